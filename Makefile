@@ -1,0 +1,34 @@
+# Two commands do everything: `make run` and `make test`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+RELEASE := build/release
+TESTDIR := build/test
+ARGS ?=
+
+.PHONY: run test bench format bootstrap release build-test clean
+
+bootstrap:
+	@bash scripts/bootstrap.sh
+
+release: bootstrap
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DPOGWARD_SANITIZE=OFF > /dev/null
+	@cmake --build $(RELEASE) -j $(JOBS)
+
+# Plays in a window when there is a display; otherwise runs the headless demo.
+run: release
+	@bash scripts/run.sh $(RELEASE)/pogward $(ARGS)
+
+build-test: bootstrap
+	@cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DPOGWARD_SANITIZE=ON > /dev/null
+	@cmake --build $(TESTDIR) -j $(JOBS)
+
+test: build-test
+	@cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: release
+	@for b in $(RELEASE)/bench/*_bench; do echo "== $$b"; $$b; done
+
+format:
+	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

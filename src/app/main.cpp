@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("pogward: the game is being built");
+    return 0;
+}

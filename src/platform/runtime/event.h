@@ -1,0 +1,136 @@
+#pragma once
+// Ordered multicast event. Listeners are (owner, member function) pairs or free functions.
+// - raise calls listeners in the order they were added; adding twice runs twice;
+// - remove takes away one matching registration; unknown ones are ignored;
+// - adds and removes made during a raise count from the next raise;
+// - a listener whose owner object was destroyed is skipped and dropped, so lists stay
+//   small across many scene reloads;
+// - exceptions pass through to the raiser.
+// Raising allocates nothing.
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "platform/runtime/object.h"
+
+namespace rt {
+
+template <class... Args>
+class Event {
+public:
+    using FreeFn = void (*)(Args...);
+
+    template <auto Method, class C>
+    void AddListener(C* owner) {
+        Listener l;
+        l.obj = owner;
+        l.tramp = &Trampoline<Method, C>;
+        if constexpr (std::is_base_of_v<Object, C>) l.life = static_cast<const Object*>(owner)->life();
+        Add(std::move(l));
+    }
+    void AddListener(FreeFn fn) {
+        Listener l;
+        l.free = fn;
+        Add(std::move(l));
+    }
+    template <auto Method, class C>
+    void RemoveListener(C* owner) {
+        Remove(owner, &Trampoline<Method, C>, nullptr);
+    }
+    void RemoveListener(FreeFn fn) { Remove(nullptr, nullptr, fn); }
+    void RemoveAllListeners() {
+        for (auto& l : list_)
+            if (!l.removed) {
+                l.removed = true;
+                l.removedAt = raiseSerial_;
+            }
+        if (depth_ == 0) Compact();
+    }
+
+    void Invoke(Args... args) {
+        const size_t count = list_.size();
+        const unsigned long long serial = ++raiseSerial_;
+        ++depth_;
+        struct Guard {
+            Event* e;
+            ~Guard() {
+                if (--e->depth_ == 0) e->Compact();
+            }
+        } guard{this};
+        for (size_t i = 0; i < count; ++i) {
+            Listener& l = list_[i];
+            // A removal made during a raise still lets the raises that began before it run.
+            if (l.removed && serial > l.removedAt) continue;
+            if (l.life && !*l.life) {
+                l.removed = true;
+                l.removedAt = 0;
+                continue;
+            }
+            if (l.free)
+                l.free(args...);
+            else
+                l.tramp(l.obj, args...);
+        }
+    }
+    void operator()(Args... args) { Invoke(args...); }
+
+    // Live registrations (destroyed owners and pending removals not counted).
+    size_t ListenerCount() const {
+        size_t n = 0;
+        for (auto& l : list_)
+            if (!l.removed && !(l.life && !*l.life)) ++n;
+        return n;
+    }
+    size_t StoredCount() const { return list_.size(); }
+
+private:
+    struct Listener {
+        void* obj = nullptr;
+        void (*tramp)(void*, Args...) = nullptr;
+        FreeFn free = nullptr;
+        std::shared_ptr<bool> life;
+        bool removed = false;
+        unsigned long long removedAt = 0;  // newest raise serial when it was removed
+    };
+
+    template <auto Method, class C>
+    static void Trampoline(void* o, Args... a) {
+        (static_cast<C*>(o)->*Method)(a...);
+    }
+
+    void Add(Listener&& l) {
+        if (depth_ == 0) DropDead();
+        list_.push_back(std::move(l));
+    }
+    void Remove(void* obj, void (*tramp)(void*, Args...), FreeFn fn) {
+        for (auto& l : list_) {
+            if (l.removed) continue;
+            if (l.obj == obj && l.tramp == tramp && l.free == fn) {
+                l.removed = true;
+                l.removedAt = raiseSerial_;
+                break;
+            }
+        }
+        if (depth_ == 0) Compact();
+    }
+    void DropDead() {
+        for (auto& l : list_)
+            if (l.life && !*l.life) l.removed = true;
+        Compact();
+    }
+    void Compact() {
+        size_t w = 0;
+        for (size_t r = 0; r < list_.size(); ++r) {
+            if (list_[r].removed) continue;
+            if (w != r) list_[w] = std::move(list_[r]);
+            ++w;
+        }
+        list_.resize(w);
+    }
+
+    std::vector<Listener> list_;
+    int depth_ = 0;
+    unsigned long long raiseSerial_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,32 @@
+#pragma once
+// Frame clocks. The game clock is scaled by timeScale (0 freezes it); the real clock is not.
+namespace rt {
+
+struct Clock {
+    double realDelta = 0;     // this frame's real step, seconds
+    double gameDelta = 0;     // min(realDelta, maximumDeltaTime) * timeScale
+    double gameTime = 0;      // sum of gameDelta
+    double realTime = 0;      // seconds since start-up
+    float timeScale = 1;
+    long long frameCount = 0;
+    int targetFrameRate = -1;         // -1: as fast as the platform allows
+    float maximumDeltaTime = 1.0f / 3.0f;
+};
+
+// Static view of the current world's clock, as the game code reads it.
+struct Time {
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float time();
+    static float unscaledTime();
+    static float realtimeSinceStartup();
+    static float timeScale();
+    static void SetTimeScale(float s);
+    static long long frameCount();
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static float maximumDeltaTime();
+    static void SetMaximumDeltaTime(float s);
+};
+
+}  // namespace rt

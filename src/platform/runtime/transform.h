@@ -1,0 +1,56 @@
+#pragma once
+// Placement of a scene object relative to its parent.
+#include "platform/math/quat.h"
+
+namespace rt {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject* owner) : owner_(owner) {}
+
+    SceneObject* owner() const { return owner_; }
+    Transform* parent() const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg); }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    Quat rotation() const;
+    void SetRotation(Quat q);
+    Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
+    Vec3 lossyScale() const;
+
+    Mat4 localToWorld() const;
+    Mat4 worldToLocal() const { return localToWorld().Inverse(); }
+    Vec3 TransformPoint(Vec3 p) const { return localToWorld().MultiplyPoint(p); }
+    Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocal().MultiplyPoint(p); }
+    Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+
+    Vec3 forward() const { return rotation() * Vec3::Forward(); }
+    Vec3 right() const { return rotation() * Vec3::Right(); }
+    Vec3 up() const { return rotation() * Vec3::Up(); }
+
+    void Translate(Vec3 d) { SetPosition(position() + d); }
+    void Rotate(Vec3 eulerDeg) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDeg)); }
+    void LookAt(Vec3 target, Vec3 up = Vec3::Up()) {
+        SetRotation(Quat::LookRotation(target - position(), up));
+    }
+
+private:
+    SceneObject* owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace rt

@@ -1,0 +1,368 @@
+#include "platform/runtime/world.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace rt {
+
+World* World::current_ = nullptr;
+
+World::World() : scenes_(*this) {
+    previous_ = current_;
+    current_ = this;
+}
+
+World::~World() {
+    tearingDown_ = true;
+    // Everything goes, survivors included, with the usual disable and destroy calls.
+    while (!roots_.empty()) DestroyImmediate(roots_.back());
+    for (auto& t : tasks_)
+        if (t.handle) t.handle.destroy();
+    tasks_.clear();
+    current_ = previous_;
+}
+
+SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
+    auto obj = std::make_unique<SceneObject>(this, std::move(name));
+    SceneObject* raw = obj.get();
+    raw->worldIndex_ = objects_.size();
+    raw->scene_ = scenes_.activeSceneIndex();
+    objects_.push_back(std::move(obj));
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(raw);
+    } else {
+        roots_.push_back(raw);
+    }
+    return raw;
+}
+
+SceneObject* World::CreateTemplate(std::string name) {
+    SceneObject* o = CreateObject(std::move(name));
+    o->template_ = true;
+    return o;
+}
+
+SceneObject* World::CloneTree(const SceneObject* src, SceneObject* parent, CloneMap& map) {
+    SceneObject* o = CreateObject(src->name, parent);
+    o->layer = src->layer;
+    o->activeSelf_ = parent ? src->activeSelf_ : false;  // the root is switched on at the end
+    o->transform_.SetLocalPosition(src->transform_.localPosition());
+    o->transform_.SetLocalRotation(src->transform_.localRotation());
+    o->transform_.SetLocalScale(src->transform_.localScale());
+    map.pairs.emplace_back(src, o);
+    for (auto& c : src->components_) {
+        if (c->destroyed_) continue;
+        std::unique_ptr<Component> copy = c->Clone();
+        map.pairs.emplace_back(c.get(), copy.get());
+        o->Attach(std::move(copy));  // inactive: no lifecycle yet
+    }
+    for (auto* ch : src->children_)
+        if (!ch->destroyed_) CloneTree(ch, o, map);
+    return o;
+}
+
+SceneObject* World::Instantiate(const SceneObject* original, SceneObject* parent,
+                                bool worldPositionStays) {
+    if (!original || original->destroyed_) return nullptr;
+    CloneMap map;
+    SceneObject* copy = CloneTree(original, nullptr, map);
+    for (auto& [from, to] : map.pairs)
+        if (auto* c = dynamic_cast<Component*>(to)) c->OnCloned(map);
+    if (parent) copy->SetParent(parent, worldPositionStays);
+    copy->SetActive(original->activeSelf_);
+    return copy;
+}
+
+void World::Destroy(SceneObject* o) {
+    if (!o || o->destroyQueued_ || o->destroyed_) return;
+    o->destroyQueued_ = true;
+    destroyQueue_.emplace_back(o);
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->destroyQueued_ || c->destroyed_) return;
+    c->destroyQueued_ = true;
+    componentDestroyQueue_.emplace_back(c);
+}
+
+void World::DestroyImmediate(SceneObject* o) {
+    if (!o || o->destroyed_) return;
+    if (o->parent_) {
+        auto& sib = o->parent_->children_;
+        sib.erase(std::find(sib.begin(), sib.end(), o));
+        o->parent_ = nullptr;
+    } else {
+        RemoveRoot(o);
+    }
+    // Disable first (the whole tree), then destroy, then free.
+    bool wasActive = o->activeSelf_ && !o->template_;
+    if (wasActive) o->PropagateActivation(false);
+    DestroyTree(o);
+    FreeObject(o);
+}
+
+void World::DestroyTree(SceneObject* o) {
+    o->destroyed_ = true;
+    for (auto& c : o->components_) {
+        Component* comp = c.get();
+        if (comp->destroyed_) continue;
+        if (comp->live_) DisableComponent(comp);
+        StopRoutinesOf(comp);
+        comp->destroyed_ = true;
+        if (comp->awoken_) comp->OnDestroy();
+        comp->MarkDead();
+    }
+    for (auto* s : systems_) s->OnObjectDestroyed(o);
+    o->MarkDead();
+    for (auto* ch : o->children_) DestroyTree(ch);
+}
+
+void World::FreeObject(SceneObject* o) {
+    for (auto* ch : o->children_) {
+        ch->parent_ = nullptr;
+        FreeObject(ch);
+    }
+    o->children_.clear();
+    for (auto& c : o->components_) {
+        if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c.get())
+            components_[c->worldIndex_] = nullptr;
+    }
+    size_t idx = o->worldIndex_;
+    if (idx < objects_.size() && objects_[idx].get() == o) {
+        if (idx != objects_.size() - 1) {
+            std::swap(objects_[idx], objects_.back());
+            objects_[idx]->worldIndex_ = idx;
+        }
+        objects_.pop_back();  // deletes o and its components
+    }
+}
+
+void World::AddRoot(SceneObject* o) { roots_.push_back(o); }
+void World::RemoveRoot(SceneObject* o) {
+    auto it = std::find(roots_.begin(), roots_.end(), o);
+    if (it != roots_.end()) roots_.erase(it);
+}
+
+SceneObject* World::FindObject(std::string_view name) const {
+    for (auto* r : roots_) {
+        if (r->template_ || !r->activeSelf_) continue;
+        if (r->name == name) return r;
+        if (auto* f = r->FindDeep(name, false)) return f;
+    }
+    return nullptr;
+}
+
+void World::RegisterComponent(Component* c) {
+    c->worldIndex_ = components_.size();
+    components_.push_back(c);
+}
+
+void World::Awaken(Component* c) {
+    if (c->awoken_ || c->destroyed_) return;
+    c->awoken_ = true;
+    c->Awake();
+}
+
+void World::EnableComponent(Component* c) {
+    c->live_ = true;
+    c->OnEnable();
+    if (!c->started_ && !c->startQueued_ && c->live_) {
+        c->startQueued_ = true;
+        startQueue_.push_back(c);
+    }
+}
+
+void World::DisableComponent(Component* c) {
+    c->live_ = false;
+    c->OnDisable();
+}
+
+void World::RunStarts() {
+    // Starts may create components; those start in the same pass.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i];
+        c->startQueued_ = false;
+        if (c->destroyed_ || c->started_ || !c->live_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    startQueue_.clear();
+}
+
+void World::RunUpdates(bool late) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
+        if (late)
+            c->LateUpdate();
+        else
+            c->Update();
+    }
+}
+
+RoutineHandle World::StartRoutine(Component* owner, Routine r) {
+    if (!r.valid() || !owner || owner->destroyed_ || !owner->gameObject() ||
+        !owner->gameObject()->activeInHierarchy())
+        return {};  // routines only run on active objects
+    Task t;
+    t.id = nextTaskId_++;
+    t.owner = owner;
+    t.ownerLife = owner->life();
+    t.handle = r.Release();
+    t.startedFrame = clock_.frameCount;
+    tasks_.push_back(std::move(t));
+    RoutineHandle h{tasks_.back().id};
+    ResumeTask(tasks_.back());
+    return h;
+}
+
+// Runs the innermost waiting routine of a task if its wait is over. False when the task ended.
+bool World::ResumeTask(Task& task) {
+    const uint64_t id = task.id;
+    Routine::Handle leaf = task.handle;
+    while (leaf.promise().child) leaf = leaf.promise().child;
+    if (!leaf.promise().Ready()) return true;
+    task.running = true;
+    leaf.promise().wait = WaitKind::None;
+    leaf.resume();
+    // The task list may have grown while the routine ran.
+    auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const Task& t) { return t.id == id; });
+    Task& t = *it;
+    t.running = false;
+    if (t.cancelled || t.handle.done()) {
+        std::exception_ptr err = t.handle.promise().error;
+        t.handle.destroy();
+        t.handle = {};
+        t.cancelled = true;
+        if (err) std::rethrow_exception(err);
+        return false;
+    }
+    return true;
+}
+
+void World::RunRoutines() {
+    const size_t n = tasks_.size();
+    for (size_t i = 0; i < n && i < tasks_.size(); ++i) {
+        if (tasks_[i].cancelled || !tasks_[i].handle) continue;
+        if (tasks_[i].startedFrame == clock_.frameCount) continue;  // began this frame
+        if (!*tasks_[i].ownerLife) {
+            tasks_[i].cancelled = true;
+            continue;
+        }
+        ResumeTask(tasks_[i]);
+    }
+    // Drop finished and stopped tasks.
+    tasks_.erase(std::remove_if(tasks_.begin(), tasks_.end(),
+                                [](Task& t) {
+                                    if (!t.cancelled || t.running) return false;
+                                    if (t.handle) t.handle.destroy();
+                                    return true;
+                                }),
+                 tasks_.end());
+}
+
+void World::StopRoutine(RoutineHandle h) {
+    for (auto& t : tasks_)
+        if (t.id == h.id && !t.cancelled) {
+            t.cancelled = true;
+            if (!t.running && t.handle) {
+                t.handle.destroy();
+                t.handle = {};
+            }
+        }
+}
+
+void World::StopRoutinesOf(const Component* owner) {
+    for (auto& t : tasks_)
+        if (t.owner == owner && !t.cancelled) {
+            t.cancelled = true;
+            if (!t.running && t.handle) {
+                t.handle.destroy();
+                t.handle = {};
+            }
+        }
+}
+
+size_t World::runningRoutines() const {
+    size_t n = 0;
+    for (auto& t : tasks_)
+        if (!t.cancelled) ++n;
+    return n;
+}
+
+void World::FlushDestroys() {
+    // Component destroys first; they may queue more.
+    for (size_t i = 0; i < componentDestroyQueue_.size(); ++i) {
+        Component* c = componentDestroyQueue_[i].get();
+        if (!c || c->destroyed_) continue;
+        SceneObject* o = c->object_;
+        if (c->live_) DisableComponent(c);
+        StopRoutinesOf(c);
+        c->destroyed_ = true;
+        if (c->awoken_) c->OnDestroy();
+        c->MarkDead();
+        if (components_[c->worldIndex_] == c) components_[c->worldIndex_] = nullptr;
+        auto& list = o->components_;
+        list.erase(std::find_if(list.begin(), list.end(),
+                                [&](const std::unique_ptr<Component>& p) { return p.get() == c; }));
+    }
+    componentDestroyQueue_.clear();
+    for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+        // Objects freed with an ancestor earlier in the queue read as null.
+        SceneObject* o = destroyQueue_[i].get();
+        if (o && !o->destroyed_) DestroyImmediate(o);
+    }
+    destroyQueue_.clear();
+    // Compact the component list once it has many holes.
+    size_t holes = size_t(std::count(components_.begin(), components_.end(), nullptr));
+    if (holes > 64 && holes * 4 > components_.size()) {
+        size_t w = 0;
+        for (size_t r = 0; r < components_.size(); ++r) {
+            if (!components_[r]) continue;
+            components_[r]->worldIndex_ = w;
+            components_[w++] = components_[r];
+        }
+        components_.resize(w);
+    }
+}
+
+void World::DestroySceneObjects() {
+    std::vector<SceneObject*> doomed;
+    for (auto* r : roots_)
+        if (!r->survives_) doomed.push_back(r);
+    for (auto* r : doomed) DestroyImmediate(r);
+}
+
+void World::AddSystem(System* s) { systems_.push_back(s); }
+void World::RemoveSystem(System* s) {
+    auto it = std::find(systems_.begin(), systems_.end(), s);
+    if (it != systems_.end()) systems_.erase(it);
+}
+
+void World::TickSystems(FramePhase p) {
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(p);
+}
+
+void World::Step(double realDelta) {
+    if (realDelta < 0) realDelta = 0;
+    clock_.frameCount++;
+    clock_.realDelta = realDelta;
+    clock_.gameDelta = std::min(realDelta, double(clock_.maximumDeltaTime)) * clock_.timeScale;
+    clock_.realTime += realDelta;
+    clock_.gameTime += clock_.gameDelta;
+
+    TickSystems(FramePhase::Input);
+    RunStarts();
+    RunUpdates(false);
+    RunRoutines();
+    TickSystems(FramePhase::Update);
+    RunUpdates(true);
+    TickSystems(FramePhase::LateUpdate);
+    TickSystems(FramePhase::Render);
+    FlushDestroys();
+    scenes_.EndOfFrame();
+}
+
+}  // namespace rt

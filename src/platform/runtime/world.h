@@ -1,0 +1,138 @@
+#pragma once
+// The world: every scene object, the frame loop, clocks, routines, scenes and the systems
+// (tweens, input, physics, rendering) that hook into the frame. One world is current at a
+// time; tests make a fresh one each.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/routine.h"
+#include "platform/runtime/scene_manager.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/runtime/time.h"
+
+namespace rt {
+
+// Where a system runs within a frame.
+enum class FramePhase {
+    Input,       // before Start and Update: gestures are delivered
+    Update,      // after components' Update and routines: tweens
+    LateUpdate,  // after LateUpdate
+    Render,      // last: draw
+};
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual void Tick(FramePhase phase) = 0;
+    // Called when an object is about to be destroyed (drop anything that points at it).
+    virtual void OnObjectDestroyed(SceneObject*) {}
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current() { return current_; }
+    static World& Get() { return *current_; }
+
+    // Objects
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // An inactive, never-updated object tree to copy from.
+    SceneObject* CreateTemplate(std::string name);
+    SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr,
+                             bool worldPositionStays = false);
+    // Deferred to the end of the frame.
+    void Destroy(SceneObject* o);
+    void Destroy(Component* c);
+    void DestroyImmediate(SceneObject* o);
+    // First root-level or nested active object with this name.
+    SceneObject* FindObject(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto* r : roots_)
+            if (!r->isTemplate())
+                if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    const std::vector<SceneObject*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // Frame loop: one frame with this real step.
+    void Step(double realDelta);
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    SceneManager& scenes() { return scenes_; }
+
+    void AddSystem(System* s);
+    void RemoveSystem(System* s);
+
+    // Routines (used by Component)
+    RoutineHandle StartRoutine(Component* owner, Routine r);
+    void StopRoutine(RoutineHandle h);
+    void StopRoutinesOf(const Component* owner);
+    size_t runningRoutines() const;
+
+    // Application-level notices (pause, focus, quit) for whoever cares.
+    Event<bool> onApplicationPause;
+    Event<bool> onApplicationFocus;
+    Event<> onApplicationQuit;
+    bool quitRequested = false;
+    void Quit() { quitRequested = true; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneManager;
+
+    struct Task {
+        uint64_t id;
+        Component* owner;
+        std::shared_ptr<bool> ownerLife;
+        Routine::Handle handle;
+        bool cancelled = false;
+        bool running = false;
+        long long startedFrame = 0;
+    };
+
+    void RegisterComponent(Component* c);
+    void Awaken(Component* c);
+    void EnableComponent(Component* c);
+    void DisableComponent(Component* c);
+    void QueueStart(Component* c) { startQueue_.push_back(c); }
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunRoutines();
+    bool ResumeTask(Task& t);
+    void FlushDestroys();
+    void DestroyTree(SceneObject* o);
+    void FreeObject(SceneObject* o);
+    void AddRoot(SceneObject* o);
+    void RemoveRoot(SceneObject* o);
+    void DestroySceneObjects();  // everything that does not survive loads
+    void TickSystems(FramePhase p);
+    SceneObject* CloneTree(const SceneObject* src, SceneObject* parent, CloneMap& map);
+
+    static World* current_;
+    World* previous_ = nullptr;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<SceneObject*> roots_;
+    std::vector<Component*> components_;  // registration order; null when gone
+    std::vector<Component*> startQueue_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<Task> tasks_;
+    std::vector<System*> systems_;
+    uint64_t nextTaskId_ = 1;
+    int buildingScene_ = -1;
+    bool tearingDown_ = false;
+    Clock clock_;
+    SceneManager scenes_;
+};
+
+}  // namespace rt

@@ -1,0 +1,24 @@
+#pragma once
+// Service locator: the narrow interfaces through which the game reaches the device.
+// The application fills it at start-up; tests fill it with their own fakes. Null means absent.
+namespace rt {
+
+class PreferenceStore;
+class AnalyticsSink;
+class Haptics;
+class Notifications;
+class Translation;
+struct DeviceInfo;
+
+struct Services {
+    PreferenceStore* prefs = nullptr;
+    AnalyticsSink* analytics = nullptr;
+    Haptics* haptics = nullptr;
+    Notifications* notifications = nullptr;
+    Translation* translation = nullptr;
+    DeviceInfo* device = nullptr;
+
+    static Services& Get();
+};
+
+}  // namespace rt

@@ -20,6 +20,9 @@ State& S() {
     return s;
 }
 
+// Touch the state during static start-up so the clock starts with the program.
+[[maybe_unused]] State& startupState = S();
+
 const char* Name(LogLevel l) {
     switch (l) {
         case LogLevel::Debug:

@@ -157,6 +157,35 @@ std::string EncodePrefs(const PrefMap& values) {
     return body + "end\t" + std::to_string(values.size()) + "\t" + crc + "\n";
 }
 
+bool ParsePrefAssignment(const std::string& spec, std::string* key, PrefValue* value,
+                         std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "bad preference \"" + spec + "\": " + why;
+        return false;
+    };
+    size_t eq = spec.find('=');
+    if (eq == std::string::npos || eq == 0) return fail("expected KEY=int|float|string:VALUE");
+    std::string rest = spec.substr(eq + 1);
+    size_t colon = rest.find(':');
+    if (colon == std::string::npos) return fail("expected a type: int:, float: or string:");
+    std::string type = rest.substr(0, colon), text = rest.substr(colon + 1);
+    if (type == "int") {
+        int v;
+        if (!ParseWhole(text, &v)) return fail("not a 32-bit integer");
+        *value = v;
+    } else if (type == "float") {
+        float v;
+        if (!ParseWhole(text, &v)) return fail("not a number");
+        *value = v;
+    } else if (type == "string") {
+        *value = text;
+    } else {
+        return fail("unknown type " + type);
+    }
+    *key = spec.substr(0, eq);
+    return true;
+}
+
 bool DecodePrefs(const std::string& text, PrefMap* out, std::string* error) {
     out->clear();
     auto fail = [&](const std::string& why) {

@@ -49,3 +49,35 @@ TEST(PrefCodec, RejectsDuplicateKeysAndBadNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrefCodec, ParsesCommandLineAssignments) {
+    struct Case {
+        const char* spec;
+        const char* key;
+        rt::PrefValue value;
+    } good[] = {
+        {"ENDLESS_LEVEL=int:12", "ENDLESS_LEVEL", 12},
+        {"_DIAMOND=int:-3", "_DIAMOND", -3},
+        {"GameOverRaceCount=float:0.1", "GameOverRaceCount", 0.1f},
+        {"SELECTED ITEM=string:05 - a=b:c", "SELECTED ITEM", std::string("05 - a=b:c")},
+        {"S=string:", "S", std::string()},
+    };
+    for (const auto& c : good) {
+        std::string key, error;
+        rt::PrefValue v;
+        ASSERT_TRUE(rt::ParsePrefAssignment(c.spec, &key, &v, &error)) << c.spec << error;
+        EXPECT_EQ(key, c.key);
+        EXPECT_EQ(v, c.value) << c.spec;
+    }
+    for (const char* bad : {"noequals", "=int:1", "K=1", "K=int:", "K=int:1.5", "K=int:9999999999",
+                            "K=float:abc", "K=bool:1"}) {
+        std::string key, error;
+        rt::PrefValue v;
+        EXPECT_FALSE(rt::ParsePrefAssignment(bad, &key, &v, &error)) << bad;
+        EXPECT_NE(error.find(bad), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -14,6 +14,11 @@ namespace {
 using testutil::Slurp;
 using testutil::Spit;
 
+std::string FloatKey(size_t i) {
+    std::string key = "f";
+    return key += std::to_string(i);
+}
+
 bool SameBits(float a, float b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -42,8 +47,7 @@ TEST_F(PrefsTest, AllTypesRoundTripWithOddBytesAndExactFloats) {
     {
         rt::PreferenceStore s(path);
         for (size_t i = 0; i < std::size(odd); ++i) s.SetString("s" + odd[i], odd[i]);
-        for (size_t i = 0; i < std::size(floats); ++i)
-            s.SetFloat("f" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < std::size(floats); ++i) s.SetFloat(FloatKey(i), floats[i]);
         s.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
         s.SetInt("min", INT32_MIN);
         s.SetInt("max", INT32_MAX);
@@ -54,7 +58,7 @@ TEST_F(PrefsTest, AllTypesRoundTripWithOddBytesAndExactFloats) {
     EXPECT_EQ(s.quarantinedAs(), "");
     for (const auto& v : odd) EXPECT_EQ(s.GetString("s" + v, "?"), v);
     for (size_t i = 0; i < std::size(floats); ++i)
-        EXPECT_TRUE(SameBits(s.GetFloat("f" + std::to_string(i), 42), floats[i])) << i;
+        EXPECT_TRUE(SameBits(s.GetFloat(FloatKey(i), 42), floats[i])) << i;
     EXPECT_TRUE(std::isnan(s.GetFloat("nan")));
     EXPECT_EQ(s.GetInt("min"), INT32_MIN);
     EXPECT_EQ(s.GetInt("max"), INT32_MAX);

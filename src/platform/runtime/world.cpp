@@ -19,6 +19,8 @@ World::~World() {
     for (auto& t : tasks_)
         if (t.handle) t.handle.destroy();
     tasks_.clear();
+    // Newest first: a later extension may lean on an earlier one.
+    while (!extensions_.empty()) extensions_.pop_back();
     current_ = previous_;
 }
 
@@ -138,7 +140,9 @@ void World::FreeObject(SceneObject* o) {
     }
 }
 
-void World::AddRoot(SceneObject* o) { roots_.push_back(o); }
+void World::AddRoot(SceneObject* o) {
+    roots_.push_back(o);
+}
 void World::RemoveRoot(SceneObject* o) {
     auto it = std::find(roots_.begin(), roots_.end(), o);
     if (it != roots_.end()) roots_.erase(it);
@@ -335,7 +339,9 @@ void World::DestroySceneObjects() {
     for (auto* r : doomed) DestroyImmediate(r);
 }
 
-void World::AddSystem(System* s) { systems_.push_back(s); }
+void World::AddSystem(System* s) {
+    systems_.push_back(s);
+}
 void World::RemoveSystem(System* s) {
     auto it = std::find(systems_.begin(), systems_.end(), s);
     if (it != systems_.end()) systems_.erase(it);

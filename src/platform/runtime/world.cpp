@@ -140,9 +140,7 @@ void World::FreeObject(SceneObject* o) {
     }
 }
 
-void World::AddRoot(SceneObject* o) {
-    roots_.push_back(o);
-}
+void World::AddRoot(SceneObject* o) { roots_.push_back(o); }
 void World::RemoveRoot(SceneObject* o) {
     auto it = std::find(roots_.begin(), roots_.end(), o);
     if (it != roots_.end()) roots_.erase(it);
@@ -339,9 +337,7 @@ void World::DestroySceneObjects() {
     for (auto* r : doomed) DestroyImmediate(r);
 }
 
-void World::AddSystem(System* s) {
-    systems_.push_back(s);
-}
+void World::AddSystem(System* s) { systems_.push_back(s); }
 void World::RemoveSystem(System* s) {
     auto it = std::find(systems_.begin(), systems_.end(), s);
     if (it != systems_.end()) systems_.erase(it);

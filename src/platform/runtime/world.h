@@ -23,7 +23,7 @@ enum class FramePhase {
 };
 
 class System {
-  public:
+public:
     virtual ~System() = default;
     virtual void Tick(FramePhase phase) = 0;
     // Called when an object is about to be destroyed (drop anything that points at it).
@@ -32,12 +32,12 @@ class System {
 
 // Per-world state of a subsystem (physics, input): made on first use, freed with its world.
 class WorldExtension {
-  public:
+public:
     virtual ~WorldExtension() = default;
 };
 
 class World {
-  public:
+public:
     World();
     ~World();
     World(const World&) = delete;
@@ -105,7 +105,7 @@ class World {
     bool quitRequested = false;
     void Quit() { quitRequested = true; }
 
-  private:
+private:
     friend class SceneObject;
     friend class Component;
     friend class SceneManager;

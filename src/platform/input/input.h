@@ -5,6 +5,9 @@
 //   swipe start  once it has moved kSwipeStartDistanceDp from where it went down,
 //   swipe        at most once per frame while it keeps moving after that,
 //   touch end    when it lifts.
+// Downs and lifts go out in the order they came; a frame's moves are gathered per finger and
+// sent after them, so a finger makes at most one swipe a frame and the game can divide by the
+// real time between swipes.
 // A touch that goes down on an interactive interface element belongs to the interface for
 // its whole life and never becomes a gameplay gesture.
 #include <functional>

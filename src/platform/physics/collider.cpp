@@ -64,18 +64,30 @@ float OutsideDistanceToEllipse(float e0, float e1, float y0, float y1) {
 
 ShapeFrame Collider::WorldFrame() const {
     const Transform& t = gameObject()->transform();
-    Mat4 m = t.localToWorld();
-    Quat r = t.rotation();
-    Vec3 local = LocalExtent();
+    const Mat4 m = t.localToWorld();
+    const Vec3 local = LocalExtent();
     ShapeFrame f;
     f.centre = m.MultiplyPoint(center);
-    // The axes follow the rotation (so a zero scale keeps a usable frame); the scale along
-    // each axis folds into the extents.
-    const Vec3 unit[3] = {Vec3::Right(), Vec3::Up(), Vec3::Forward()};
+    // The matrix columns are the scaled axes: their lengths fold into the extents, their
+    // directions (made orthonormal, should a parent's scale shear them) are the frame.
+    Vec3 col[3];
+    float len[3];
     for (int i = 0; i < 3; ++i) {
-        f.axis[i] = r * unit[i];
-        f.extent[i] = std::fabs(local[i]) * m.MultiplyVector(unit[i]).Length();
+        col[i] = {m.m[i * 4], m.m[i * 4 + 1], m.m[i * 4 + 2]};
+        len[i] = col[i].Length();
+        f.extent[i] = std::fabs(local[i]) * len[i];
     }
+    if (len[0] < kParallel || len[1] < kParallel) {
+        // Flattened to nothing along an axis: the rotation still gives the frame.
+        Quat r = t.rotation();
+        f.axis[0] = r * Vec3::Right();
+        f.axis[1] = r * Vec3::Up();
+        f.axis[2] = r * Vec3::Forward();
+        return f;
+    }
+    f.axis[0] = col[0] / len[0];
+    f.axis[1] = (col[1] - f.axis[0] * Dot(col[1], f.axis[0])).Normalized();
+    f.axis[2] = Cross(f.axis[0], f.axis[1]);
     return f;
 }
 

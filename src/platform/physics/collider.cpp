@@ -63,8 +63,10 @@ float OutsideDistanceToEllipse(float e0, float e1, float y0, float y1) {
 }  // namespace
 
 ShapeFrame Collider::WorldFrame() const {
-    const Transform& t = gameObject()->transform();
-    const Mat4 m = t.localToWorld();
+    return WorldFrame(gameObject()->transform().localToWorld());
+}
+
+ShapeFrame Collider::WorldFrame(const Mat4& m) const {
     const Vec3 local = LocalExtent();
     ShapeFrame f;
     f.centre = m.MultiplyPoint(center);
@@ -79,7 +81,7 @@ ShapeFrame Collider::WorldFrame() const {
     }
     if (len[0] < kParallel || len[1] < kParallel) {
         // Flattened to nothing along an axis: the rotation still gives the frame.
-        Quat r = t.rotation();
+        Quat r = gameObject()->transform().rotation();
         f.axis[0] = r * Vec3::Right();
         f.axis[1] = r * Vec3::Up();
         f.axis[2] = r * Vec3::Forward();

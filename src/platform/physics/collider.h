@@ -33,6 +33,8 @@ class Collider : public Component {
     bool findable() const { return isActiveAndEnabled(); }
 
     ShapeFrame WorldFrame() const;
+    // The same, given the object's local-to-world matrix.
+    ShapeFrame WorldFrame(const Mat4& localToWorld) const;
     // Distance along a unit direction at which the ray enters the shape, or a negative value
     // when it misses. A ray that starts inside the shape does not hit it.
     virtual float RayEntry(const ShapeFrame& f, Vec3 origin, Vec3 dir, Vec3& normal) const = 0;

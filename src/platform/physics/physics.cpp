@@ -7,6 +7,25 @@ namespace rt {
 namespace {
 // Enough for a full road of platforms with their pickups before the list ever grows.
 constexpr size_t kInitialColliders = 1024;
+// A platform's colliders sit on children of one object and are registered together: one
+// query works out that shared parent's matrix once instead of once per collider.
+struct ParentCache {
+    const Transform* parent = nullptr;
+    Mat4 matrix;
+};
+
+ShapeFrame FrameOf(const Collider* c, ParentCache& cache) {
+    const Transform& t = c->gameObject()->transform();
+    Mat4 local = Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    const Transform* p = t.parent();
+    if (!p) return c->WorldFrame(local);
+    if (p != cache.parent) {
+        cache.parent = p;
+        cache.matrix = p->localToWorld();
+    }
+    return c->WorldFrame(cache.matrix * local);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World&) {
@@ -40,10 +59,11 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
     Vec3 dir = direction.Normalized();
     if (dir == Vec3{} || !(maxDistance >= 0)) return false;
     float best = maxDistance;
+    ParentCache cache;
     for (Collider* c : colliders_) {
         if (!Accepts(c, layerMask, triggers)) continue;
         Vec3 normal;
-        float t = c->RayEntry(c->WorldFrame(), origin, dir, normal);
+        float t = c->RayEntry(FrameOf(c, cache), origin, dir, normal);
         if (t < 0 || t > best || (hit.collider && t == best)) continue;
         best = t;
         hit.collider = c;
@@ -64,9 +84,10 @@ int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::span<Collider*> 
     std::array<float, kKept> dist{};
     const size_t cap = out.size();
     size_t n = 0;
+    ParentCache cache;
     for (Collider* c : colliders_) {
         if (!Accepts(c, layerMask, triggers)) continue;
-        float d = c->DistanceTo(c->WorldFrame(), centre);
+        float d = c->DistanceTo(FrameOf(c, cache), centre);
         if (d > radius) continue;
         size_t pos = n;
         // Beyond kKept results the order is by discovery, not distance.

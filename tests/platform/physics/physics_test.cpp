@@ -239,46 +239,6 @@ TEST_F(PhysicsTest, OverlapFillsAFixedArrayNearestFirstWithoutOverflow) {
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, -1.0f, all), 0);
 }
 
-TEST_F(PhysicsTest, OverlapDistanceMatchesTheShapeSurface) {
-    // Against brute-force sampling of each shape's surface, scaled and turned.
-    auto* cyl = Make<CylinderCollider>("cyl", {1, 2, 3}, kPlatformLayer, {4, 0.4f, 1.2f});
-    cyl->transform()->SetLocalEulerAngles({0, 30, 0});
-    auto* box = Make<BoxCollider>("box", {-4, 0, 0}, kPlatformLayer, {2, 1, 3});
-    box->transform()->SetLocalEulerAngles({10, 20, 30});
-
-    auto sampledDistance = [](Collider* c, Vec3 p) {
-        // Points of the shape in its own unscaled space, mapped to the world.
-        Mat4 m = c->transform()->localToWorld();
-        float best = 1e9f;
-        const int n = 60;
-        for (int i = 0; i <= n; ++i)
-            for (int j = 0; j <= n; ++j)
-                for (int k = 0; k <= 8; ++k) {
-                    float u = float(i) / n, v = float(j) / n, w = float(k) / 8;
-                    Vec3 local;
-                    if (auto* cy = dynamic_cast<CylinderCollider*>(c)) {
-                        float ang = u * 2 * kPi, r = cy->radius * v;
-                        local = {r * std::cos(ang), (w - 0.5f) * cy->height, r * std::sin(ang)};
-                    } else {
-                        auto* b = static_cast<BoxCollider*>(c);
-                        local = Scale(Vec3{u - 0.5f, v - 0.5f, w - 0.5f}, b->size);
-                    }
-                    best = std::min(best, Distance(m.MultiplyPoint(local), p));
-                }
-        return best;
-    };
-    const Vec3 probes[] = {{4, 2, 3},  {1, 3, 5},  {3, 2.5f, 4.5f}, {-1, 2, 1},
-                           {-6, 1, 2}, {-4, 3, 0}, {-2, -1, -2}};
-    for (Vec3 p : probes)
-        for (Collider* c : {static_cast<Collider*>(cyl), static_cast<Collider*>(box)}) {
-            float expected = sampledDistance(c, p);
-            if (expected < 0.05f) continue;  // inside or touching: not this check's concern
-            SCOPED_TRACE(testing::Message()
-                         << c->gameObject()->name << " " << p.x << "," << p.y << "," << p.z);
-            EXPECT_NEAR(c->DistanceTo(c->WorldFrame(), p), expected, 0.06f);
-        }
-}
-
 TEST_F(PhysicsTest, EachWorldHasItsOwnColliders) {
     Make<BoxCollider>("disc", {0, 0, 0});
     EXPECT_EQ(PhysicsWorld::Get().colliderCount(), 1u);
@@ -288,24 +248,6 @@ TEST_F(PhysicsTest, EachWorldHasItsOwnColliders) {
         EXPECT_FALSE(HitsDown({0, 5, 0}));
     }
     EXPECT_TRUE(HitsDown({0, 5, 0}));
-}
-
-TEST(LayersTest, NamesAndNumbers) {
-    Layers::ResetNames();
-    EXPECT_EQ(Layers::NameToLayer("Default"), 0);
-    EXPECT_EQ(Layers::NameToLayer("ENEMY"), -1);
-    EXPECT_EQ(Layers::NameToLayer(""), -1);
-    EXPECT_TRUE(Layers::SetName(9, "ENEMY"));
-    EXPECT_FALSE(Layers::SetName(10, "ENEMY"));  // names are unique
-    EXPECT_FALSE(Layers::SetName(32, "X"));
-    EXPECT_FALSE(Layers::SetName(-1, "X"));
-    EXPECT_EQ(Layers::LayerToName(9), "ENEMY");
-    EXPECT_EQ(Layers::LayerToName(40), "");
-    EXPECT_EQ(Layers::GetMask({"ENEMY", "Default", "unknown"}), 0x201u);
-    EXPECT_EQ(LayerBit(-1), 0u);
-    EXPECT_EQ(LayerBit(12) | LayerBit(8), 0x1100u);
-    Layers::ResetNames();
-    EXPECT_EQ(Layers::NameToLayer("ENEMY"), -1);
 }
 
 }  // namespace

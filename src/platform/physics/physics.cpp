@@ -7,6 +7,10 @@ namespace rt {
 namespace {
 // Enough for a full road of platforms with their pickups before the list ever grows.
 constexpr size_t kInitialColliders = 1024;
+bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 // A platform's colliders sit on children of one object and are registered together: one
 // query works out that shared parent's matrix once instead of once per collider.
 struct ParentCache {
@@ -57,14 +61,15 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
                            uint32_t layerMask, TriggerQuery triggers) const {
     hit = RaycastHit{};
     Vec3 dir = direction.Normalized();
-    if (dir == Vec3{} || !(maxDistance >= 0)) return false;
+    if (dir == Vec3{} || !(maxDistance >= 0) || !Finite(origin) || !Finite(dir)) return false;
     float best = maxDistance;
     ParentCache cache;
     for (Collider* c : colliders_) {
         if (!Accepts(c, layerMask, triggers)) continue;
         Vec3 normal;
         float t = c->RayEntry(FrameOf(c, cache), origin, dir, normal);
-        if (t < 0 || t > best || (hit.collider && t == best)) continue;
+        // Written so that a NaN (from a NaN origin) is never a hit.
+        if (!(t >= 0 && t <= best) || (hit.collider && t == best)) continue;
         best = t;
         hit.collider = c;
         hit.normal = normal;
@@ -78,7 +83,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float m
 
 int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::span<Collider*> out,
                                 uint32_t layerMask, TriggerQuery triggers) const {
-    if (out.empty() || !(radius >= 0)) return 0;
+    if (out.empty() || !(radius >= 0) || !Finite(centre)) return 0;
     // Keep the nearest ones: insertion into the caller's array, distances on the stack.
     constexpr size_t kKept = 64;
     std::array<float, kKept> dist{};
@@ -88,7 +93,7 @@ int PhysicsWorld::OverlapSphere(Vec3 centre, float radius, std::span<Collider*> 
     for (Collider* c : colliders_) {
         if (!Accepts(c, layerMask, triggers)) continue;
         float d = c->DistanceTo(FrameOf(c, cache), centre);
-        if (d > radius) continue;
+        if (!(d <= radius)) continue;  // NaN included
         size_t pos = n;
         // Beyond kKept results the order is by discovery, not distance.
         if (cap <= kKept)

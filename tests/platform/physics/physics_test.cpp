@@ -237,6 +237,11 @@ TEST_F(PhysicsTest, OverlapFillsAFixedArrayNearestFirstWithoutOverflow) {
 
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 2.0f, std::span<Collider*>()), 0);
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, -1.0f, all), 0);
+    const float nan = std::nanf("");
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({nan, 0, 0}, 2.0f, all), 0);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({nan, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, nan));
 }
 
 TEST_F(PhysicsTest, EachWorldHasItsOwnColliders) {

@@ -392,8 +392,8 @@ void TweenManager::Advance(TweenRecord& r, double dt) {
     if (!r.started) {
         if (r.delayLeft > 0) {
             r.delayLeft -= float(dt);
-            if (r.delayLeft > 0) return;
-            dt = -double(r.delayLeft);  // the part of the step past the delay plays now
+            if (r.delayLeft > kTimeEpsilon) return;
+            dt = std::max(0.0, -double(r.delayLeft));  // the part of the step past the delay
             r.delayLeft = 0;
         }
         Begin(r);

@@ -88,7 +88,7 @@ float Tween::Speed() const {
     return r ? r->speed : 0;
 }
 
-int Tween::CompletedLoops() const {
+long long Tween::CompletedLoops() const {
     auto* r = Get();
     return r ? r->completedLoops : 0;
 }

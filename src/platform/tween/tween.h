@@ -78,7 +78,7 @@ class Tween {
     bool IsActive() const;   // alive (waiting, running or paused)
     bool IsPlaying() const;  // alive and not paused
     float Speed() const;
-    int CompletedLoops() const;
+    long long CompletedLoops() const;
 
     TweenHandle handle() const { return h_; }
     bool operator==(const Tween& o) const { return h_ == o.h_; }

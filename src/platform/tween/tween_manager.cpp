@@ -74,6 +74,17 @@ Vec3 ToVec(const float* v) {
     return {v[0], v[1], v[2]};
 }
 
+// Quat::Euler without the axis normalisation: rotations are tweened every frame.
+Quat EulerToQuat(const float* deg) {
+    const float h = kDeg2Rad * 0.5f;
+    const float sx = std::sin(deg[0] * h), cx = std::cos(deg[0] * h);
+    const float sy = std::sin(deg[1] * h), cy = std::cos(deg[1] * h);
+    const float sz = std::sin(deg[2] * h), cz = std::cos(deg[2] * h);
+    // Yaw * pitch * roll, the order Quat::Euler uses.
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
+}
+
 // Slerp that follows the overshoot of the back easings instead of clamping it.
 Quat SlerpUnclamped(Quat a, Quat b, float t) {
     float d = Dot(a, b);
@@ -184,7 +195,7 @@ void Write(const TweenRecord& r, const float* v) {
             break;
         case TweenKind::Rotation:
         case TweenKind::LocalRotation:
-            WriteRotation(r, r.rotateMode == RotateMode::Fast ? ToQuat(v) : Quat::Euler(ToVec(v)));
+            WriteRotation(r, r.rotateMode == RotateMode::Fast ? ToQuat(v) : EulerToQuat(v));
             break;
         case TweenKind::Delay:
             break;
@@ -250,6 +261,7 @@ TweenRecord& TweenManager::Create(TweenKind kind, float duration, Tween& out) {
     r.state = TweenRecord::State::Live;
     r.kind = kind;
     r.duration = duration > 0 ? duration : 0;
+    r.invDuration = duration > 0 ? 1.0f / duration : 0;
     live_.push_back(idx);
     out = Tween(TweenHandle{idx, gen, serial_});
     return r;
@@ -399,7 +411,6 @@ void TweenManager::Advance(TweenRecord& r, double dt) {
         Begin(r);
         if (r.state != TweenRecord::State::Live) return;
     }
-    r.elapsed += dt;
     const double d = r.duration;
     if (d <= 0) {
         if (r.loops >= 0) return Finish(r);
@@ -407,13 +418,17 @@ void TweenManager::Advance(TweenRecord& r, double dt) {
         if (r.onUpdate) r.onUpdate();
         return;
     }
-    if (r.loops >= 0 && r.elapsed >= d * r.loops - kTimeEpsilon) return Finish(r);
-    double cycles = std::floor((r.elapsed + kTimeEpsilon) / d);
-    double local = std::max(0.0, r.elapsed - cycles * d);
-    if (r.kind == TweenKind::ShakePosition && cycles > r.completedLoops) r.shake.Reset();
-    r.completedLoops = cycles < 2e9 ? int(cycles) : 2000000000;
-    float t = float(local / d);
-    const bool backward = r.loopType == LoopType::Yoyo && (r.completedLoops % 2) == 1 &&
+    r.loopTime += dt;
+    if (r.loopTime >= d - kTimeEpsilon) {
+        // One or more loops ended this frame (a long step may span several).
+        const double n = std::floor((r.loopTime + kTimeEpsilon) / d);
+        r.loopTime = std::max(0.0, r.loopTime - n * d);
+        r.completedLoops += (long long)n;
+        if (r.loops >= 0 && r.completedLoops >= r.loops) return Finish(r);
+        if (r.kind == TweenKind::ShakePosition) r.shake.Reset();
+    }
+    float t = float(r.loopTime) * r.invDuration;
+    const bool backward = r.loopType == LoopType::Yoyo && (r.completedLoops & 1) &&
                           r.kind != TweenKind::ShakePosition;
     if (backward) t = 1 - t;
     ApplyProgress(r, t);

@@ -51,11 +51,12 @@ struct TweenRecord {
     bool started = false;
     bool relative = false;
     int loops = 1;
-    int completedLoops = 0;
+    long long completedLoops = 0;
     float duration = 0;
+    float invDuration = 0;
     float delayLeft = 0;
     float speed = 1;
-    double elapsed = 0;  // playing time since the start, summed over loops
+    double loopTime = 0;  // playing time into the current loop
 
     void* field = nullptr;  // float*, Vec3* or Color*
     Transform* transform = nullptr;

@@ -59,6 +59,13 @@ TEST_F(ShortcutsTest, FullTurnModeAccumulatesBeyond360AndFastModeTakesTheShortWa
     EXPECT_NEAR(near.localEulerAngles().y, 350, 0.05f);
 }
 
+TEST_F(ShortcutsTest, FullTurnModeLandsOnTheSameOrientationAsEulerAngles) {
+    Transform& t = Make()->transform();
+    DOLocalRotate(&t, {30, 200, -10}, 0.5f, RotateMode::FastBeyond360);
+    Seconds(0.5);
+    EXPECT_LT(AngleBetween(t.localRotation(), Quat::Euler(30, 200, -10)), 0.05f);
+}
+
 TEST_F(ShortcutsTest, EndlessRelativeSpinKeepsTurning) {
     Transform& t = Make()->transform();
     DORotate(&t, {0, 0, 360}, 2, RotateMode::FastBeyond360)

@@ -56,8 +56,10 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::SetCallback(int which, TweenCallback cb) {
-    if (auto* r = Get())
+    if (auto* r = Get()) {
+        if (which == 1) r->hasUpdate = bool(cb);
         (which == 0 ? r->onStart : which == 1 ? r->onUpdate : r->onComplete) = std::move(cb);
+    }
     return *this;
 }
 

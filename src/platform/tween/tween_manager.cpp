@@ -393,7 +393,7 @@ void TweenManager::Finish(TweenRecord& r) {
     r.completedLoops = r.loops;
     MarkDead(r);
     // The record keeps its callbacks until the end of the frame's pass.
-    if (r.onUpdate) r.onUpdate();
+    if (r.hasUpdate) r.onUpdate();
     if (r.onComplete) r.onComplete();
 }
 
@@ -415,7 +415,7 @@ void TweenManager::Advance(TweenRecord& r, double dt) {
     if (d <= 0) {
         if (r.loops >= 0) return Finish(r);
         ApplyEnd(r);  // endless and instant: sits on its end value
-        if (r.onUpdate) r.onUpdate();
+        if (r.hasUpdate) r.onUpdate();
         return;
     }
     r.loopTime += dt;
@@ -432,7 +432,7 @@ void TweenManager::Advance(TweenRecord& r, double dt) {
                           r.kind != TweenKind::ShakePosition;
     if (backward) t = 1 - t;
     ApplyProgress(r, t);
-    if (r.onUpdate) r.onUpdate();
+    if (r.hasUpdate) r.onUpdate();
 }
 
 void TweenManager::Kill(TweenRecord& r, bool complete) {

@@ -50,6 +50,7 @@ struct TweenRecord {
     bool paused = false;
     bool started = false;
     bool relative = false;
+    bool hasUpdate = false;  // kept beside the hot fields: onUpdate lies lines further on
     int loops = 1;
     long long completedLoops = 0;
     float duration = 0;

@@ -1,5 +1,6 @@
 #include "platform/tween/tween_manager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,31 @@ TEST_F(TweenManagerTest, EachWorldHasItsOwnManager) {
     Seconds(1.1);
     EXPECT_EQ(TweenManager::Find(), first);
     EXPECT_EQ(v, 1);
+}
+
+}  // namespace
+}  // namespace rt::testing
+
+namespace rt::testing {
+namespace {
+
+TEST_F(TweenManagerTest, CallbackCapturesLiveInsideTheTweenAndAreReleasedWithIt) {
+    auto token = std::make_shared<int>(7);
+    float v = 0;
+    int seen = 0;
+    DOFloat(nullptr, &v, 1, 0.1f).OnComplete([token, &seen] { seen = *token; });
+    EXPECT_EQ(token.use_count(), 2);
+    Seconds(0.2);
+    EXPECT_EQ(seen, 7);
+    EXPECT_EQ(token.use_count(), 1);  // the finished record dropped its capture
+
+    TweenCallback a([token] {});
+    TweenCallback b(std::move(a));
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(token.use_count(), 2);
+    b.Reset();
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 }  // namespace

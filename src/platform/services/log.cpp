@@ -1,49 +1,83 @@
-// Interim log used until the services module lands.
 #include "platform/services/log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <mutex>
 
 namespace rt::log {
-
 namespace {
-FILE* g_file = nullptr;
-LogLevel g_min = LogLevel::Info;
-bool g_quiet = false;
-const char* Tag(LogLevel l) {
+
+struct State {
+    std::mutex mutex;
+    FILE* file = nullptr;
+    LogLevel minLevel = LogLevel::Info;
+    bool quiet = false;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+// Touch the state during static start-up so the clock starts with the program.
+[[maybe_unused]] State& startupState = S();
+
+const char* Name(LogLevel l) {
     switch (l) {
         case LogLevel::Debug:
-            return "debug";
+            return "DEBUG";
         case LogLevel::Info:
-            return "info";
+            return "INFO";
         case LogLevel::Warning:
-            return "warning";
-        case LogLevel::Error:
-            return "error";
+            return "WARN";
+        default:
+            return "ERROR";
     }
-    return "";
 }
+
 }  // namespace
 
 void OpenFile(const std::string& path) {
-    CloseFile();
-    g_file = std::fopen(path.c_str(), "a");
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = std::fopen(path.c_str(), "a");
+    if (s.file)
+        std::setvbuf(s.file, nullptr, _IOLBF, 0);
+    else if (!s.quiet)
+        std::fprintf(stderr, "cannot open log file %s; logging to stderr only\n", path.c_str());
 }
+
 void CloseFile() {
-    if (g_file) std::fclose(g_file);
-    g_file = nullptr;
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
 }
+
 void SetMinLevel(LogLevel l) {
-    g_min = l;
+    std::lock_guard lock(S().mutex);
+    S().minLevel = l;
 }
+
 void SetQuiet(bool quiet) {
-    g_quiet = quiet;
+    std::lock_guard lock(S().mutex);
+    S().quiet = quiet;
 }
+
 void Write(LogLevel l, const std::string& line) {
-    if (g_file) {
-        std::fprintf(g_file, "[%s] %s\n", Tag(l), line.c_str());
-        std::fflush(g_file);
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
+    char head[48];
+    std::snprintf(head, sizeof head, "[%9.3f] %-5s ", t, Name(l));
+    if (s.file) {
+        std::fputs(head, s.file);
+        std::fputs(line.c_str(), s.file);
+        std::fputc('\n', s.file);
     }
-    if (!g_quiet && l >= g_min) std::fprintf(stderr, "[%s] %s\n", Tag(l), line.c_str());
+    if (!s.quiet && l >= s.minLevel) std::fprintf(stderr, "%s%s\n", head, line.c_str());
 }
 
 }  // namespace rt::log

@@ -34,6 +34,7 @@ class GameTest : public ::testing::Test {
     void Start(AppConfig cfg = {}) {
         rt::log::SetQuiet(true);
         cfg.analytics = &analytics;
+        app.reset();  // one world at a time
         app = std::make_unique<Application>(std::move(cfg));
     }
     void TearDown() override { app.reset(); }

@@ -20,7 +20,9 @@ const SceneManager::Entry* SceneManager::FindEntry(int index) const {
     return nullptr;
 }
 
-bool SceneManager::HasScene(int buildIndex) const { return FindEntry(buildIndex) != nullptr; }
+bool SceneManager::HasScene(int buildIndex) const {
+    return FindEntry(buildIndex) != nullptr;
+}
 
 const std::string& SceneManager::activeSceneName() const {
     static const std::string none;

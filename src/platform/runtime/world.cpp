@@ -88,6 +88,7 @@ void World::Destroy(Component* c) {
 
 void World::DestroyImmediate(SceneObject* o) {
     if (!o || o->destroyed_) return;
+    const bool wasActive = o->activeInHierarchy();
     if (o->parent_) {
         auto& sib = o->parent_->children_;
         sib.erase(std::find(sib.begin(), sib.end(), o));
@@ -96,7 +97,6 @@ void World::DestroyImmediate(SceneObject* o) {
         RemoveRoot(o);
     }
     // Disable first (the whole tree), then destroy, then free.
-    bool wasActive = o->activeSelf_ && !o->template_;
     if (wasActive) o->PropagateActivation(false);
     DestroyTree(o);
     FreeObject(o);
@@ -104,8 +104,9 @@ void World::DestroyImmediate(SceneObject* o) {
 
 void World::DestroyTree(SceneObject* o) {
     o->destroyed_ = true;
-    for (auto& c : o->components_) {
-        Component* comp = c.get();
+    // Indexes: an OnDestroy may add components or children.
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* comp = o->components_[i].get();
         if (comp->destroyed_) continue;
         if (comp->live_) DisableComponent(comp);
         StopRoutinesOf(comp);
@@ -113,9 +114,11 @@ void World::DestroyTree(SceneObject* o) {
         if (comp->awoken_) comp->OnDestroy();
         comp->MarkDead();
     }
-    for (auto* s : systems_) s->OnObjectDestroyed(o);
+    // At teardown the systems may already be gone.
+    if (!tearingDown_)
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(o);
     o->MarkDead();
-    for (auto* ch : o->children_) DestroyTree(ch);
+    for (size_t i = 0; i < o->children_.size(); ++i) DestroyTree(o->children_[i]);
 }
 
 void World::FreeObject(SceneObject* o) {
@@ -138,7 +141,9 @@ void World::FreeObject(SceneObject* o) {
     }
 }
 
-void World::AddRoot(SceneObject* o) { roots_.push_back(o); }
+void World::AddRoot(SceneObject* o) {
+    roots_.push_back(o);
+}
 void World::RemoveRoot(SceneObject* o) {
     auto it = std::find(roots_.begin(), roots_.end(), o);
     if (it != roots_.end()) roots_.erase(it);
@@ -181,7 +186,8 @@ void World::DisableComponent(Component* c) {
 void World::RunStarts() {
     // Starts may create components; those start in the same pass.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i];
+        Component* c = startQueue_[i].get();
+        if (!c) continue;
         c->startQueued_ = false;
         if (c->destroyed_ || c->started_ || !c->live_) continue;
         c->started_ = true;
@@ -329,13 +335,17 @@ void World::FlushDestroys() {
 }
 
 void World::DestroySceneObjects() {
-    std::vector<SceneObject*> doomed;
+    // Refs: one root's OnDestroy may take another doomed root with it.
+    std::vector<Ref<SceneObject>> doomed;
     for (auto* r : roots_)
-        if (!r->survives_) doomed.push_back(r);
-    for (auto* r : doomed) DestroyImmediate(r);
+        if (!r->survives_) doomed.emplace_back(r);
+    for (auto& r : doomed)
+        if (r) DestroyImmediate(r.get());
 }
 
-void World::AddSystem(System* s) { systems_.push_back(s); }
+void World::AddSystem(System* s) {
+    systems_.push_back(s);
+}
 void World::RemoveSystem(System* s) {
     auto it = std::find(systems_.begin(), systems_.end(), s);
     if (it != systems_.end()) systems_.erase(it);

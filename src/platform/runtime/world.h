@@ -23,7 +23,7 @@ enum class FramePhase {
 };
 
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void Tick(FramePhase phase) = 0;
     // Called when an object is about to be destroyed (drop anything that points at it).
@@ -31,7 +31,7 @@ public:
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -84,7 +84,7 @@ public:
     bool quitRequested = false;
     void Quit() { quitRequested = true; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class SceneManager;
@@ -103,7 +103,6 @@ private:
     void Awaken(Component* c);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
-    void QueueStart(Component* c) { startQueue_.push_back(c); }
     void RunStarts();
     void RunUpdates(bool late);
     void RunRoutines();
@@ -122,8 +121,8 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;  // registration order; null when gone
-    std::vector<Component*> startQueue_;
+    std::vector<Component*> components_;      // registration order; null when gone
+    std::vector<Ref<Component>> startQueue_;  // Refs: a queued one may be freed first
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Task> tasks_;

@@ -59,19 +59,23 @@ void SceneManager::EndOfFrame() {
     if (!p.op->allowSceneActivation) return;
     Pending done = std::move(p);
     pending_.erase(pending_.begin());
-    Activate(done.index);
-    done.op->progress = 1.0f;
-    done.op->isDone = true;
+    Activate(done.index, *done.op);
 }
 
-void SceneManager::Activate(int index) {
+void SceneManager::Activate(int index, AsyncOperation& op) {
     const Entry* e = FindEntry(index);
-    if (!e) return;
+    if (!e) {
+        op.isDone = true;
+        return;
+    }
     world_.DestroySceneObjects();
     active_ = index;
     ++loads_;
     Builder build = e->build;  // the builder may register scenes
     build(world_);
+    // Done before the notice, so listeners see it done and a throwing one cannot leave it open.
+    op.progress = 1.0f;
+    op.isDone = true;
     sceneLoaded.Invoke(index);
 }
 

@@ -53,7 +53,7 @@ class SceneManager {
         int framesWaited = 0;
     };
     const Entry* FindEntry(int index) const;
-    void Activate(int index);
+    void Activate(int index, AsyncOperation& op);
 
     World& world_;
     std::vector<Entry> entries_;

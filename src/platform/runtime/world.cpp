@@ -114,9 +114,8 @@ void World::DestroyTree(SceneObject* o) {
         if (comp->awoken_) comp->OnDestroy();
         comp->MarkDead();
     }
-    // At teardown the systems may already be gone.
-    if (!tearingDown_)
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnObjectDestroyed(o);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]) systems_[i]->OnObjectDestroyed(o);
     o->MarkDead();
     for (size_t i = 0; i < o->children_.size(); ++i) DestroyTree(o->children_[i]);
 }
@@ -304,10 +303,13 @@ void World::FlushDestroys() {
         Component* c = componentDestroyQueue_[i].get();
         if (!c || c->destroyed_) continue;
         SceneObject* o = c->object_;
+        Ref<SceneObject> holder(o);  // its callbacks may take the whole object down
         if (c->live_) DisableComponent(c);
+        if (!holder || c->destroyed_) continue;
         StopRoutinesOf(c);
         c->destroyed_ = true;
         if (c->awoken_) c->OnDestroy();
+        if (!holder) continue;
         c->MarkDead();
         if (components_[c->worldIndex_] == c) components_[c->worldIndex_] = nullptr;
         auto& list = o->components_;
@@ -344,15 +346,25 @@ void World::DestroySceneObjects() {
 }
 
 void World::AddSystem(System* s) {
-    systems_.push_back(s);
+    if (s && std::find(systems_.begin(), systems_.end(), s) == systems_.end())
+        systems_.push_back(s);
 }
+
 void World::RemoveSystem(System* s) {
     auto it = std::find(systems_.begin(), systems_.end(), s);
-    if (it != systems_.end()) systems_.erase(it);
+    if (it == systems_.end()) return;
+    // While ticking, leave a hole so the loop does not skip the next system.
+    if (tickDepth_ > 0)
+        *it = nullptr;
+    else
+        systems_.erase(it);
 }
 
 void World::TickSystems(FramePhase p) {
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(p);
+    ++tickDepth_;
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]) systems_[i]->Tick(p);
+    if (--tickDepth_ == 0) std::erase(systems_, nullptr);
 }
 
 void World::Step(double realDelta) {

@@ -22,6 +22,8 @@ enum class FramePhase {
     Render,      // last: draw
 };
 
+// A system must RemoveSystem itself before it is destroyed; the world notifies it up to and
+// including its own teardown.
 class System {
   public:
     virtual ~System() = default;
@@ -130,6 +132,7 @@ class World {
     uint64_t nextTaskId_ = 1;
     int buildingScene_ = -1;
     bool tearingDown_ = false;
+    int tickDepth_ = 0;
     Clock clock_;
     SceneManager scenes_;
 };

@@ -58,6 +58,10 @@ struct Runner : rt::Component {
         co_await rt::NextFrame();
         throw std::runtime_error("routine failed");
     }
+    rt::Routine ThrowsInside() {
+        co_await Thrower();
+        Mark();  // never reached
+    }
     rt::Routine Forever() {
         for (;;) {
             Mark();
@@ -183,6 +187,10 @@ TEST_F(RoutineTest, ExceptionsPassThroughTheFrame) {
     r->StartRoutine(r->Thrower());
     EXPECT_THROW(w.Step(kFrame), std::runtime_error);
     EXPECT_NO_THROW(driver.RunFrames(2));
+    r->StartRoutine(r->ThrowsInside());  // from a nested routine too
+    EXPECT_THROW(w.Step(kFrame), std::runtime_error);
+    EXPECT_NO_THROW(driver.RunFrames(2));
+    EXPECT_TRUE(r->frames.empty());
     EXPECT_EQ(w.runningRoutines(), 0u);
 }
 

@@ -72,7 +72,15 @@ void SceneManager::Activate(int index, AsyncOperation& op) {
     active_ = index;
     ++loads_;
     Builder build = e->build;  // the builder may register scenes
-    build(world_);
+    {
+        // The new objects wake once all of them exist (even if the builder throws).
+        struct Build {
+            World& w;
+            explicit Build(World& world) : w(world) { w.BeginBuild(); }
+            ~Build() { w.EndBuild(); }
+        } scope(world_);
+        build(world_);
+    }
     // Done before the notice, so listeners see it done and a throwing one cannot leave it open.
     op.progress = 1.0f;
     op.isDone = true;

@@ -163,12 +163,13 @@ void World::RegisterComponent(Component* c) {
 }
 
 void World::Awaken(Component* c) {
-    if (c->awoken_ || c->destroyed_) return;
+    if (buildDepth_ > 0 || c->awoken_ || c->destroyed_) return;
     c->awoken_ = true;
     c->Awake();
 }
 
 void World::EnableComponent(Component* c) {
+    if (buildDepth_ > 0) return;  // EndBuild wakes it
     c->live_ = true;
     c->OnEnable();
     if (!c->started_ && !c->startQueued_ && c->live_) {
@@ -334,6 +335,18 @@ void World::FlushDestroys() {
         }
         components_.resize(w);
     }
+}
+
+void World::BeginBuild() {
+    ++buildDepth_;
+}
+
+void World::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    // Wake everything that is active but not yet awake and enabled, in tree order.
+    std::vector<Ref<SceneObject>> roots(roots_.begin(), roots_.end());
+    for (auto& r : roots)
+        if (r && r->activeInHierarchy()) r->PropagateActivation(true);
 }
 
 void World::DestroySceneObjects() {

@@ -48,6 +48,12 @@ class World {
     SceneObject* CreateTemplate(std::string name);
     SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr,
                              bool worldPositionStays = false);
+    // Objects made between these wake (Awake, OnEnable) together at EndBuild, once every
+    // component exists and the builder has set their fields. Scene builders run inside one.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
     // Deferred to the end of the frame.
     void Destroy(SceneObject* o);
     void Destroy(Component* c);
@@ -130,7 +136,7 @@ class World {
     std::vector<Task> tasks_;
     std::vector<System*> systems_;
     uint64_t nextTaskId_ = 1;
-    int buildingScene_ = -1;
+    int buildDepth_ = 0;
     bool tearingDown_ = false;
     int tickDepth_ = 0;
     Clock clock_;

@@ -120,3 +120,42 @@ TEST_F(Scenes, ThousandsOfReloadsKeepListenerListsSmall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads, when it wakes, a sibling added after it and a field its builder set afterwards.
+struct Reader : rt::Component {
+    RT_COMPONENT(Reader)
+    int config = 0;
+    int configAtAwake = -1;
+    bool sawSibling = false;
+    void Awake() override {
+        configAtAwake = config;
+        sawSibling = gameObject()->GetComponent<Probe>() != nullptr;
+    }
+};
+
+TEST_F(Scenes, SceneObjectsWakeOnceTheWholeSceneIsBuilt) {
+    w.scenes().Register(2, "Built", [this](rt::World& world) {
+        auto* o = world.CreateObject("reader");
+        auto* r = o->AddComponent<Reader>();
+        o->AddComponent<Probe>(&log, "sibling");
+        world.CreateObject("kid", o)->AddComponent<Probe>(&log, "kid");
+        r->config = 5;
+        log.push_back("built");
+    });
+    log.clear();
+    w.scenes().LoadScene(2);
+    w.scenes().EndOfFrame();  // the switch itself, without a frame's updates
+    auto* r = w.FindObject("reader")->GetComponent<Reader>();
+    EXPECT_EQ(r->configAtAwake, 5);
+    EXPECT_TRUE(r->sawSibling);
+    EXPECT_EQ(log, (Log{"built", "sibling:Awake", "sibling:OnEnable", "kid:Awake", "kid:OnEnable",
+                        "loaded 2"}));
+    // Outside a build, components wake at once as before.
+    EXPECT_FALSE(w.building());
+    w.CreateObject("late")->AddComponent<Probe>(&log, "late");
+    EXPECT_EQ(log.back(), "late:OnEnable");
+}
+
+}  // namespace

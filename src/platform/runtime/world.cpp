@@ -69,6 +69,13 @@ SceneObject* World::Instantiate(const SceneObject* original, SceneObject* parent
     SceneObject* copy = CloneTree(original, nullptr, map);
     for (auto& [from, to] : map.pairs)
         if (auto* c = dynamic_cast<Component*>(to)) c->OnCloned(map);
+    // The copy is made as a root: give it the original's world placement, which the parent
+    // then keeps (worldPositionStays) or which is replaced by the original's local values.
+    if (!parent || worldPositionStays) {
+        copy->transform_.SetLocalPosition(original->transform_.position());
+        copy->transform_.SetLocalRotation(original->transform_.rotation());
+        copy->transform_.SetLocalScale(original->transform_.lossyScale());
+    }
     if (parent) copy->SetParent(parent, worldPositionStays);
     copy->SetActive(original->activeSelf_);
     return copy;

@@ -70,6 +70,20 @@ TEST_F(Placed, ReparentingKeepsWorldPlacementWhenAsked) {
     ExpectNear(obj->transform().localEulerAngles(), {0, 300, 0});
 }
 
+TEST_F(Placed, CopiesOfAChildKeepItsWorldPlacementUnlessToldOtherwise) {
+    obj->SetParent(parent, true);
+    auto* loose = w.Instantiate(obj);
+    EXPECT_EQ(loose->parent(), nullptr);
+    ExpectNear(loose->transform().position(), {1, 2, 3});
+    ExpectNear(loose->transform().eulerAngles(), {0, 30, 0});
+    ExpectNear(loose->transform().lossyScale(), {1, 1, 1});
+    auto* other = w.CreateObject("other");
+    other->transform().SetPosition({0, 100, 0});
+    ExpectNear(w.Instantiate(obj, other, true)->transform().position(), {1, 2, 3});
+    auto* local = w.Instantiate(obj, other, false);
+    ExpectNear(local->transform().localPosition(), obj->transform().localPosition());
+}
+
 TEST_F(Placed, ReparentingOtherwiseKeepsLocalValues) {
     obj->SetParent(parent, false);
     ExpectNear(obj->transform().localPosition(), {1, 2, 3});

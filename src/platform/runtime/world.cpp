@@ -1,6 +1,7 @@
 #include "platform/runtime/world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace rt {
@@ -388,7 +389,8 @@ void World::TickSystems(FramePhase p) {
 }
 
 void World::Step(double realDelta) {
-    if (realDelta < 0) realDelta = 0;
+    if (!(realDelta >= 0) || !std::isfinite(realDelta))
+        realDelta = 0;  // a bad step stalls, no more
     clock_.frameCount++;
     clock_.realDelta = realDelta;
     clock_.gameDelta = std::min(realDelta, double(clock_.maximumDeltaTime)) * clock_.timeScale;

@@ -40,6 +40,10 @@ TEST(Clock, LargestFrameStepCapsTheGameStepAndBadValuesAreRefused) {
     EXPECT_FLOAT_EQ(rt::Time::timeScale(), 0);
     rt::Time::SetTimeScale(-2);
     EXPECT_FLOAT_EQ(rt::Time::timeScale(), 0);
+    w.Step(std::nan(""));
+    w.Step(-1);
+    EXPECT_FLOAT_EQ(rt::Time::realtimeSinceStartup(), 0.5f);
+    EXPECT_EQ(rt::Time::frameCount(), 3);
     rt::Time::SetTargetFrameRate(30);
     EXPECT_EQ(rt::Time::targetFrameRate(), 30);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -180,6 +181,39 @@ TEST(Event, DestroyedOwnersAreSkippedAndDropped) {
     EXPECT_EQ(e.StoredCount(), 2u);
     e.RemoveListener<&Note::On>(notes[1]);  // a gone owner's late removal: nothing to do
     EXPECT_EQ(e.StoredCount(), 2u);
+}
+
+struct Owner : rt::Object {
+    int heard = 0;
+    void On(int) { ++heard; }
+};
+
+// During a raise nothing is pruned, so a dead owner's entry is still listed when a new owner
+// born at the same address subscribes and unsubscribes.
+struct Reuse {
+    rt::Event<int>* e;
+    alignas(Owner) unsigned char slot[sizeof(Owner)] = {};
+    Owner* fresh = nullptr;
+    void On(int) {
+        if (fresh) return;
+        std::launder(reinterpret_cast<Owner*>(slot))->~Owner();
+        fresh = new (slot) Owner;
+        e->AddListener<&Owner::On>(fresh);
+        e->RemoveListener<&Owner::On>(fresh);
+    }
+};
+
+TEST(Event, RemovalByANewOwnerAtADeadOnesAddressTakesTheNewRegistration) {
+    rt::Event<int> e;
+    Reuse reuse{&e};
+    auto* dead = new (reuse.slot) Owner;
+    e.AddListener<&Reuse::On>(&reuse);
+    e.AddListener<&Owner::On>(dead);
+    e.Invoke(0);
+    e.Invoke(1);
+    EXPECT_EQ(reuse.fresh->heard, 0);
+    EXPECT_EQ(e.ListenerCount(), 1u);
+    reuse.fresh->~Owner();
 }
 
 TEST(Event, AddingPrunesDeadOwnersEvenWhenNeverRaised) {

@@ -1,0 +1,12 @@
+#pragma once
+// The objects one run needs, in the order they must wake: the ball (body, sphere, character,
+// shadow), the continue popup's state and the run controller. The game scene adds the camera,
+// the menus and everything that is only seen.
+namespace rt {
+class World;
+class SceneObject;
+}  // namespace rt
+
+namespace RunObjects {
+void Build(rt::World& w);
+}

@@ -43,7 +43,9 @@ void SceneObject::PropagateActivation(bool becameActive) {
     }
     for (size_t i = 0; i < children_.size(); ++i) {
         SceneObject* ch = children_[i];
-        if (ch->activeSelf_) ch->PropagateActivation(becameActive);
+        // Switching off also reaches a child that a callback above just switched off itself:
+        // its components are still live and must hear OnDisable.
+        if (ch->activeSelf_ || !becameActive) ch->PropagateActivation(becameActive);
     }
 }
 

@@ -12,10 +12,6 @@
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/world.h"
 
-RoadContent& RoadContent::Current() {
-    return current ? *current : BareRoad::Instance();
-}
-
 BareRoad& BareRoad::Instance() {
     static BareRoad road;
     return road;

@@ -13,6 +13,7 @@
 #include "gameplay/player.h"
 #include "gameplay/road_content.h"
 #include "gameplay/run_view.h"
+#include "level/formula_helper.h"
 #include "level/platform.h"
 #include "level/pool_manager.h"
 #include "platform/input/input.h"
@@ -58,6 +59,7 @@ void GameManager::Awake() {
     if (layerDIAMOND == -1) layerDIAMOND = rt::Layers::NameToLayer("DIAMOND");
     Subscribe();
     UnsubscribeTouch();
+    if (!formulaHelper) formulaHelper = gameObject()->GetComponent<FormulaHelper>();
     diamond = Util::GetDiamond();
     Util::SetDiamond(diamond);
     diamondsAtStart_ = diamond;

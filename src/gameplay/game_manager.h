@@ -1,13 +1,14 @@
 #pragma once
 // The run controller: one per load of the game scene, from the scene's load to the end of its
 // run. Start-up and first touch (game_manager.cpp), steering and jumps (_motion), landing and
-// scoring (_landing), the road (_road), falls and game over (_fall), level endings (_endings).
+// scoring (_landing), the road (_spawn), falls and game over (_fall), level endings (_endings).
 #include <deque>
 #include <memory>
 #include <vector>
 
 #include "core/event_payloads.h"
 #include "gameplay/run_result.h"
+#include "level/skin_renderer.h"
 #include "platform/input/gesture.h"
 #include "platform/math/vec.h"
 #include "platform/physics/physics.h"
@@ -16,6 +17,7 @@
 #include "platform/tween/tween.h"
 
 class Platform;
+class FormulaHelper;
 class RoadContent;
 class ChallengeLevel;
 
@@ -55,6 +57,9 @@ class GameManager : public rt::Component {
     Platform* tempPlatformRace = nullptr;
     Platform* lastSpawnPlatformRace = nullptr;
     bool SpawnStartPlatformsDONE = false;
+    SkinMaterialPtr plateformMaterial;
+    SkinMaterialPtr jumpEffectMaterial;
+    rt::Ref<FormulaHelper> formulaHelper;
 
     // Run state
     bool gameIsStarted = false;
@@ -151,14 +156,16 @@ class GameManager : public rt::Component {
     void ForceAdd1Diamond();
     void OnPlayerBounced() { ++result.bounces; }
 
-    // Road
+    // Road (game_manager_spawn.cpp)
     void SpawnStartPlatforms();
     Platform* SpawnPlatform_First();
     Platform* SpawnPlatform();
-    void SpawnPlatformMultiple();
+    Platform* SpawnPlatformMultiple();
     void InitNumOfPlatforMultipleEndlessMode();
-    void OnDespawnPlatform(Platform* p);
-    bool finiteRoad() const;
+    void OnDespawnPlatform(Platform* platform);
+    // The road is finite: race mode, or levelled endless mode.
+    static bool RoadIsFinite();
+    bool finiteRoad() const { return RoadIsFinite(); }
 
     // Falls, continue and game over
     void OnBeginGameOver();
@@ -188,6 +195,7 @@ class GameManager : public rt::Component {
     void OnDestroy() override;
 
   private:
+    Platform* TakePlatform();
     rt::Routine StartUpSequence();
     rt::Routine CODOComboTrigger();
     rt::Routine WaitForAnimationFallAndFadeInCompleted();

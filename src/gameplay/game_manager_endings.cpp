@@ -17,11 +17,13 @@
 #include "platform/runtime/time.h"
 #include "platform/services/haptics.h"
 #include "platform/services/services.h"
+#include "platform/services/translation.h"
 #include "platform/tween/shortcuts.h"
 
 namespace {
 std::string Tr(const char* term) {
-    return GlobalVariable::translate ? GlobalVariable::translate(term) : std::string(term);
+    rt::Translation* t = rt::Services::Get().translation;
+    return t ? t->Translate(term) : std::string(term);
 }
 void SetShadowVisible(rt::Transform* shadow, bool on) {
     if (shadow) shadow->owner()->SetActive(on);

@@ -10,7 +10,7 @@
 
 namespace RunObjects {
 
-void Build(rt::World& w) {
+GameManager* Build(rt::World& w) {
     // Hazards and diamonds are found by layer name; name them when the content has not.
     if (rt::Layers::NameToLayer("ENEMY") < 0) rt::Layers::SetName(9, "ENEMY");
     if (rt::Layers::NameToLayer("DIAMOND") < 0) rt::Layers::SetName(10, "DIAMOND");
@@ -27,7 +27,7 @@ void Build(rt::World& w) {
     shadow->SetParent(nullptr);  // it follows the ball in X and Z only
 
     w.CreateObject("ContinuePopup")->AddComponent<ContinueManager>();
-    w.CreateObject("GameManager")->AddComponent<GameManager>();
+    return w.CreateObject("GameManager")->AddComponent<GameManager>();
 }
 
 }  // namespace RunObjects

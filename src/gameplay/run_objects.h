@@ -7,6 +7,8 @@ class World;
 class SceneObject;
 }  // namespace rt
 
+class GameManager;
+
 namespace RunObjects {
-void Build(rt::World& w);
+GameManager* Build(rt::World& w);
 }

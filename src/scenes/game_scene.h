@@ -7,4 +7,6 @@ class World;
 namespace GameScene {
 constexpr int kBuildIndex = 1;
 void Build(rt::World& w);
+// The run controller and its road formulas without the ball: nothing plays by itself.
+void BuildRoad(rt::World& w);
 }  // namespace GameScene

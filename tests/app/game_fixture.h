@@ -10,6 +10,7 @@
 #include "level/pool_manager.h"
 #include "platform/services/analytics.h"
 #include "platform/services/log.h"
+#include "scenes/game_scene.h"
 
 struct CapturedEvent {
     std::string name;
@@ -34,6 +35,8 @@ class GameTest : public ::testing::Test {
     void Start(AppConfig cfg = {}) {
         rt::log::SetQuiet(true);
         cfg.analytics = &analytics;
+        // Without a ball the run controller stays inert; run tests ask for the whole scene.
+        if (!cfg.gameScene) cfg.gameScene = fullGameScene ? &GameScene::Build : &GameScene::BuildRoad;
         app.reset();  // one world at a time
         app = std::make_unique<Application>(std::move(cfg));
     }
@@ -51,6 +54,7 @@ class GameTest : public ::testing::Test {
         }));
     }
 
+    bool fullGameScene = false;
     CaptureSink analytics;
     std::unique_ptr<Application> app;
 };

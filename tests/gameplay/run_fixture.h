@@ -15,7 +15,10 @@
 
 class RunTest : public GameTest {
   protected:
-    void SetUp() override { RunResults::onRunEnded.AddListener(&RunTest::Hear); }
+    void SetUp() override {
+        fullGameScene = true;
+        RunResults::onRunEnded.AddListener(&RunTest::Hear);
+    }
     void TearDown() override {
         GameTest::TearDown();
         RunResults::onRunEnded.RemoveListener(&RunTest::Hear);

@@ -125,6 +125,10 @@ bool Window::PollEvents(World& world) {
 
 void Window::HandleEvent(const void* ev, World& world) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(ev);
+    if (!window_) {  // events fed by hand (tests): the screen size stands in
+        width_ = Screen::width();
+        height_ = Screen::height();
+    }
     auto touch = [&](int finger, int phase, float x, float y) {
         if (touch_) touch_(finger, phase, x, float(height_) - y);  // bottom-left origin
     };

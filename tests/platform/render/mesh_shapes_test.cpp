@@ -24,7 +24,9 @@ TEST_P(MeshShapes, ValidIndicesUnitNormalsOutwardFaces) {
     ASSERT_TRUE(m);
     ASSERT_FALSE(m->indices.empty());
     ASSERT_EQ(m->indices.size() % 3, 0u);
-    if (GetParam().triangles) EXPECT_EQ(m->triangleCount(), GetParam().triangles);
+    if (GetParam().triangles) {
+        EXPECT_EQ(m->triangleCount(), GetParam().triangles);
+    }
     for (auto i : m->indices) {
         ASSERT_LT(i, m->vertices.size());
     }

@@ -30,6 +30,18 @@ class Text : public Graphic {
     float bestFitMinSize = 10;
 
     bool underline() const { return fontStyle == FontStyle::Underline; }
+
+    // Last best-fit result, so an unchanged label is not measured again every frame.
+    struct FitCache {
+        bool valid = false;
+        std::string text;
+        Vec2 box{};
+        float size = 0, min = 0;
+        std::string font;
+        bool wrap = true;
+        float fitted = 0;
+    };
+    FitCache fitCache_;
 };
 
 }  // namespace rt

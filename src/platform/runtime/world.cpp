@@ -19,6 +19,8 @@ World::~World() {
     for (auto& t : tasks_)
         if (t.handle) t.handle.destroy();
     tasks_.clear();
+    // Newest first: a later extension may lean on an earlier one.
+    while (!extensions_.empty()) extensions_.pop_back();
     current_ = previous_;
 }
 

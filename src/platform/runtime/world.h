@@ -30,6 +30,12 @@ public:
     virtual void OnObjectDestroyed(SceneObject*) {}
 };
 
+// Per-world state of a subsystem (physics, input): made on first use, freed with its world.
+class WorldExtension {
+public:
+    virtual ~WorldExtension() = default;
+};
+
 class World {
 public:
     World();
@@ -77,6 +83,21 @@ public:
     void StopRoutinesOf(const Component* owner);
     size_t runningRoutines() const;
 
+    // The world's instance of T (a WorldExtension built from World&), made on first use and
+    // destroyed after every object of the world is gone.
+    template <class T>
+    T& Extension() {
+        if (T* t = FindExtension<T>()) return *t;
+        extensions_.emplace_back(ExtensionKey<T>(), std::make_unique<T>(*this));
+        return static_cast<T&>(*extensions_.back().second);
+    }
+    template <class T>
+    T* FindExtension() const {
+        for (auto& e : extensions_)
+            if (e.first == ExtensionKey<T>()) return static_cast<T*>(e.second.get());
+        return nullptr;
+    }
+
     // Application-level notices (pause, focus, quit) for whoever cares.
     Event<bool> onApplicationPause;
     Event<bool> onApplicationFocus;
@@ -117,6 +138,12 @@ private:
     void TickSystems(FramePhase p);
     SceneObject* CloneTree(const SceneObject* src, SceneObject* parent, CloneMap& map);
 
+    template <class T>
+    static const void* ExtensionKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     static World* current_;
     World* previous_ = nullptr;
 
@@ -133,6 +160,7 @@ private:
     bool tearingDown_ = false;
     Clock clock_;
     SceneManager scenes_;
+    std::vector<std::pair<const void*, std::unique_ptr<WorldExtension>>> extensions_;
 };
 
 }  // namespace rt

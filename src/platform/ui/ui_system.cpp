@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/input.h"
 #include "platform/services/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -13,10 +14,6 @@
 namespace rt {
 
 namespace {
-std::vector<UiSystem*>& Systems() {
-    static std::vector<UiSystem*> all;
-    return all;
-}
 
 // Sibling indices from the root down; depth capped (deeper trees compare by their top).
 int TreePath(const SceneObject* o, const std::vector<SceneObject*>& roots, int* out, int cap) {
@@ -44,21 +41,24 @@ T* NearestUp(SceneObject* o) {
 }  // namespace
 
 UiSystem::UiSystem(World& w) : world_(w) {
-    Systems().push_back(this);
+    batches_.reserve(16);
+    items_.reserve(256);
     world_.AddSystem(this);
 }
 
 UiSystem::~UiSystem() {
     world_.RemoveSystem(this);
-    auto& all = Systems();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-UiSystem* UiSystem::Current() {
-    World* w = World::Current();
-    for (UiSystem* s : Systems())
-        if (&s->world_ == w) return s;
-    return nullptr;
+void UiSystem::ConnectInput(Input& input) {
+    touchYFromTop = true;
+    input.SetInterface([this](float x, float y) { return HitTest(x, y); },
+                       [this](const RawTouch& t) {
+                           UiTouchPhase p = t.phase == TouchPhase::Down   ? UiTouchPhase::Began
+                                            : t.phase == TouchPhase::Move ? UiTouchPhase::Moved
+                                                                          : UiTouchPhase::Ended;
+                           OnTouch(t.finger, p, t.x, t.y);
+                       });
 }
 
 void UiSystem::SetScreenSize(int w, int h) {

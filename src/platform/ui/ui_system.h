@@ -4,9 +4,10 @@
 // drawing order: canvases by sortingOrder, ties in tree order, each canvas's elements in tree
 // order. Touches are routed front to back over the same list.
 //
-// Wiring: world.AddSystem(&ui); SetScreenSize() whenever the window size changes; the touch
-// source asks HitTest(x, y) when a finger comes down and, when it is true, gives that
-// finger's touches to OnTouch instead of making gestures of them.
+// Each world has one, made on first use (UiSystem::Get()). Wiring: SetScreenSize() whenever
+// the window size changes; ConnectInput() makes the touch input ask HitTest(x, y) when a
+// finger comes down and, when it is true, give that finger's touches to OnTouch instead of
+// making gestures of them.
 #include <vector>
 
 #include "platform/runtime/object.h"
@@ -17,6 +18,7 @@ namespace rt {
 
 class Canvas;
 class Graphic;
+class Input;
 class Button;
 class ScrollView;
 
@@ -36,15 +38,18 @@ struct UiDrawItem {
     UiRect clip{};    // PushClip: window pixels
 };
 
-class UiSystem : public System {
+class UiSystem : public WorldExtension, public System {
   public:
     explicit UiSystem(World& w);
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // The system of the current world, if one was made.
-    static UiSystem* Current();
+    // The interface of the current world.
+    static UiSystem& Get() { return World::Get().Extension<UiSystem>(); }
+
+    // Routes the input's touches through HitTest/OnTouch (its positions count y from the top).
+    void ConnectInput(Input& input);
 
     void SetScreenSize(int w, int h);
     Vec2 screenSize() const { return screen_; }
@@ -95,7 +100,6 @@ class UiSystem : public System {
     void EndTouch(Finger& f, Vec2 p, bool released);
 
     World& world_;
-    World* previousCurrent_ = nullptr;
     Vec2 screen_{540, 960};
     std::vector<Batch> batches_;
     int batchCount_ = 0;

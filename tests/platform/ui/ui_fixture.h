@@ -12,7 +12,7 @@ namespace rt::test {
 class UiFixture : public ::testing::Test {
   protected:
     World world;
-    UiSystem ui{world};
+    UiSystem& ui = world.Extension<UiSystem>();
     Canvas* canvas = nullptr;
 
     void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/input/input.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -173,6 +174,52 @@ TEST_F(UiSystemTest, TouchesCanCountFromTheTop) {
     ui.touchYFromTop = true;
     EXPECT_EQ(HitName(270, 960 - 130), "low");
     EXPECT_TRUE(ui.OnTouch(0, UiTouchPhase::Began, 270, 960 - 130));
+}
+
+int gestureStarts = 0;
+void OnGestureStart(const Gesture&) {
+    ++gestureStarts;
+}
+
+// Through the real input path: a touch that begins on a button is the interface's, and
+// never a gameplay gesture; one that begins beside it is the game's, even if it ends on it.
+TEST_F(UiSystemTest, InputGivesInterfaceTouchesToTheInterfaceFirst) {
+    Input& input = world.Extension<Input>();
+    ui.ConnectInput(input);
+    gestureStarts = 0;
+    input.onTouchStart.AddListener(&OnGestureStart);
+    RectTransform* r = Element("button", canvas, {200, 200});
+    r->gameObject()->AddComponent<Image>();
+    auto* b = r->gameObject()->AddComponent<Button>();
+    static int clicks;
+    clicks = 0;
+    b->onClick.AddListener(+[] { ++clicks; });
+    Frame();
+
+    // Input positions count y from the top: the canvas centre is (270, 480) either way.
+    input.PushTouch(0, TouchPhase::Down, 270, 470);
+    Frame();
+    input.PushTouch(0, TouchPhase::Up, 270, 470);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(gestureStarts, 0);
+
+    input.PushTouch(0, TouchPhase::Down, 50, 900);
+    Frame();
+    input.PushTouch(0, TouchPhase::Move, 270, 480);
+    input.PushTouch(0, TouchPhase::Up, 270, 480);
+    Frame();
+    EXPECT_EQ(gestureStarts, 1);
+    EXPECT_EQ(clicks, 1);
+
+    // Near the bottom edge, top-down y must be turned round: (270, 900) is not the button.
+    r->anchoredPosition = {0, -800};  // centre 400 px below the middle: y = 880 from the top
+    Frame();
+    input.PushTouch(0, TouchPhase::Down, 270, 880);
+    input.PushTouch(0, TouchPhase::Up, 270, 880);
+    Frame();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(gestureStarts, 1);
 }
 
 }  // namespace

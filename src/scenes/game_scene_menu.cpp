@@ -95,6 +95,9 @@ void BuildHud(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
     rt::RectTransform* score = Element(w, "ScoreInGame", root, L::kScorePos, L::kScoreSize);
     score->SetAnchor(kTop);
     m.scoreInGame = score;
+    // Hidden until the run starts; the menu grows it in at the first touch.
+    score->transform()->SetLocalScale(
+        {CanvasMenuManager::minScale, CanvasMenuManager::minScale, 0});
     m.pointText = Label(w, "PointText", score->gameObject(), {}, L::kScoreSize, "0",
                         L::kScoreFontSize, L::kDisplayFont);
 

@@ -59,7 +59,7 @@ void BuildView(World& w) {
         auto* o = w.CreateObject("Label");
         o->transform().SetPosition({0, 1.5f, float(i) * 6.0f + 2});
         auto* t = o->AddComponent<TextMesh>();
-        t->text = "+" + std::to_string(10 * (i + 1));
+        t->text = std::string("+").append(std::to_string(10 * (i + 1)));
         t->characterSize = 0.8f;
         t->outlineWidth = 0.06f;
     }

@@ -51,7 +51,6 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::ConnectInput(Input& input) {
-    touchYFromTop = true;
     input.SetInterface([this](float x, float y) { return HitTest(x, y); },
                        [this](const RawTouch& t) {
                            UiTouchPhase p = t.phase == TouchPhase::Down   ? UiTouchPhase::Began

@@ -48,7 +48,8 @@ class UiSystem : public WorldExtension, public System {
     // The interface of the current world.
     static UiSystem& Get() { return World::Get().Extension<UiSystem>(); }
 
-    // Routes the input's touches through HitTest/OnTouch (its positions count y from the top).
+    // Routes the input's touches through HitTest/OnTouch. Positions are taken as they come:
+    // set touchYFromTop first if the input counts y from the top of the window.
     void ConnectInput(Input& input);
 
     void SetScreenSize(int w, int h);

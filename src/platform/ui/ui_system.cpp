@@ -223,6 +223,18 @@ Graphic* UiSystem::RaycastAt(Vec2 p) {
     return nullptr;
 }
 
+int UiSystem::RaycastAll(float x, float y, Graphic** out, int max) {
+    if (stale_) Layout();
+    Vec2 p{x, touchYFromTop ? screen_.y - y : y};
+    int n = 0;
+    for (size_t i = items_.size(); i-- > 0;)
+        if (Hittable(items_[i], p)) {
+            if (n < max) out[n] = items_[i].graphic;
+            ++n;
+        }
+    return n;
+}
+
 bool UiSystem::HitTest(float x, float y) {
     return Raycast(x, y) != nullptr;
 }

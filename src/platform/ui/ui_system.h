@@ -67,6 +67,9 @@ class UiSystem : public WorldExtension, public System {
     bool HitTest(float x, float y);
     // The front-most such element, or null.
     Graphic* Raycast(float x, float y);
+    // Every such element under the point, front to back: writes at most max, returns how
+    // many there are.
+    int RaycastAll(float x, float y, Graphic** out, int max);
     // One touch of a finger; true when the interface has claimed that finger (it began on
     // an element). Unclaimed fingers are the game's.
     bool OnTouch(int finger, UiTouchPhase phase, float x, float y);

@@ -72,6 +72,10 @@ TEST_F(UiSystemTest, TouchesHitTheFrontElementFirst) {
     EXPECT_EQ(HitName(270 + 110, 480), "-");
     EXPECT_FALSE(ui.HitTest(10, 10));
     EXPECT_TRUE(ui.HitTest(270, 480));
+    Graphic* all[2];
+    ASSERT_EQ(ui.RaycastAll(270, 480, all, 2), 3);  // counts past the buffer
+    EXPECT_EQ(all[0]->gameObject()->name, "overlay");
+    EXPECT_EQ(all[1]->gameObject()->name, "front");
 }
 
 TEST_F(UiSystemTest, GroupsDecideWhetherTouchesPassThrough) {

@@ -176,8 +176,16 @@ void Challenge::DOFail() {
     if (runGameOverChallenge) runGameOverChallenge();
 }
 
+void Challenge::SetPanelAlpha(float alpha) {
+    if (canvasGroup) canvasGroup->alpha = alpha;
+}
+
 void Challenge::DOActivate(bool activate) {
-    if (screen) screen->SetPanelShown(activate);
+    if (canvasGroup) {
+        canvasGroup->alpha = activate ? 1.0f : 0.0f;
+        canvasGroup->interactable = activate;
+        canvasGroup->blocksTouches = activate;
+    }
     open_ = activate;
     if (container) container->SetActive(activate);
     if (activate)

@@ -10,6 +10,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/canvas_group.h"
 
 class Challenge : public rt::Component {
   public:
@@ -24,9 +25,10 @@ class Challenge : public rt::Component {
     static inline void (*runSuccessChallenge)(bool isAlreadySolved) = nullptr;
     static inline void (*runGameOverChallenge)() = nullptr;
 
-    // Scene references: the screen parts and the screen's content (open while active). Both
-    // may be missing; `labels` falls back to strings kept here.
+    // Scene references: the popup and grid, the screen's group and its content (open while
+    // active). Any may be missing; `labels` falls back to one kept here.
     ChallengeScreen* screen = nullptr;
+    rt::Ref<rt::CanvasGroup> canvasGroup;
     rt::Ref<rt::SceneObject> container;
     ChallengeLabels* labels = nullptr;
 
@@ -66,6 +68,8 @@ class Challenge : public rt::Component {
     void OnChangeChallengeCamera(CHALLENGE_CAMERA challengeCamera);
     void RemoveAllListener();
     void OnSceneLoaded();
+    // The panel's alpha alone (the endings fade it during play).
+    void SetPanelAlpha(float alpha);
 
     ChallengeLabels& Labels() { return labels ? *labels : ownLabels_; }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "challenges/challenge.h"
 #include "challenges/challenge_labels.h"
 #include "challenges/challenge_level.h"
 #include "platform/runtime/time.h"
@@ -11,6 +12,10 @@ namespace {
 template <class F, class... A>
 void Run(const F& f, A&&... a) {
     if (f) f(std::forward<A>(a)...);
+}
+
+void HideChallengePanel() {
+    if (Challenge::instance) Challenge::instance->SetPanelAlpha(0);
 }
 
 void Freeze(const ChallengeEndingSteps& gm) {
@@ -33,7 +38,7 @@ void SuccessChallenge(bool isAlreadySolved, const ChallengeEndingSteps& gm) {
     rt::Time::SetTimeScale(1);
     Run(gm.stopRoutinesAndDestroyStuff);
     Run(gm.stopBallMotion);
-    Run(gm.setChallengePanelAlpha, 0.0f);
+    HideChallengePanel();
     Run(gm.disablePlatformEffects);
     if (gm.labels) {
         gm.labels->SetChallengeType(ChallengeSuccessText());
@@ -54,7 +59,7 @@ void SuccessChallenge(bool isAlreadySolved, const ChallengeEndingSteps& gm) {
 }
 
 void GameOverChallenge(const ChallengeEndingSteps& gm) {
-    Run(gm.setChallengePanelAlpha, 0.0f);
+    HideChallengePanel();
     Run(gm.stopPlatformTweens);
     Run(gm.stopTouches);
     Run(gm.hideShadow);

@@ -1,7 +1,7 @@
 #pragma once
 // The run controller's side of a solved or failed challenge. GameManager::SuccessChallenge and
 // GameManager::GameOverChallenge forward here with their own operations; any step left empty
-// is skipped.
+// is skipped. The challenge panel (Challenge::instance) is faded here.
 #include <functional>
 #include <string>
 
@@ -13,9 +13,8 @@ struct ChallengeEndingSteps {
     ChallengeLabels* labels = nullptr;                  // the menu's rule and progress labels
     std::function<void()> stopRoutinesAndDestroyStuff;  // stop every routine, DODestroyStuff()
     std::function<void()> stopBallMotion;               // stopAnimFromChallenge = true
-    std::function<void(float alpha)> setChallengePanelAlpha;
-    std::function<void()> disablePlatformEffects;  // Platform::DisableAllEffects on the pool
-    std::function<void()> stopPlatformTweens;      // every pooled platform's tweens
+    std::function<void()> disablePlatformEffects;       // Platform::DisableAllEffects on the pool
+    std::function<void()> stopPlatformTweens;           // every pooled platform's tweens
     std::function<void()> stopTouches;
     std::function<void()> hideShadow;
     std::function<void()> stopEveryTween;

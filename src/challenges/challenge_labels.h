@@ -1,14 +1,14 @@
 #pragma once
 // The menu's two challenge labels: the rule (`challengeType`) and the progress
-// (`challengeTarget`). The menu hands the model an implementation that writes its texts; this
-// one just keeps the strings, which is all the model and the tests need.
+// (`challengeTarget`). Writes go to the menu's texts when the menu exists, and are kept here
+// for whoever reads them back (headless runs, tests).
 #include <string>
 
 class ChallengeLabels {
   public:
     virtual ~ChallengeLabels() = default;
-    virtual void SetChallengeType(const std::string& text) { challengeType_ = text; }
-    virtual void SetChallengeTarget(const std::string& text) { challengeTarget_ = text; }
+    virtual void SetChallengeType(const std::string& text);
+    virtual void SetChallengeTarget(const std::string& text);
     const std::string& challengeType() const { return challengeType_; }
     const std::string& challengeTarget() const { return challengeTarget_; }
 

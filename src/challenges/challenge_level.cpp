@@ -1,7 +1,8 @@
 #include "challenges/challenge_level.h"
 
-#include "core/global_variable.h"
 #include "core/saved_state.h"
+#include "platform/services/services.h"
+#include "platform/services/translation.h"
 
 std::string_view ToName(CHALLENGE_TYPE t) {
     switch (t) {
@@ -48,7 +49,8 @@ std::string_view ToName(CHALLENGE_CAMERA c) {
 }
 
 std::string ChallengeTerm(const std::string& term) {
-    return GlobalVariable::translate ? GlobalVariable::translate(term) : term;
+    rt::Translation* t = rt::Services::Get().translation;
+    return t ? t->Translate(term) : term;
 }
 
 ChallengeLevel::ChallengeLevel(CHALLENGE_TYPE type, GAME_TYPE gameType, int target, int index)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "challenges/challenge_fixture.h"
-#include "core/global_variable.h"
+#include "challenges/fake_translation.h"
 #include "core/util.h"
 #include "platform/runtime/time.h"
 
@@ -28,9 +28,6 @@ struct FakeRunController {
         s.labels = &labels;
         s.stopRoutinesAndDestroyStuff = [this] { steps.push_back("stop"); };
         s.stopBallMotion = [this] { steps.push_back("stopBall"); };
-        s.setChallengePanelAlpha = [this](float a) {
-            steps.push_back("alpha" + std::to_string(int(a)));
-        };
         s.stopTouches = [this] { steps.push_back("stopTouches"); };
         s.stopEveryTween = [this] { steps.push_back("killTweens"); };
         s.animPlayerSuccess = [this](std::function<void()> done) { pendingHops = done; };
@@ -51,16 +48,16 @@ class ChallengeEndingsTest : public ChallengeTest {
         Challenge::runSuccessChallenge =
             +[](bool solved) { SuccessChallenge(solved, runController->Steps()); };
         Challenge::runGameOverChallenge = +[] { GameOverChallenge(runController->Steps()); };
-        GlobalVariable::translate = +[](const std::string& t) -> std::string {
-            return t == "SUCCESS" ? "Success" : t == "DIAMONDS" ? "diamonds" : t;
-        };
+        texts = std::make_unique<FakeTranslation>(
+            std::map<std::string, std::string>{{"SUCCESS", "Success"}, {"DIAMONDS", "diamonds"}});
     }
     void TearDown() override {
         runController = nullptr;
-        GlobalVariable::translate = nullptr;
+        texts.reset();
         ChallengeTest::TearDown();
     }
     FakeRunController fake;
+    std::unique_ptr<FakeTranslation> texts;
 };
 
 TEST_F(ChallengeEndingsTest, FirstSolvePaysTwentyAndASecondPaysNothing) {
@@ -86,12 +83,16 @@ TEST_F(ChallengeEndingsTest, FirstSolvePaysTwentyAndASecondPaysNothing) {
 }
 
 TEST_F(ChallengeEndingsTest, AFallEndsTheChallengeAsFailedAfterTheShake) {
+    auto* panel = world().CreateObject("ChallengePanel")->AddComponent<rt::CanvasGroup>();
+    challenge().canvasGroup = panel;
     Launch(CT::ONLY_PERFECT, GT::FAST, 100);
     Bounces(30);
+    panel->alpha = 1;
     // The fall sequence asks this before offering a continue: in a challenge it never does.
     EXPECT_TRUE(Challenge::IsCountingChallenge());
     LM::onGameOver->Invoke();
-    EXPECT_EQ(fake.steps, (std::vector<std::string>{"alpha0", "stopTouches", "killTweens"}));
+    EXPECT_EQ(fake.steps, (std::vector<std::string>{"stopTouches", "killTweens"}));
+    EXPECT_EQ(panel->alpha, 0.0f);
     EXPECT_EQ(rt::Time::timeScale(), 0.0f);
     ASSERT_TRUE(fake.pendingShake);
     EXPECT_TRUE(fake.gameOvers.empty());
@@ -103,6 +104,7 @@ TEST_F(ChallengeEndingsTest, AFallEndsTheChallengeAsFailedAfterTheShake) {
 }
 
 TEST(ChallengeEndingTexts, RewardTextIsEmptyOnceSolved) {
+    FakeTranslation none({});
     EXPECT_EQ(ChallengeSuccessText(), "SUCCESS!!");
     EXPECT_EQ(ChallengeRewardText(false), "+20 DIAMONDS");
     EXPECT_EQ(ChallengeRewardText(true), "");

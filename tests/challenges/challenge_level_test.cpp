@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/global_variable.h"
+#include "challenges/fake_translation.h"
 
 namespace {
 
@@ -33,16 +33,13 @@ TEST(ChallengeLevelTest, EmptyLevelIsNullAndHasNoRuleText) {
 }
 
 TEST(ChallengeLevelTest, RuleTextFillsEveryPlaceholderWithTheSavedTarget) {
-    GlobalVariable::translate = +[](const std::string& term) -> std::string {
-        if (term == "GET_X_POINT") return "Get {[XXX]} points ({[XXX]})";
-        return "<" + term + ">";
-    };
+    FakeTranslation texts(
+        {{"GET_X_POINT", "Get {[XXX]} points ({[XXX]})"}, {"ONLY_PERFECT", "<ONLY_PERFECT>"}});
     ChallengeLevel points(CHALLENGE_TYPE::GET_X_POINT, GAME_TYPE::CLASSIC, 100, 20);
     points.targetNumberOfPlatforms = 3;
     EXPECT_EQ(points.ToString(), "Get 100 points (100)");
     EXPECT_EQ(ChallengeLevel(CHALLENGE_TYPE::ONLY_PERFECT, GAME_TYPE::SLOW, 200, 79).ToString(),
               "<ONLY_PERFECT>");
-    GlobalVariable::translate = nullptr;
 }
 
 }  // namespace

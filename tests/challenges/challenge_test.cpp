@@ -233,13 +233,17 @@ TEST_F(ChallengeTest, ScreenOpensAndClosesAsTheShopDoes) {
     LM::onOpenShop->AddListener(+[] { ++opened; });
     LM::onCloseShop->AddListener(+[] { ++closed; });
     auto* content = world().CreateObject("ChallengeContent");
+    auto* group = content->AddComponent<rt::CanvasGroup>();
     challenge().container = content;
+    challenge().canvasGroup = group;
     challenge().OpenChallenge(true);
     EXPECT_TRUE(challenge().IsOpen());
+    EXPECT_TRUE(group->alpha == 1 && group->interactable && group->blocksTouches);
     EXPECT_TRUE(content->activeSelf());
     EXPECT_EQ(opened, 1);
     Launch(CT::ONLY_PERFECT, GT::CLASSIC, 50);  // launching closes the screen
     EXPECT_FALSE(challenge().IsOpen());
+    EXPECT_TRUE(group->alpha == 0 && !group->interactable && !group->blocksTouches);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(challenge().LaunchChallengeAt(80, CC::NORMAL));
     EXPECT_FALSE(challenge().LaunchChallengeAt(-1, CC::NORMAL));
@@ -251,6 +255,40 @@ TEST_F(ChallengeTest, CameraChoiceAppliesToEveryLevelUntilTheGridIsRebuilt) {
     for (auto& l : challenge().levels) EXPECT_EQ(l->challengeCamera, CC::CAMERA_INVERT);
     challenge().ApplyChallengeList();
     EXPECT_EQ(challenge().levels[5]->challengeCamera, CC::NORMAL);
+}
+
+}  // namespace
+
+namespace {
+
+struct RecordingScreen : ChallengeScreen {
+    std::vector<std::string> calls;
+    void ShowDescription(const std::shared_ptr<ChallengeLevel>& l) override {
+        calls.push_back("show" + std::to_string(l->index));
+    }
+    void HideDescription() override { calls.push_back("hide"); }
+    void RefreshGrid() override { calls.push_back("grid"); }
+};
+
+TEST_F(ChallengeTest, ASurvivingControllerReopensTheScreenOnTheSelectedLevelAfterALoad) {
+    RecordingScreen screen;
+    challenge().screen = &screen;
+    const int index = IndexOf(CT::NO_PERFECT, GT::CLASSIC, 100);
+    Launch(CT::NO_PERFECT, GT::CLASSIC, 100);
+    Bounces(4);
+    screen.calls.clear();
+    ListenerManager::onSceneLoaded->Invoke();
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"grid", "show" + std::to_string(index)}));
+    EXPECT_TRUE(challenge().IsOpen());
+    EXPECT_EQ(challenge().Labels().challengeType(), "");
+    EXPECT_EQ(challenge().Labels().challengeTarget(), " ");
+    EXPECT_EQ(challenge().levels.size(), 80u);
+
+    Bounces(96);  // solved: the next load only hides the popup
+    screen.calls.clear();
+    ListenerManager::onSceneLoaded->Invoke();
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"grid", "hide"}));
+    challenge().screen = nullptr;
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "app/static_state.h"
-#include "core/tb_utils.h"
 #include "core/util.h"
+#include "platform/services/desktop_services.h"
 #include "platform/services/services.h"
 #include "scenes/game_scene.h"
 #include "scenes/loading_scene.h"
 
 std::string Application::PrefsPath(const std::string& dataDir) {
-    return dataDir + "/preferences.store";
+    return dataDir + "/prefs";  // where the desktop services keep it
 }
 
 void Application::Apply(rt::PreferenceStore& store, const std::vector<PrefAssignment>& prefs) {
@@ -28,22 +28,33 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     if (config_.fps < 1) config_.fps = 60;
     ResetGameStatics();
     Util::Seed(config_.seed);
-    TBUtils::deviceApiLevel = config_.apiLevel;
+    config_.device.apiLevel = config_.apiLevel;
 
-    prefs_ = config_.dataDir.empty()
-                 ? std::make_unique<rt::PreferenceStore>()
-                 : std::make_unique<rt::PreferenceStore>(PrefsPath(config_.dataDir));
+    auto& services = rt::Services::Get();
+    services = rt::Services{};
+    if (!config_.dataDir.empty()) {
+        rt::DesktopServicesConfig dc;
+        dc.dataDir = config_.dataDir;
+        dc.device = config_.device;
+        desktop_ = std::make_unique<rt::DesktopServices>(dc);
+        desktop_->Install();
+        prefs_ = &desktop_->prefs;
+        device_ = &desktop_->device;
+    } else {
+        memoryPrefs_ = std::make_unique<rt::PreferenceStore>();
+        memoryDevice_ = config_.device;
+        prefs_ = memoryPrefs_.get();
+        device_ = &memoryDevice_;
+        services.prefs = prefs_;
+        services.device = device_;
+    }
+    if (config_.analytics) services.analytics = config_.analytics;
     if (!config_.setPrefs.empty()) {
         Apply(*prefs_, config_.setPrefs);
         prefs_->Save();
     }
     kit_ = std::make_unique<rt::StandInPublisherKit>(config_.kit);
     rt::PublisherKit::current = kit_.get();
-
-    auto& services = rt::Services::Get();
-    services = rt::Services{};
-    services.prefs = prefs_.get();
-    services.analytics = config_.analytics;
 
     world_ = std::make_unique<rt::World>();
     world_->AddSystem(kit_.get());
@@ -61,6 +72,7 @@ Application::~Application() {
     rt::PublisherKit::current = nullptr;
     prefs_->Save();
     rt::Services::Get() = rt::Services{};
+    desktop_.reset();
     ResetGameStatics();
 }
 

@@ -10,20 +10,23 @@
 #include "app/options.h"
 #include "platform/publisher_kit/publisher_kit.h"
 #include "platform/runtime/world.h"
+#include "platform/services/device_info.h"
 #include "platform/storage/preference_store.h"
 
 namespace rt {
 class AnalyticsSink;
-}
+class DesktopServices;
+}  // namespace rt
 
 struct AppConfig {
-    std::string dataDir;  // empty: the store lives in memory only
+    std::string dataDir;  // empty: no files; the store lives in memory only
     int fps = 60;
     uint64_t seed = 1;
     int apiLevel = 33;
     rt::StandInKitOptions kit;
-    std::vector<PrefAssignment> setPrefs;  // stored (and saved) before start-up
-    rt::AnalyticsSink* analytics = nullptr;
+    std::vector<PrefAssignment> setPrefs;    // stored (and saved) before start-up
+    rt::AnalyticsSink* analytics = nullptr;  // replaces the data folder's analytics log
+    rt::DeviceInfo device;                   // its apiLevel is taken from apiLevel above
     // Replaces the game scene's builder (tests put their own objects in it).
     std::function<void(rt::World&)> gameScene;
 };
@@ -40,6 +43,7 @@ class Application {
 
     rt::World& world() { return *world_; }
     rt::PreferenceStore& prefs() { return *prefs_; }
+    rt::DeviceInfo& device() { return *device_; }
     rt::StandInPublisherKit& kit() { return *kit_; }
     double step() const { return 1.0 / config_.fps; }
 
@@ -61,7 +65,11 @@ class Application {
 
   private:
     AppConfig config_;
-    std::unique_ptr<rt::PreferenceStore> prefs_;
+    std::unique_ptr<rt::DesktopServices> desktop_;      // with a data folder
+    std::unique_ptr<rt::PreferenceStore> memoryPrefs_;  // without one
+    rt::DeviceInfo memoryDevice_;
+    rt::PreferenceStore* prefs_ = nullptr;
+    rt::DeviceInfo* device_ = nullptr;
     std::unique_ptr<rt::StandInPublisherKit> kit_;
     std::unique_ptr<rt::World> world_;
     bool quit_ = false;

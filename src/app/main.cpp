@@ -1,12 +1,13 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/application.h"
 #include "app/options.h"
-#include "platform/services/log.h"
+#include "platform/storage/data_dir.h"
+#include "platform/storage/pref_codec.h"
 
 namespace {
 
@@ -21,15 +22,9 @@ int PrintPrefs(const std::string& dataDir, const std::vector<PrefAssignment>& se
         Application::Apply(store, set);
         store.Save();
     }
-    for (auto& [key, value] : store.all()) {
-        if (auto* i = std::get_if<int>(&value)) {
-            std::printf("%s\tint\t%d\n", key.c_str(), *i);
-        } else if (auto* f = std::get_if<float>(&value)) {
-            std::printf("%s\tfloat\t%.9g\n", key.c_str(), double(*f));
-        } else {
-            std::printf("%s\tstring\t%s\n", key.c_str(), std::get<std::string>(value).c_str());
-        }
-    }
+    for (auto& [key, value] : store.all())
+        std::printf("%s\t%s\t%s\n", key.c_str(), rt::PrefTypeName(value),
+                    rt::PrefValueText(value).c_str());
     return 0;
 }
 
@@ -46,17 +41,15 @@ int main(int argc, char** argv) {
         std::fputs(Usage(), stdout);
         return 0;
     }
-    const std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec || !std::filesystem::is_directory(dataDir)) {
-        std::fprintf(stderr, "pogward: cannot use data folder '%s': %s\n", dataDir.c_str(),
-                     ec ? ec.message().c_str() : "not a folder");
+    std::string dirError;
+    const std::optional<std::string> dir = rt::PrepareDataDir(o.dataDir, &dirError);
+    if (!dir) {
+        std::fprintf(stderr, "pogward: %s\n", dirError.c_str());
         return 1;
     }
+    const std::string& dataDir = *dir;
     if (o.printPrefs) return PrintPrefs(dataDir, o.setPrefs);
 
-    rt::log::OpenFile(dataDir + "/pogward.log");
     const bool paced = !o.headless;
     if (!o.headless) std::fputs("pogward: no window in this build yet; running headless\n", stderr);
 
@@ -85,6 +78,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    rt::log::CloseFile();
     return 0;
 }

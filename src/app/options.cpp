@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/storage/pref_codec.h"
+
 namespace {
 
 template <class T>
@@ -40,50 +42,11 @@ const char* Usage() {
            "  --help                this text\n";
 }
 
-std::string DefaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/pogward";
-    if (const char* h = std::getenv("HOME"); h && *h)
-        return std::string(h) + "/.local/share/pogward";
-    return "pogward-data";
-}
-
 bool ParsePrefAssignment(const std::string& text, PrefAssignment& out, std::string& error) {
-    const std::string bad = "--set-pref '" + text + "': ";
-    size_t eq = text.find('=');
-    if (eq == std::string::npos || eq == 0) {
-        error = bad + "expected KEY=int:V, KEY=float:V or KEY=string:V";
-        return false;
-    }
-    out.key = text.substr(0, eq);
-    std::string rest = text.substr(eq + 1);
-    size_t colon = rest.find(':');
-    std::string type = colon == std::string::npos ? rest : rest.substr(0, colon);
-    std::string value = colon == std::string::npos ? "" : rest.substr(colon + 1);
-    if (colon == std::string::npos) {
-        error = bad + "missing type (int:, float: or string:)";
-        return false;
-    }
-    if (type == "int") {
-        int v;
-        if (!ParseNumber(value, v)) {
-            error = bad + "'" + value + "' is not a 32-bit integer";
-            return false;
-        }
-        out.value = v;
-    } else if (type == "float") {
-        float v;
-        if (!ParseFloat(value, v)) {
-            error = bad + "'" + value + "' is not a finite number";
-            return false;
-        }
-        out.value = v;
-    } else if (type == "string") {
-        out.value = value;
-    } else {
-        error = bad + "unknown type '" + type + "' (int, float or string)";
-        return false;
-    }
-    return true;
+    std::string why;
+    if (rt::ParsePrefAssignment(text, &out.key, &out.value, &why)) return true;
+    error = "--set-pref: " + why;
+    return false;
 }
 
 bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& error) {

@@ -32,5 +32,3 @@ bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& 
 // "KEY=int:V", "KEY=float:V" or "KEY=string:V".
 bool ParsePrefAssignment(const std::string& text, PrefAssignment& out, std::string& error);
 const char* Usage();
-// $XDG_DATA_HOME/pogward, else ~/.local/share/pogward.
-std::string DefaultDataDir();

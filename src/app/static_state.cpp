@@ -24,8 +24,6 @@ void ResetGameStatics() {
     QuivraKitABTesting::instance = nullptr;
     GameManager::instance = nullptr;
     GlobalVariable::ResetStatics();
-    GlobalVariable::hapticSuccess = nullptr;
-    GlobalVariable::translate = nullptr;
     TBUtils::ResetStatics();
     Util::Seed(1);
 }

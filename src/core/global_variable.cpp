@@ -6,6 +6,9 @@
 #include "core/util.h"
 #include "level/pool_manager.h"
 #include "level/pool_manager_elements.h"
+#include "platform/services/haptics.h"
+#include "platform/services/services.h"
+#include "platform/services/translation.h"
 
 std::vector<std::string> DefaultPerfectWords() {
     return {"great",     "wonderful", "awesome",   "perfect",     "gorgeous", "terrific",
@@ -73,8 +76,8 @@ void GlobalVariable::Reset() {
 void GlobalVariable::StartPerfectManager() {
     if (isInit) return;
     isInit = true;
-    if (translate)
-        for (auto& w : perfectString) w = translate(w);
+    if (rt::Translation* t = rt::Services::Get().translation)
+        for (auto& w : perfectString) w = t->Translate(w);
     auto once = [](auto& event, auto fn) {
         event->RemoveListener(fn);
         event->AddListener(fn);
@@ -99,7 +102,7 @@ void GlobalVariable::OnPerfect(rt::Vec3 position) {
     ++perfectCount;
     const int points = Multiplier() * perfectCount;
     ListenerManager::onAddPoint->Invoke(points);
-    if (hapticSuccess) hapticSuccess();
+    if (rt::Haptics* h = rt::Services::Get().haptics) h->Play(rt::HapticKind::Success);
     std::string word = GetPerfectMessage();
     std::string text = isRaceMode() ? word : word + "\n+" + std::to_string(points);
     DOTextMessage(text, position, true);

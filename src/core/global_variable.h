@@ -44,10 +44,6 @@ class GlobalVariable {
     static inline bool isFeverMode = false;
     static inline int count = 0;
 
-    // Hooks filled by the sound/haptics and translation fronts (left empty in bare tests).
-    static inline void (*hapticSuccess)() = nullptr;
-    static inline std::string (*translate)(const std::string& term) = nullptr;
-
     // Stored levels and mode
     static int ENDLESS_LEVEL();
     static void ENDLESS_LEVEL(int value);  // saves, then raises onEndlessLevelChanged

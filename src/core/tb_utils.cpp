@@ -3,6 +3,13 @@
 #include "core/util.h"
 #include "platform/runtime/time.h"
 #include "platform/runtime/world.h"
+#include "platform/services/device_info.h"
+#include "platform/services/services.h"
+
+int TBUtils::getSDKInt() {
+    const rt::DeviceInfo* d = rt::Services::Get().device;
+    return d ? d->apiLevel : deviceApiLevel;
+}
 
 void TBUtils::SetFrameRate() {
     vSync = false;
@@ -20,13 +27,15 @@ void TBUtils::SetFrameRate() {
 
 void TBUtils::SetQualityScreen() {
     fullScreen = true;
+    const rt::DeviceInfo* d = rt::Services::Get().device;
+    const int w = d ? d->screenWidth : screenWidth, h = d ? d->screenHeight : screenHeight;
     if (getSDKInt() > 22) {
-        renderWidth = int(screenWidth * 0.7f);
-        renderHeight = int(screenHeight * 0.7f);
+        renderWidth = int(float(w) * 0.7f);
+        renderHeight = int(float(h) * 0.7f);
         refreshRate = 60;
     } else {
-        renderWidth = screenWidth;
-        renderHeight = screenHeight;
+        renderWidth = w;
+        renderHeight = h;
         refreshRate = 40;
     }
 }
@@ -55,8 +64,8 @@ int TBUtils::GetRandom100() {
 
 void TBUtils::ResetStatics() {
     deviceApiLevel = 33;
-    screenWidth = 1080;
-    screenHeight = 1920;
+    screenWidth = 540;
+    screenHeight = 960;
     vSync = false;
     fixedDeltaTime = 1.0f / 12.0f;
     renderWidth = renderHeight = refreshRate = 0;

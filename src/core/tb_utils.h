@@ -4,11 +4,10 @@
 
 class TBUtils {
   public:
-    // Device stand-in: the Android API level the game believes it runs on.
+    // Used when no device information is installed.
     static inline int deviceApiLevel = 33;
-    // Screen of the device stand-in, in pixels.
-    static inline int screenWidth = 1080;
-    static inline int screenHeight = 1920;
+    static inline int screenWidth = 540;
+    static inline int screenHeight = 960;
 
     // What SetFrameRate and SetQualityScreen last applied.
     static inline bool vSync = false;
@@ -23,7 +22,8 @@ class TBUtils {
     static inline int countRandom100 = 0;
     static inline int lengthRandom100 = 0;
 
-    static int getSDKInt() { return deviceApiLevel; }
+    // The device's Android API level (the desktop device stand-in reports --api-level).
+    static int getSDKInt();
     static bool isOldDevice() { return getSDKInt() < 24; }
     static void SetFrameRate();
     static void SetQualityScreen();

@@ -99,8 +99,8 @@ TEST_P(DeviceTest, ApiLevelSetsFrameRateResolutionAndAge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DeviceTest,
-                         ::testing::Values(DeviceCase{23, 60, 5.0f / 12, 756, 60, true},
-                                           DeviceCase{22, 40, 5.0f, 1080, 40, true},
-                                           DeviceCase{33, 60, 5.0f / 12, 756, 60, false}));
+                         ::testing::Values(DeviceCase{23, 60, 5.0f / 12, 378, 60, true},
+                                           DeviceCase{22, 40, 5.0f, 540, 40, true},
+                                           DeviceCase{33, 60, 5.0f / 12, 378, 60, false}));
 
 }  // namespace

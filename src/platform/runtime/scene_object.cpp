@@ -42,6 +42,8 @@ void SceneObject::PropagateActivation(bool becameActive) {
         }
     }
     for (size_t i = 0; i < children_.size(); ++i) {
+        // An OnEnable may have switched this object off again meanwhile.
+        if (becameActive && !activeInHierarchy()) return;
         SceneObject* ch = children_[i];
         // Switching off also reaches a child that a callback above just switched off itself:
         // its components are still live and must hear OnDisable.
@@ -56,7 +58,7 @@ SceneObject* SceneObject::root() {
 }
 
 void SceneObject::SetParent(SceneObject* p, bool worldPositionStays) {
-    if (p == parent_ || p == this) return;
+    if (p == parent_ || p == this || destroyed_ || (p && p->destroyed_)) return;
     for (SceneObject* a = p; a; a = a->parent_)
         if (a == this) return;  // would make a cycle
     bool was = activeInHierarchy();
@@ -138,7 +140,9 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     }
 }
 
-void SceneObject::DontDestroyOnLoad() { root()->survives_ = true; }
+void SceneObject::DontDestroyOnLoad() {
+    root()->survives_ = true;
+}
 
 bool SceneObject::survivesLoads() const {
     const SceneObject* o = this;

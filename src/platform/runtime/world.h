@@ -22,8 +22,10 @@ enum class FramePhase {
     Render,      // last: draw
 };
 
+// A system must RemoveSystem itself before it is destroyed; the world notifies it up to and
+// including its own teardown.
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void Tick(FramePhase phase) = 0;
     // Called when an object is about to be destroyed (drop anything that points at it).
@@ -37,7 +39,7 @@ public:
 };
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -52,6 +54,12 @@ public:
     SceneObject* CreateTemplate(std::string name);
     SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr,
                              bool worldPositionStays = false);
+    // Objects made between these wake (Awake, OnEnable) together at EndBuild, once every
+    // component exists and the builder has set their fields. Scene builders run inside one.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
     // Deferred to the end of the frame.
     void Destroy(SceneObject* o);
     void Destroy(Component* c);
@@ -105,7 +113,7 @@ public:
     bool quitRequested = false;
     void Quit() { quitRequested = true; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class SceneManager;
@@ -124,7 +132,6 @@ private:
     void Awaken(Component* c);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
-    void QueueStart(Component* c) { startQueue_.push_back(c); }
     void RunStarts();
     void RunUpdates(bool late);
     void RunRoutines();
@@ -149,15 +156,16 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;  // registration order; null when gone
-    std::vector<Component*> startQueue_;
+    std::vector<Component*> components_;      // registration order; null when gone
+    std::vector<Ref<Component>> startQueue_;  // Refs: a queued one may be freed first
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Task> tasks_;
     std::vector<System*> systems_;
     uint64_t nextTaskId_ = 1;
-    int buildingScene_ = -1;
+    int buildDepth_ = 0;
     bool tearingDown_ = false;
+    int tickDepth_ = 0;
     Clock clock_;
     SceneManager scenes_;
     std::vector<std::pair<const void*, std::unique_ptr<WorldExtension>>> extensions_;

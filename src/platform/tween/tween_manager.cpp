@@ -15,26 +15,7 @@ namespace {
 // this close counts as reached, so a 1 s tween ends on frame 60 and not 61.
 constexpr double kTimeEpsilon = 1e-6;
 
-struct Entry {
-    World* world;
-    TweenManager* manager;
-};
-std::vector<Entry>& Registry() {
-    static std::vector<Entry> r;
-    return r;
-}
 uint32_t g_nextSerial = 1;
-
-// Anchors a manager to its world: the world destroys this object last thing, with every
-// other one, and the manager goes with it. Survives scene loads.
-class TweenHost final : public Component {
-  public:
-    std::unique_ptr<TweenManager> manager;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<TweenHost>(); }
-
-  protected:
-    void OnDestroy() override { manager.reset(); }
-};
 
 bool IsRotation(TweenKind k) {
     return k == TweenKind::Rotation || k == TweenKind::LocalRotation;
@@ -205,36 +186,24 @@ void Write(const TweenRecord& r, const float* v) {
 }  // namespace
 
 TweenManager& TweenManager::Get() {
-    if (TweenManager* m = Find()) return *m;
     World* w = World::Current();
     if (!w) throw std::logic_error("tweens need a current world");
-    SceneObject* o = w->CreateObject("[Tweens]");
-    o->DontDestroyOnLoad();
-    auto* host = o->AddComponent<TweenHost>();
-    host->manager = std::make_unique<TweenManager>(*w);
-    return *host->manager;
+    return w->Extension<TweenManager>();
 }
 
 TweenManager* TweenManager::Find() {
     World* w = World::Current();
-    for (auto& e : Registry())
-        if (e.world == w) return e.manager;
-    return nullptr;
+    return w ? w->FindExtension<TweenManager>() : nullptr;
 }
 
 TweenManager::TweenManager(World& w) : world_(w), serial_(g_nextSerial++) {
     chunks_.reserve(16);
     Grow();
     world_.AddSystem(this);
-    Registry().push_back({&w, this});
 }
 
 TweenManager::~TweenManager() {
     world_.RemoveSystem(this);
-    auto& reg = Registry();
-    reg.erase(
-        std::remove_if(reg.begin(), reg.end(), [&](const Entry& e) { return e.manager == this; }),
-        reg.end());
 }
 
 void TweenManager::Grow() {

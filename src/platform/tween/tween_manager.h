@@ -72,7 +72,7 @@ struct TweenRecord {
     TweenCallback onStart, onUpdate, onComplete;
 };
 
-class TweenManager final : public System {
+class TweenManager final : public System, public WorldExtension {
   public:
     // The current world's manager, made on first use.
     static TweenManager& Get();

@@ -11,10 +11,9 @@
 
 namespace GameScene {
 
-void Build(rt::World& w) {
-    // The player object comes before the run controller, which takes its parts at creation.
-    BallParts ball = BuildBall(w);
-    BuildCameraAndLight(w, ball.body);
+namespace {
+
+void BuildRunController(rt::World& w) {
     auto* gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
     gm->plateformMaterial =
         std::make_shared<SkinMaterial>(SkinMaterial{"Platform", Palettes::DefaultPlatform()});
@@ -24,6 +23,15 @@ void Build(rt::World& w) {
     fh->tbColors = Palettes::Road();
     gm->formulaHelper = fh;
     formulas->SetActive(true);
+}
+
+}  // namespace
+
+void Build(rt::World& w) {
+    // The player object comes before the run controller, which takes its parts at creation.
+    BallParts ball = BuildBall(w);
+    BuildCameraAndLight(w, ball.body);
+    BuildRunController(w);
     BuildMenu(w);
     BuildContinuePopup(w);
 }

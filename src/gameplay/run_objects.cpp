@@ -10,6 +10,19 @@
 
 namespace RunObjects {
 
+void AttachBall(rt::SceneObject* body, rt::SceneObject* sphere, rt::SceneObject* character,
+                rt::SceneObject* shadow) {
+    if (rt::Layers::NameToLayer("ENEMY") < 0) rt::Layers::SetName(9, "ENEMY");
+    if (rt::Layers::NameToLayer("DIAMOND") < 0) rt::Layers::SetName(10, "DIAMOND");
+    auto* smooth = sphere->AddComponent<SmoothTransformConstraint>();
+    auto* player = body->AddComponent<Player>();
+    player->playerSphere = sphere;
+    player->playerShadow = shadow;
+    player->characterTransform = character;
+    player->m_SmoothTransformConstraint = smooth;
+    if (shadow->parent() == body) shadow->SetParent(nullptr);  // follows in X and Z only
+}
+
 GameManager* Build(rt::World& w) {
     // Hazards and diamonds are found by layer name; name them when the content has not.
     if (rt::Layers::NameToLayer("ENEMY") < 0) rt::Layers::SetName(9, "ENEMY");

@@ -11,4 +11,7 @@ class GameManager;
 
 namespace RunObjects {
 GameManager* Build(rt::World& w);
-}
+// Makes an already built ball the player object.
+void AttachBall(rt::SceneObject* body, rt::SceneObject* sphere, rt::SceneObject* character,
+                rt::SceneObject* shadow);
+}  // namespace RunObjects

@@ -35,12 +35,15 @@ class GameTest : public ::testing::Test {
     void Start(AppConfig cfg = {}) {
         rt::log::SetQuiet(true);
         cfg.analytics = &analytics;
-        // Without a ball the run controller stays inert; run tests ask for the whole scene.
-        if (!cfg.gameScene) cfg.gameScene = fullGameScene ? &GameScene::Build : &GameScene::BuildRoad;
+        // Without the run the controller stays inert; run tests ask for it.
+        GameScene::withRun = fullGameScene;
         app.reset();  // one world at a time
         app = std::make_unique<Application>(std::move(cfg));
     }
-    void TearDown() override { app.reset(); }
+    void TearDown() override {
+        app.reset();
+        GameScene::withRun = true;
+    }
 
     rt::World& world() { return app->world(); }
     double now() { return world().clock().realTime; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/autoplay.h"
 #include "core/listener_manager.h"
 #include "run_fixture.h"
 
@@ -21,4 +22,15 @@ TEST_F(RunTest, FirstTouchStartsTheRunOnce) {
     app->StepSeconds(0.2);
     EXPECT_EQ(gameStarts, 1);
     EXPECT_EQ(app->kit().gamesStarted, 1);
+}
+
+TEST_F(RunTest, PerfectAutoplayerPassesLevelOneThroughRealGestures) {
+    ReadyToStart();
+    input().AddSource(
+        std::make_unique<Autoplayer>(AutoplayMode::Perfect, ContinueChoice::Decline, 1, 540, 960));
+    ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 60 * 60));
+    EXPECT_EQ(ended()[0].ending, RunEnding::LevelPassed);
+    EXPECT_EQ(ended()[0].bounces, 30);
+    EXPECT_EQ(ended()[0].diamondsGained >= 20, true);
+    EXPECT_EQ(GlobalVariable::ENDLESS_LEVEL(), 2);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/window/screen.h"
 
 namespace rt {
 
@@ -51,6 +52,7 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::ConnectInput(Input& input) {
+    touchYFromTop = true;
     input.SetInterface([this](float x, float y) { return HitTest(x, y); },
                        [this](const RawTouch& t) {
                            UiTouchPhase p = t.phase == TouchPhase::Down   ? UiTouchPhase::Began
@@ -61,9 +63,12 @@ void UiSystem::ConnectInput(Input& input) {
 }
 
 void UiSystem::SetScreenSize(int w, int h) {
-    if (w <= 0 || h <= 0) return;
-    screen_ = {float(w), float(h)};
+    Screen::SetSize(w, h);
     stale_ = true;
+}
+
+Vec2 UiSystem::screenSize() const {
+    return {float(Screen::width()), float(Screen::height())};
 }
 
 void UiSystem::Tick(FramePhase phase) {
@@ -90,6 +95,7 @@ int UiSystem::NewBatch(Canvas* c, float scale) {
 
 void UiSystem::Layout() {
     stale_ = false;
+    screen_ = screenSize();
     batchCount_ = 0;
     roots_.clear();
     for (Canvas* c : Canvas::All())
@@ -213,19 +219,19 @@ bool UiSystem::Hittable(const UiDrawItem& it, Vec2 p) const {
 }
 
 Graphic* UiSystem::Raycast(float x, float y) {
-    return RaycastAt({x, touchYFromTop ? screen_.y - y : y});
+    return RaycastAt({x, touchYFromTop ? float(Screen::height()) - y : y});
 }
 
 Graphic* UiSystem::RaycastAt(Vec2 p) {
-    if (stale_) Layout();
+    if (stale_ || screen_ != screenSize()) Layout();
     for (size_t i = items_.size(); i-- > 0;)
         if (Hittable(items_[i], p)) return items_[i].graphic;
     return nullptr;
 }
 
 int UiSystem::RaycastAll(float x, float y, Graphic** out, int max) {
-    if (stale_) Layout();
-    Vec2 p{x, touchYFromTop ? screen_.y - y : y};
+    if (stale_ || screen_ != screenSize()) Layout();
+    Vec2 p{x, touchYFromTop ? float(Screen::height()) - y : y};
     int n = 0;
     for (size_t i = items_.size(); i-- > 0;)
         if (Hittable(items_[i], p)) {
@@ -246,7 +252,7 @@ bool UiSystem::claims(int finger) const {
 bool UiSystem::OnTouch(int finger, UiTouchPhase phase, float x, float y) {
     if (finger < 0 || finger >= kMaxFingers) return false;
     Finger& f = fingers_[finger];
-    if (touchYFromTop) y = screen_.y - y;
+    if (touchYFromTop) y = float(Screen::height()) - y;
     Vec2 p{x, y};
     switch (phase) {
         case UiTouchPhase::Began: {

@@ -4,8 +4,8 @@
 // drawing order: canvases by sortingOrder, ties in tree order, each canvas's elements in tree
 // order. Touches are routed front to back over the same list.
 //
-// Each world has one, made on first use (UiSystem::Get()). Wiring: SetScreenSize() whenever
-// the window size changes; ConnectInput() makes the touch input ask HitTest(x, y) when a
+// Each world has one, made on first use (UiSystem::Get()); the window size is Screen's.
+// Wiring: ConnectInput() makes the touch input ask HitTest(x, y) when a
 // finger comes down and, when it is true, give that finger's touches to OnTouch instead of
 // making gestures of them.
 #include <vector>
@@ -48,12 +48,13 @@ class UiSystem : public WorldExtension, public System {
     // The interface of the current world.
     static UiSystem& Get() { return World::Get().Extension<UiSystem>(); }
 
-    // Routes the input's touches through HitTest/OnTouch. Positions are taken as they come:
-    // set touchYFromTop first if the input counts y from the top of the window.
+    // Routes the input's touches through HitTest/OnTouch. The input counts y from the top of
+    // the window, so this sets touchYFromTop.
     void ConnectInput(Input& input);
 
+    // The window size comes from Screen; this sets it there (tests, tools).
     void SetScreenSize(int w, int h);
-    Vec2 screenSize() const { return screen_; }
+    Vec2 screenSize() const;
     // Touch positions given to HitTest/Raycast/OnTouch count y from the top of the window
     // when true (drawing and layout always count it from the bottom).
     bool touchYFromTop = false;
@@ -104,7 +105,7 @@ class UiSystem : public WorldExtension, public System {
     void EndTouch(Finger& f, Vec2 p, bool released);
 
     World& world_;
-    Vec2 screen_{540, 960};
+    Vec2 screen_{540, 960};  // at the last layout
     std::vector<Batch> batches_;
     int batchCount_ = 0;
     std::vector<int> order_;

@@ -9,6 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/ui_fixture.h"
+#include "platform/window/screen.h"
 
 namespace rt::test {
 namespace {
@@ -187,12 +188,13 @@ void OnGestureStart(const Gesture&) {
 
 // Through the real input path: a touch that begins on a button is the interface's, and
 // never a gameplay gesture; one that begins beside it is the game's, even if it ends on it.
+// The input counts y from the top of the window.
 TEST_F(UiSystemTest, InputGivesInterfaceTouchesToTheInterfaceFirst) {
     Input& input = world.Extension<Input>();
     ui.ConnectInput(input);
     gestureStarts = 0;
     input.onTouchStart.AddListener(&OnGestureStart);
-    RectTransform* r = Element("button", canvas, {200, 200}, {0, -800});  // centre y = 80 px
+    RectTransform* r = Element("button", canvas, {200, 200}, {0, -800});  // 80 px from the bottom
     r->gameObject()->AddComponent<Image>();
     auto* b = r->gameObject()->AddComponent<Button>();
     static int clicks;
@@ -200,32 +202,35 @@ TEST_F(UiSystemTest, InputGivesInterfaceTouchesToTheInterfaceFirst) {
     b->onClick.AddListener(+[] { ++clicks; });
     Frame();
 
-    input.PushTouch(0, TouchPhase::Down, 270, 80);
+    input.PushTouch(0, TouchPhase::Down, 270, 960 - 80);
     Frame();
-    input.PushTouch(0, TouchPhase::Up, 270, 80);
+    input.PushTouch(0, TouchPhase::Up, 270, 960 - 80);
     Frame();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(gestureStarts, 0);
 
-    input.PushTouch(0, TouchPhase::Down, 50, 900);
-    Frame();
-    input.PushTouch(0, TouchPhase::Move, 270, 80);
+    input.PushTouch(0, TouchPhase::Down, 270, 80);  // the mirror image: not the button
     input.PushTouch(0, TouchPhase::Up, 270, 80);
     Frame();
     EXPECT_EQ(gestureStarts, 1);
-    EXPECT_EQ(clicks, 1);
 
-    // An input that counts y from the top: the same button is at 960 - 80.
-    ui.touchYFromTop = true;
-    input.PushTouch(0, TouchPhase::Down, 270, 80);
-    input.PushTouch(0, TouchPhase::Up, 270, 80);
+    input.PushTouch(0, TouchPhase::Down, 50, 300);
+    Frame();
+    input.PushTouch(0, TouchPhase::Move, 270, 960 - 80);
+    input.PushTouch(0, TouchPhase::Up, 270, 960 - 80);
     Frame();
     EXPECT_EQ(gestureStarts, 2);
-    input.PushTouch(0, TouchPhase::Down, 270, 880);
-    input.PushTouch(0, TouchPhase::Up, 270, 880);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiSystemTest, FollowsTheWindowSize) {
+    Image* corner = Img("corner", canvas, {100, 100});
+    corner->gameObject()->GetComponent<RectTransform>()->SetAnchor({1, 1});
     Frame();
-    EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(gestureStarts, 2);
+    EXPECT_TRUE(ui.HitTest(540 - 5, 960 - 5));
+    Screen::SetSize(1080, 1920);  // the window grew: hit tests see it before the next frame
+    EXPECT_FALSE(ui.HitTest(540 - 5, 960 - 5));
+    EXPECT_TRUE(ui.HitTest(1080 - 5, 1920 - 5));
 }
 
 }  // namespace

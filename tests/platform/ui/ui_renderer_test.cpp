@@ -16,20 +16,13 @@ namespace {
 class UiRenderTest : public rt::testing::GlFixture {
   protected:
     UiSystem* ui = nullptr;
-    std::unique_ptr<UiRenderer> uiRenderer;
     Canvas* canvas = nullptr;
     void SetUp() override {
         GlFixture::SetUp();
         if (IsSkipped()) return;
         ui = &world_.Extension<UiSystem>();
         ui->SetScreenSize(64, 96);
-        uiRenderer = std::make_unique<UiRenderer>(*ui);
-        uiRenderer->Install();
         canvas = CreateCanvas(world_, "Canvas");
-    }
-    void TearDown() override {
-        uiRenderer.reset();
-        GlFixture::TearDown();
     }
     Image* Img(Component* parent, Vec2 size, Color c, Vec2 pos = {}) {
         RectTransform* r = CreateUiObject(world_, "img", parent, size);

@@ -172,15 +172,6 @@ TEST_F(UiSystemTest, DestroyedElementsAreNotHitBeforeTheNextPass) {
     EXPECT_EQ(HitName(270, 480), "back");
 }
 
-TEST_F(UiSystemTest, TouchesCanCountFromTheTop) {
-    Img("low", canvas, {100, 100}, {0, -700});  // 350 px below the centre: y = 130 from bottom
-    Frame();
-    EXPECT_EQ(HitName(270, 130), "low");
-    ui.touchYFromTop = true;
-    EXPECT_EQ(HitName(270, 960 - 130), "low");
-    EXPECT_TRUE(ui.OnTouch(0, UiTouchPhase::Began, 270, 960 - 130));
-}
-
 int gestureStarts = 0;
 void OnGestureStart(const Gesture&) {
     ++gestureStarts;
@@ -190,8 +181,7 @@ void OnGestureStart(const Gesture&) {
 // never a gameplay gesture; one that begins beside it is the game's, even if it ends on it.
 // The input counts y from the top of the window.
 TEST_F(UiSystemTest, InputGivesInterfaceTouchesToTheInterfaceFirst) {
-    Input& input = world.Extension<Input>();
-    ui.ConnectInput(input);
+    Input& input = world.Extension<Input>();  // connected when the interface was made
     gestureStarts = 0;
     input.onTouchStart.AddListener(&OnGestureStart);
     RectTransform* r = Element("button", canvas, {200, 200}, {0, -800});  // 80 px from the bottom

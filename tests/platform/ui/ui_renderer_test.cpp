@@ -72,7 +72,7 @@ TEST_F(UiRenderTest, ShapesMasksGroupsAndCanvasOrder) {
     ExpectColor(Pixel(2, 2), kRed, "cover behind");
 }
 
-TEST_F(UiRenderTest, HorizontalFillShowsOnlyItsShare) {
+TEST_F(UiRenderTest, FillsShowOnlyTheirShare) {
     Image* bar = Img(canvas, {1280, 300}, kGreen);  // the window's width
     bar->fillMethod = ImageFill::Horizontal;
     bar->fillAmount = 0.25f;
@@ -81,6 +81,17 @@ TEST_F(UiRenderTest, HorizontalFillShowsOnlyItsShare) {
     ExpectColor(Pixel(12, 48), kGreen, "filled quarter");
     ExpectColor(Pixel(20, 48), kBlack, "unfilled part");
     ExpectColor(Pixel(60, 48), kBlack, "unfilled part");
+
+    // Half a turn clockwise from the top: the right half.
+    bar->gameObject()->GetComponent<RectTransform>()->sizeDelta = {600, 600};
+    bar->fillMethod = ImageFill::Radial360;
+    bar->fillOrigin = 2;
+    bar->fillAmount = 0.5f;
+    Frame();
+    ExpectColor(Pixel(32 + 8, 48 + 5), kGreen, "right half");
+    ExpectColor(Pixel(32 + 8, 48 - 5), kGreen, "right half");
+    ExpectColor(Pixel(32 - 8, 48 + 5), kBlack, "left half");
+    ExpectColor(Pixel(32 - 8, 48 - 5), kBlack, "left half");
 }
 
 TEST_F(UiRenderTest, TextAndIconGlyphsLeaveInkInTheirRectangles) {

@@ -1,10 +1,12 @@
 #pragma once
-// Scene 1: one run. For now only its run controller; the gameplay, menus and camera join it.
+// Scene 1: one run. The ball, the camera with its light, fog and sky, the run controller, the
+// menu canvas and the continue popup; each area has its own builder (game_scene_*.h).
 namespace rt {
 class World;
 }
 
 namespace GameScene {
 constexpr int kBuildIndex = 1;
+// Builds the whole scene; works headless too (components exist, nothing draws).
 void Build(rt::World& w);
 }  // namespace GameScene

@@ -1,0 +1,89 @@
+#pragma once
+// The GL ES 3.0 side of the renderer: shaders, buffers and textures. Needs a current
+// context; everything above it (scene walking, sorting, layout) is plain C++.
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/quat.h"
+#include "platform/render/draw2d.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace rt::gl {
+
+// Frees a mesh's buffers at the next frame if they belong to the running backend.
+void ReleaseMesh(Mesh::Gpu& g);
+
+// One vertex of a world-space quad (sprites, particles, world texts).
+struct QuadVertex {
+    float x, y, z;
+    float u, v;
+    uint8_t rgba[4];
+    float mode, edge;  // 0 textured, 2 text (edge: SDF threshold)
+};
+
+enum class QuadTex : uint8_t { White, Atlas, Image };
+
+struct SceneParams {
+    Mat4 viewProj, view;
+    Vec3 lightDir{0, -1, 0};
+    Color lightColor = Color::Black();
+    Color ambient = Color::White();
+    bool fog = false;
+    int fogMode = 0;
+    float fogA = 0, fogB = 1;  // linear: start, end; exponential: density
+    Color fogColor = Color::Black();
+};
+
+class Backend {
+  public:
+    Backend() = default;
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    // Compiles the shaders; false (with a log line) when GL is not usable.
+    bool Init();
+    bool ok() const { return ok_; }
+    uint32_t id() const { return id_; }
+
+    void BeginFrame(int width, int height);
+    void Clear(bool color, Color c, bool depth);
+    void SetScene(const SceneParams& p);
+    void DrawMesh(const Mesh& m, const Mat4& model, const Material& mat);
+    // World quads: four vertices each, drawn with one state.
+    void DrawQuads(const QuadVertex* v, size_t quadCount, QuadTex tex, draw2d::TextureId image,
+                   BlendMode blend, bool fog);
+    // The 2D batches recorded by draw2d since its BeginFrame.
+    void Draw2d(int width, int height);
+    // Reads the frame: rows top to bottom, RGBA with alpha forced to 255.
+    bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba);
+
+  private:
+    void Upload(const Mesh& m);
+    uint32_t ImageTexture(draw2d::TextureId id);
+    uint32_t AtlasTexture();
+    void EnsureQuadIndices(size_t quads);
+    void SetBlend(BlendMode b);
+    void DropDeadTextures();
+
+    bool ok_ = false;
+    uint32_t id_ = 0;
+    uint32_t meshProg_ = 0, quadProg_ = 0, uiProg_ = 0;
+    uint32_t quadVao_ = 0, quadVbo_ = 0, uiVao_ = 0, uiVbo_ = 0, quadIbo_ = 0;
+    size_t quadVboBytes_ = 0, uiVboBytes_ = 0, quadIndexCount_ = 0;
+    uint32_t whiteTex_ = 0, atlasTex_ = 0, atlasVersion_ = 0;
+    SceneParams scene_;
+    struct MeshLoc {
+        int viewProj, view, model, normalMat, color, lightDir, lightColor, ambient, lit, fog,
+            fogColor, tex;
+    } ml_{};
+    struct QuadLoc {
+        int viewProj, view, fog, fogColor, tex;
+    } ql_{};
+    struct UiLoc {
+        int screen, tex;
+    } ul_{};
+};
+
+}  // namespace rt::gl

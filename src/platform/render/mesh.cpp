@@ -1,0 +1,46 @@
+#include "platform/render/mesh.h"
+
+#include "platform/render/gl_backend.h"
+
+namespace rt {
+
+Mesh::~Mesh() {
+    gl::ReleaseMesh(gpu);
+}
+
+Vec3 Mesh::boundsMin() const {
+    if (vertices.empty()) return {};
+    Vec3 m = vertices[0].position;
+    for (auto& v : vertices)
+        m = {std::min(m.x, v.position.x), std::min(m.y, v.position.y), std::min(m.z, v.position.z)};
+    return m;
+}
+
+Vec3 Mesh::boundsMax() const {
+    if (vertices.empty()) return {};
+    Vec3 m = vertices[0].position;
+    for (auto& v : vertices)
+        m = {std::max(m.x, v.position.x), std::max(m.y, v.position.y), std::max(m.z, v.position.z)};
+    return m;
+}
+
+void Mesh::Append(const Mesh& other, Vec3 offset, Vec3 scale, Color tint) {
+    const size_t base = vertices.size();
+    for (MeshVertex v : other.vertices) {
+        v.position = Scale(v.position, scale) + offset;
+        // Normals of a non-uniformly scaled shape scale by the inverse.
+        v.normal =
+            Vec3{v.normal.x / scale.x, v.normal.y / scale.y, v.normal.z / scale.z}.Normalized();
+        v.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
+        vertices.push_back(v);
+    }
+    for (uint16_t i : other.indices) indices.push_back(uint16_t(base + i));
+    MarkChanged();
+}
+
+void Mesh::SetColor(Color c) {
+    for (auto& v : vertices) v.color = c;
+    MarkChanged();
+}
+
+}  // namespace rt

@@ -1,0 +1,53 @@
+#pragma once
+// Triangle meshes built in code. Vertices carry a colour that multiplies the material's, so
+// one mesh can hold a two-tone shape (a tree's trunk and crown) and still take one draw.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/vec.h"
+
+namespace rt {
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+    Color color = Color::White();
+};
+
+class Mesh {
+  public:
+    std::string name;
+    std::vector<MeshVertex> vertices;
+    std::vector<uint16_t> indices;  // triangles, counter-clockwise seen from outside
+
+    size_t triangleCount() const { return indices.size() / 3; }
+    // Call after editing vertices or indices so the renderer uploads them again.
+    void MarkChanged() { ++version_; }
+    uint32_t version() const { return version_; }
+    Vec3 boundsMin() const;
+    Vec3 boundsMax() const;
+
+    // Appends another mesh moved, scaled and tinted (for composite shapes).
+    void Append(const Mesh& other, Vec3 offset, Vec3 scale = Vec3::One(),
+                Color tint = Color::White());
+    void SetColor(Color c);
+
+    // GPU side, owned by the renderer's backend.
+    struct Gpu {
+        uint32_t vao = 0, vbo = 0, ibo = 0;
+        uint32_t version = ~0u;
+        uint32_t context = 0;  // the backend the buffers belong to (0: none)
+    };
+    mutable Gpu gpu;
+    ~Mesh();
+
+  private:
+    uint32_t version_ = 0;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace rt

@@ -1,0 +1,244 @@
+#include "platform/window/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/runtime/world.h"
+#include "platform/services/log.h"
+#include "platform/window/screen.h"
+
+namespace rt {
+
+namespace {
+
+int64_t NowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool ParseInt(std::string_view s, int& out) {
+    if (s.empty() || s.size() > 6) return false;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+bool ParseWindowSize(std::string_view text, int& w, int& h) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    int a, b;
+    if (!ParseInt(text.substr(0, x), a) || !ParseInt(text.substr(x + 1), b)) return false;
+    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = a;
+    h = b;
+    return true;
+}
+
+Window::~Window() {
+    Close();
+}
+
+bool Window::Open(const WindowOptions& opt) {
+    Close();
+    offscreen_ = opt.offscreen;
+    if (offscreen_) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The OS mouse must not be faked from touches: we read fingers ourselves.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Video stays initialised once it has been: unloading the GL driver and loading it again
+    // for each window costs time and leaves the driver's own allocations orphaned.
+    static bool videoUp = false;
+    if (!videoUp && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) videoUp = true;
+    if (!videoUp) {
+        log::Warning(std::string("window: no video (") + SDL_GetError() + "); running without one");
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    Uint32 flags =
+        SDL_WINDOW_OPENGL | (opt.resizable ? SDL_WINDOW_RESIZABLE : 0) | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* win = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, opt.width, opt.height, flags);
+    if (!win) {
+        log::Warning(std::string("window: cannot open a window (") + SDL_GetError() +
+                     "); running without one");
+        return false;
+    }
+    SDL_GLContext ctx = SDL_GL_CreateContext(win);
+    if (!ctx) {
+        log::Warning(std::string("window: no GL ES 3.0 context (") + SDL_GetError() +
+                     "); running without a window");
+        SDL_DestroyWindow(win);
+        return false;
+    }
+    SDL_GL_MakeCurrent(win, ctx);
+    SDL_GL_SetSwapInterval(0);  // we pace frames ourselves
+    window_ = win;
+    context_ = ctx;
+    UpdateSize();
+    lastFrameNs_ = NowNs();
+    nextFrameNs_ = lastFrameNs_;
+    log::Info(std::string("window: ") + (offscreen_ ? "offscreen " : "") + std::to_string(width_) +
+              "x" + std::to_string(height_));
+    return true;
+}
+
+void Window::Close() {
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
+    context_ = nullptr;
+    window_ = nullptr;
+}
+
+void Window::UpdateSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h);
+    width_ = w;
+    height_ = h;
+    Screen::SetSize(w, h);
+}
+
+bool Window::PollEvents(World& world) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(&e, world);
+    return !world.quitRequested;
+}
+
+void Window::HandleEvent(const void* ev, World& world) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(ev);
+    if (!window_) {  // events fed by hand (tests): the screen size stands in
+        width_ = Screen::width();
+        height_ = Screen::height();
+    }
+    auto touch = [&](int finger, int phase, float x, float y) {
+        if (touch_) touch_(finger, phase, x, float(height_) - y);  // bottom-left origin
+    };
+    // Window coordinates to drawable pixels (they differ on high-density screens).
+    auto scale = [&](float& x, float& y) {
+        int ww = 0, wh = 0;
+        if (window_) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            x *= float(width_) / float(ww);
+            y *= float(height_) / float(wh);
+        }
+    };
+    switch (e.type) {
+        case SDL_QUIT:
+            world.onApplicationQuit.Invoke();
+            world.Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateSize();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    world.onApplicationFocus.Invoke(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    world.onApplicationFocus.Invoke(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!minimized_) world.onApplicationPause.Invoke(true);
+                    minimized_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (minimized_) world.onApplicationPause.Invoke(false);
+                    minimized_ = false;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            world.onApplicationPause.Invoke(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            world.onApplicationPause.Invoke(false);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (down == mouseDown_) break;
+            mouseDown_ = down;
+            float x = float(e.button.x), y = float(e.button.y);
+            scale(x, y);
+            touch(0, down ? kDown : kUp, x, y);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            float x = float(e.motion.x), y = float(e.motion.y);
+            scale(x, y);
+            touch(0, kMove, x, y);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Finger ids are arbitrary 64-bit values; mouse is finger 0, so fingers start at 1.
+            int finger = int(e.tfinger.fingerId % 1000) + 1;
+            int phase = e.type == SDL_FINGERDOWN ? kDown : e.type == SDL_FINGERUP ? kUp : kMove;
+            touch(finger, phase, e.tfinger.x * float(width_), e.tfinger.y * float(height_));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Window::Present() {
+    if (window_) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+}
+
+void Window::ToggleFullscreen() {
+    if (!window_ || offscreen_) return;
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_),
+                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    UpdateSize();
+}
+
+double Window::WaitForNextFrame(const World& world) {
+    int fps = world.clock().targetFrameRate;
+    if (fps <= 0) fps = 60;
+    const int64_t period = 1'000'000'000LL / fps;
+    int64_t now = NowNs();
+    if (now < nextFrameNs_) {
+        std::this_thread::sleep_for(std::chrono::nanoseconds(nextFrameNs_ - now));
+        now = NowNs();
+    }
+    // Schedule from the ideal time, but do not try to catch up after a long stall.
+    nextFrameNs_ += period;
+    if (nextFrameNs_ < now) nextFrameNs_ = now + period;
+    double step = double(now - lastFrameNs_) / 1e9;
+    lastFrameNs_ = now;
+    const double maxStep = world.clock().maximumDeltaTime;
+    return std::min(std::max(step, 0.0), maxStep);
+}
+
+}  // namespace rt

@@ -1,0 +1,79 @@
+#pragma once
+// The SDL2 window with its GL ES 3.0 context, the event pump and frame pacing.
+//
+// Events: window focus and minimise go to World::onApplicationFocus / onApplicationPause
+// (the game saves on pause), closing raises onApplicationQuit and asks the world to quit,
+// F11 toggles full screen. Pointer input goes to the touch callback: the mouse as finger 0
+// and touchscreen fingers from SDL's finger events (SDL's mouse events made up from touches
+// are ignored so a drag is not seen twice). Positions are window pixels from the bottom-left.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class World;
+
+struct WindowOptions {
+    int width = 540;  // portrait, like the phones the game is made for
+    int height = 960;
+    bool offscreen = false;  // no display at all: SDL's offscreen driver (EGL pbuffer)
+    bool resizable = true;
+    std::string title = "Pogward";
+};
+
+// "WxH" (e.g. "540x960") into w and h; false for anything else or sizes out of 16..16384.
+bool ParseWindowSize(std::string_view text, int& w, int& h);
+
+class Window {
+  public:
+    enum Phase { kDown = 0, kMove = 1, kUp = 2 };
+    using TouchFn = std::function<void(int finger, int phase, float x, float y)>;
+
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window and makes its context current. On failure: one log line, false, and
+    // the application carries on headless.
+    bool Open(const WindowOptions& opt);
+    void Close();
+    bool isOpen() const { return window_ != nullptr; }
+    bool offscreen() const { return offscreen_; }
+
+    void SetTouchCallback(TouchFn fn) { touch_ = std::move(fn); }
+    // Handles pending events; returns false once the window was asked to close.
+    bool PollEvents(World& world);
+    // Shows the frame just drawn.
+    void Present();
+    void ToggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Sleeps until the next frame is due at the world's target frame rate (60 when it asks
+    // for "as fast as possible": swap intervals are not reliable, so we pace ourselves), and
+    // returns the real time since the previous call, clamped to the runtime's largest step.
+    double WaitForNextFrame(const World& world);
+
+    // Feeds one SDL event (tests drive this directly).
+    void HandleEvent(const void* sdlEvent, World& world);
+
+  private:
+    void UpdateSize();
+
+    void* window_ = nullptr;   // SDL_Window
+    void* context_ = nullptr;  // SDL_GLContext
+    bool offscreen_ = false;
+    bool fullscreen_ = false;
+    bool mouseDown_ = false;
+    bool minimized_ = false;
+    int width_ = 0, height_ = 0;
+    TouchFn touch_;
+    int64_t lastFrameNs_ = 0;
+    int64_t nextFrameNs_ = 0;
+};
+
+}  // namespace rt

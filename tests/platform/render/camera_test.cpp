@@ -1,0 +1,81 @@
+#include "platform/render/camera.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/world.h"
+#include "platform/window/screen.h"
+
+namespace rt {
+namespace {
+
+void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class CameraConversions : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        Screen::SetSize(540, 960);
+        auto* o = world.CreateObject("cam");
+        o->transform().SetPosition({1, 6, -8});
+        o->transform().SetEulerAngles({30, 15, 0});
+        cam = o->AddComponent<Camera>();
+        cam->orthographic = GetParam();
+        cam->orthographicSize = 7;
+        cam->fieldOfView = 50;
+    }
+    World world;
+    Camera* cam = nullptr;
+};
+
+TEST_P(CameraConversions, ScreenToWorldAndBack) {
+    const Vec3 points[] = {{0, 0, 0}, {3, -1, 10}, {-4, 2, 25}, {0.5f, 7, 3}};
+    for (Vec3 p : points) {
+        Vec3 s = cam->WorldToScreenPoint(p);
+        ExpectNear(cam->ScreenToWorldPoint(s), p, 2e-3f);
+    }
+    const Vec3 screens[] = {{0, 0, 5}, {540, 960, 12}, {270, 480, 1}, {100, 800, 40}};
+    for (Vec3 s : screens)
+        ExpectNear(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(s)), s, 0.05f);
+}
+
+TEST_P(CameraConversions, CentreAheadAndRightIsRight) {
+    const Transform* t = cam->transform();
+    Vec3 ahead = t->position() + t->forward() * 10;
+    ExpectNear(cam->WorldToScreenPoint(ahead), {270, 480, 10}, 0.05f);
+    Vec3 right = ahead + t->right() * 2;
+    EXPECT_GT(cam->WorldToScreenPoint(right).x, 270);
+    Vec3 up = ahead + t->up() * 2;
+    EXPECT_GT(cam->WorldToScreenPoint(up).y, 480);
+}
+
+TEST_P(CameraConversions, RayThroughAScreenPointHitsItsWorldPoint) {
+    Vec3 target{2, 0, 12};
+    Vec3 s = cam->WorldToScreenPoint(target);
+    Vec3 o, d;
+    cam->ScreenPointToRay({s.x, s.y}, o, d);
+    EXPECT_NEAR(d.Length(), 1, 1e-4f);
+    Vec3 onRay = o + d * Dot(target - o, d);
+    ExpectNear(onRay, target, 5e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PerspectiveAndOrtho, CameraConversions, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Ortho" : "Perspective"; });
+
+TEST(CameraMain, LowestDepthAmongEnabledCameras) {
+    World world;
+    auto* a = world.CreateObject("a")->AddComponent<Camera>();
+    auto* b = world.CreateObject("b")->AddComponent<Camera>();
+    a->depth = 1;
+    b->depth = -1;
+    EXPECT_EQ(Camera::main(), b);
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(Camera::main(), a);
+    a->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+}  // namespace
+}  // namespace rt

@@ -51,7 +51,6 @@ UiSystem::~UiSystem() {
 }
 
 void UiSystem::ConnectInput(Input& input) {
-    touchYFromTop = true;
     input.SetInterface([this](float x, float y) { return HitTest(x, y); },
                        [this](const RawTouch& t) {
                            UiTouchPhase p = t.phase == TouchPhase::Down   ? UiTouchPhase::Began
@@ -222,6 +221,18 @@ Graphic* UiSystem::RaycastAt(Vec2 p) {
     for (size_t i = items_.size(); i-- > 0;)
         if (Hittable(items_[i], p)) return items_[i].graphic;
     return nullptr;
+}
+
+int UiSystem::RaycastAll(float x, float y, Graphic** out, int max) {
+    if (stale_) Layout();
+    Vec2 p{x, touchYFromTop ? screen_.y - y : y};
+    int n = 0;
+    for (size_t i = items_.size(); i-- > 0;)
+        if (Hittable(items_[i], p)) {
+            if (n < max) out[n] = items_[i].graphic;
+            ++n;
+        }
+    return n;
 }
 
 bool UiSystem::HitTest(float x, float y) {

@@ -48,7 +48,8 @@ class UiSystem : public WorldExtension, public System {
     // The interface of the current world.
     static UiSystem& Get() { return World::Get().Extension<UiSystem>(); }
 
-    // Routes the input's touches through HitTest/OnTouch (its positions count y from the top).
+    // Routes the input's touches through HitTest/OnTouch. Positions are taken as they come:
+    // set touchYFromTop first if the input counts y from the top of the window.
     void ConnectInput(Input& input);
 
     void SetScreenSize(int w, int h);
@@ -66,6 +67,9 @@ class UiSystem : public WorldExtension, public System {
     bool HitTest(float x, float y);
     // The front-most such element, or null.
     Graphic* Raycast(float x, float y);
+    // Every such element under the point, front to back: writes at most max, returns how
+    // many there are.
+    int RaycastAll(float x, float y, Graphic** out, int max);
     // One touch of a finger; true when the interface has claimed that finger (it began on
     // an element). Unclaimed fingers are the game's.
     bool OnTouch(int finger, UiTouchPhase phase, float x, float y);

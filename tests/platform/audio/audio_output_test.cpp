@@ -3,24 +3,42 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/runtime/world.h"
+#include "platform/services/log.h"
 
 namespace rt {
 namespace {
 
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream f(p);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
 TEST(AudioOutput, NoDeviceRunsSilent) {
     SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto logPath = std::filesystem::temp_directory_path() /
+                   ("pogward_audio_log_" + std::to_string(::getpid()) + ".txt");
+    log::SetQuiet(true);
+    log::OpenFile(logPath.string());
     AudioOutput out;
     EXPECT_FALSE(out.Open());
+    log::CloseFile();
+    std::string logged = ReadFile(logPath);
+    std::filesystem::remove(logPath);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 1) << logged;
+    EXPECT_NE(logged.find("running silent"), std::string::npos) << logged;
     EXPECT_FALSE(out.isOpen());
     EXPECT_EQ(AudioOutput::Current(), &out);
     EXPECT_FALSE(out.Play(ClipLibrary::Find("click")));

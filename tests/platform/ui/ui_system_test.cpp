@@ -72,6 +72,10 @@ TEST_F(UiSystemTest, TouchesHitTheFrontElementFirst) {
     EXPECT_EQ(HitName(270 + 110, 480), "-");
     EXPECT_FALSE(ui.HitTest(10, 10));
     EXPECT_TRUE(ui.HitTest(270, 480));
+    Graphic* all[2];
+    ASSERT_EQ(ui.RaycastAll(270, 480, all, 2), 3);  // counts past the buffer
+    EXPECT_EQ(all[0]->gameObject()->name, "overlay");
+    EXPECT_EQ(all[1]->gameObject()->name, "front");
 }
 
 TEST_F(UiSystemTest, GroupsDecideWhetherTouchesPassThrough) {
@@ -188,7 +192,7 @@ TEST_F(UiSystemTest, InputGivesInterfaceTouchesToTheInterfaceFirst) {
     ui.ConnectInput(input);
     gestureStarts = 0;
     input.onTouchStart.AddListener(&OnGestureStart);
-    RectTransform* r = Element("button", canvas, {200, 200});
+    RectTransform* r = Element("button", canvas, {200, 200}, {0, -800});  // centre y = 80 px
     r->gameObject()->AddComponent<Image>();
     auto* b = r->gameObject()->AddComponent<Button>();
     static int clicks;
@@ -196,30 +200,32 @@ TEST_F(UiSystemTest, InputGivesInterfaceTouchesToTheInterfaceFirst) {
     b->onClick.AddListener(+[] { ++clicks; });
     Frame();
 
-    // Input positions count y from the top: the canvas centre is (270, 480) either way.
-    input.PushTouch(0, TouchPhase::Down, 270, 470);
+    input.PushTouch(0, TouchPhase::Down, 270, 80);
     Frame();
-    input.PushTouch(0, TouchPhase::Up, 270, 470);
+    input.PushTouch(0, TouchPhase::Up, 270, 80);
     Frame();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(gestureStarts, 0);
 
     input.PushTouch(0, TouchPhase::Down, 50, 900);
     Frame();
-    input.PushTouch(0, TouchPhase::Move, 270, 480);
-    input.PushTouch(0, TouchPhase::Up, 270, 480);
+    input.PushTouch(0, TouchPhase::Move, 270, 80);
+    input.PushTouch(0, TouchPhase::Up, 270, 80);
     Frame();
     EXPECT_EQ(gestureStarts, 1);
     EXPECT_EQ(clicks, 1);
 
-    // Near the bottom edge, top-down y must be turned round: (270, 900) is not the button.
-    r->anchoredPosition = {0, -800};  // centre 400 px below the middle: y = 880 from the top
+    // An input that counts y from the top: the same button is at 960 - 80.
+    ui.touchYFromTop = true;
+    input.PushTouch(0, TouchPhase::Down, 270, 80);
+    input.PushTouch(0, TouchPhase::Up, 270, 80);
     Frame();
+    EXPECT_EQ(gestureStarts, 2);
     input.PushTouch(0, TouchPhase::Down, 270, 880);
     input.PushTouch(0, TouchPhase::Up, 270, 880);
     Frame();
     EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(gestureStarts, 1);
+    EXPECT_EQ(gestureStarts, 2);
 }
 
 }  // namespace

@@ -429,9 +429,14 @@ void Backend::Draw2d(int width, int height) {
 bool Backend::ReadPixels(int w, int h, std::vector<uint8_t>& rgba) {
     if (!ok_ || w <= 0 || h <= 0) return false;
     std::vector<uint8_t> raw(size_t(w) * size_t(h) * 4);
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError())
+        log::Warning("render: GL error " + std::to_string(e) + " during the frame");
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    if (glGetError() != GL_NO_ERROR) return false;
+    if (GLenum e = glGetError(); e != GL_NO_ERROR) {
+        log::Error("render: cannot read the frame back (GL error " + std::to_string(e) + ")");
+        return false;
+    }
     rgba.resize(raw.size());
     const size_t row = size_t(w) * 4;
     for (int y = 0; y < h; ++y) {

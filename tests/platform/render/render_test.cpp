@@ -114,6 +114,24 @@ TEST_F(RenderFrames, InterfaceIsDrawnOverTheScene) {
     EXPECT_LT(Pixel(45, 15).b, 0.1f);  // above the clip
 }
 
+TEST_F(RenderFrames, FillAmountsCutShapesFromTheirOrigin) {
+    MakeCamera(Color::Black());
+    draw2d::SetInterfaceHook([] {
+        using namespace draw2d;
+        // A quarter, clockwise from the bottom: the lower-left quadrant.
+        DrawCircle({32, 70}, 20, Color(1, 0, 0), {FillMethod::Radial360, 0.25f, 0, true});
+        // Left half of a bar.
+        DrawRoundedRect({2, 10, 60, 20}, 4, Color(0, 1, 0), {FillMethod::Horizontal, 0.5f, 0});
+    });
+    Frame();
+    draw2d::SetInterfaceHook(nullptr);
+    EXPECT_GT(Pixel(24, 62).r, 0.9f);  // lower left
+    EXPECT_LT(Pixel(40, 62).r, 0.1f);  // lower right
+    EXPECT_LT(Pixel(24, 78).r, 0.1f);  // upper left
+    EXPECT_GT(Pixel(15, 20).g, 0.9f);
+    EXPECT_LT(Pixel(50, 20).g, 0.1f);
+}
+
 TEST_F(RenderFrames, ScreenshotIsAnOpaquePng) {
     MakeCamera(Color(0.2f, 0.4f, 0.6f));
     // Translucent interface leaves alpha below one in the framebuffer.

@@ -1,0 +1,41 @@
+#pragma once
+// One visible frame: events, pacing, the world's step (which renders), presenting, and the
+// bookkeeping of --stats and --screenshot. The application calls RunFrame until it says stop.
+#include <string>
+
+#include "platform/render/frame_stats.h"
+
+namespace rt {
+
+class World;
+class Window;
+class Renderer;
+
+struct FrameLoopOptions {
+    // Offscreen runs step a fixed 1/fps like headless ones, as fast as they can render, so a
+    // screenshot at S seconds shows the same game state on any machine.
+    bool fixedStep = false;
+    double fixedDelta = 1.0 / 60;
+    std::string screenshotPath;  // empty: none
+    double screenshotAt = 0;     // real seconds since start-up
+    FrameStats* stats = nullptr;
+};
+
+class FrameLoop {
+  public:
+    FrameLoop(World& world, Window& window, Renderer& renderer, FrameLoopOptions opt)
+        : world_(world), window_(window), renderer_(renderer), opt_(std::move(opt)) {}
+
+    // False once the world asked to quit or the window was closed.
+    bool RunFrame();
+    bool screenshotTaken() const { return shotTaken_; }
+
+  private:
+    World& world_;
+    Window& window_;
+    Renderer& renderer_;
+    FrameLoopOptions opt_;
+    bool shotTaken_ = false;
+};
+
+}  // namespace rt

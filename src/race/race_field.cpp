@@ -56,6 +56,7 @@ void RaceField::InitRace(rt::Component* runController, bool isGameOver) {
     }
     raceLost = false;
     listRace.clear();
+    numOfRacer = 0;
     if (Ranking* r = PlayerRanking()) listRace.emplace_back(r);
     rt::Component* owner = runController ? runController : this;
     setUpOwner_.Reset(owner);

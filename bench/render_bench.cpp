@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,20 @@
 #include "platform/render/text_mesh.h"
 #include "platform/runtime/world.h"
 #include "platform/window/window.h"
+
+// Counts C++ heap allocations so the benchmark can show that a steady frame makes none.
+static std::atomic<long> g_allocs{0};
+void* operator new(std::size_t n) {
+    g_allocs.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -135,6 +151,7 @@ void BM_GameView(benchmark::State& state) {
             world.Step(1.0 / 60);
             win.Present();
         }
+        const long allocsBefore = g_allocs.load();
         for (auto _ : state) {
             auto t0 = std::chrono::steady_clock::now();
             world.Step(1.0 / 60);
@@ -143,6 +160,9 @@ void BM_GameView(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                     .count());
         }
+        // The vector of timings itself may grow; everything else should stay put.
+        state.counters["allocs_per_frame"] =
+            double(g_allocs.load() - allocsBefore) / double(std::max<size_t>(ms.size(), 1));
         draw2d::SetInterfaceHook(nullptr);
     }
     std::sort(ms.begin(), ms.end());

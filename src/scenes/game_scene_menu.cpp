@@ -77,7 +77,7 @@ void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
         .SetLoops(-1, rt::LoopType::Yoyo)
         .SetRealClock();
     Label(w, "TapToStart", tuto->gameObject(), {0, -90}, {800, 90},
-          Term("TAP_TO_START", "Tap to start"), L::kTutoFontSize, L::kTextFont);
+          Term("TAP_TO_START", "Tap to start"), L::kTutoFontSize, L::kDisplayFont);
 }
 
 void BuildHud(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
@@ -95,6 +95,9 @@ void BuildHud(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
     rt::RectTransform* score = Element(w, "ScoreInGame", root, L::kScorePos, L::kScoreSize);
     score->SetAnchor(kTop);
     m.scoreInGame = score;
+    // Hidden until the run starts; the menu grows it in at the first touch.
+    score->transform()->SetLocalScale(
+        {CanvasMenuManager::minScale, CanvasMenuManager::minScale, 0});
     m.pointText = Label(w, "PointText", score->gameObject(), {}, L::kScoreSize, "0",
                         L::kScoreFontSize, L::kDisplayFont);
 

@@ -33,10 +33,10 @@ inline constexpr rt::Color kMuted = rt::Color::Hex(0x8a93ad);
 inline constexpr float kOutline = 5;
 
 // Title screen.
-inline constexpr rt::Vec2 kTitlePos{0, 520};
+inline constexpr rt::Vec2 kTitlePos{0, 620};
 inline constexpr rt::Vec2 kTitleSize{960, 240};
 inline constexpr float kTitleFontSize = 190;
-inline constexpr rt::Vec2 kLevelPos{0, 360};
+inline constexpr rt::Vec2 kLevelPos{0, 460};
 inline constexpr rt::Vec2 kLevelSize{700, 100};
 inline constexpr float kLevelFontSize = 64;
 
@@ -47,7 +47,7 @@ inline constexpr float kBestScoreFontSize = 64;
 inline constexpr rt::Vec2 kTutoPos{0, -600};
 inline constexpr rt::Vec2 kTutoSize{800, 300};
 inline constexpr float kTutoIconSize = 150;
-inline constexpr float kTutoFontSize = 56;
+inline constexpr float kTutoFontSize = 60;
 
 // Top bar: the diamond counter at the top right, the small buttons at the top left.
 inline constexpr float kMargin = 56;

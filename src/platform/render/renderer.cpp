@@ -73,8 +73,10 @@ void Renderer::RenderFrame() {
     backend_.BeginFrame(w, h);
 
     cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no scratch memory.
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
     if (cameras_.empty()) backend_.Clear(true, Color::Black(), true);
     for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], i == 0);
 

@@ -5,10 +5,16 @@
 
 namespace rt {
 
-Transform* Component::transform() const { return object_ ? &object_->transform() : nullptr; }
-World& Component::world() const { return object_->world(); }
+Transform* Component::transform() const {
+    return object_ ? &object_->transform() : nullptr;
+}
+World& Component::world() const {
+    return object_->world();
+}
 
-bool Component::isActiveAndEnabled() const { return live_; }
+bool Component::isActiveAndEnabled() const {
+    return live_;
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -22,8 +28,14 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine r) { return world().StartRoutine(this, std::move(r)); }
-void Component::StopRoutine(RoutineHandle h) { world().StopRoutine(h); }
-void Component::StopAllRoutines() { world().StopRoutinesOf(this); }
+RoutineHandle Component::StartRoutine(Routine r) {
+    return world().StartRoutine(this, std::move(r));
+}
+void Component::StopRoutine(RoutineHandle h) {
+    world().StopRoutine(h);
+}
+void Component::StopAllRoutines() {
+    world().StopRoutinesOf(this);
+}
 
 }  // namespace rt

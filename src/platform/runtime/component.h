@@ -20,7 +20,7 @@ class World;
 struct CloneMap;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     // Copies keep the values of a template's component but none of its runtime state.
     Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
@@ -44,7 +44,7 @@ public:
     // After a template copy: turn references into the template into references into the copy.
     virtual void OnCloned(const CloneMap&) {}
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -53,7 +53,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
 

@@ -17,7 +17,7 @@ namespace rt {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using FreeFn = void (*)(Args...);
 
     template <auto Method, class C>
@@ -25,7 +25,8 @@ public:
         Listener l;
         l.obj = owner;
         l.tramp = &Trampoline<Method, C>;
-        if constexpr (std::is_base_of_v<Object, C>) l.life = static_cast<const Object*>(owner)->life();
+        if constexpr (std::is_base_of_v<Object, C>)
+            l.life = static_cast<const Object*>(owner)->life();
         Add(std::move(l));
     }
     void AddListener(FreeFn fn) {
@@ -82,8 +83,9 @@ public:
         return n;
     }
     size_t StoredCount() const { return list_.size(); }
+    size_t StoredCapacity() const { return list_.capacity(); }
 
-private:
+  private:
     struct Listener {
         void* obj = nullptr;
         void (*tramp)(void*, Args...) = nullptr;
@@ -104,7 +106,8 @@ private:
     }
     void Remove(void* obj, void (*tramp)(void*, Args...), FreeFn fn) {
         for (auto& l : list_) {
-            if (l.removed) continue;
+            // A dead owner's slot may share its address with a new owner: never match it.
+            if (l.removed || (l.life && !*l.life)) continue;
             if (l.obj == obj && l.tramp == tramp && l.free == fn) {
                 l.removed = true;
                 l.removedAt = raiseSerial_;

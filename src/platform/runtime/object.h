@@ -6,7 +6,7 @@
 namespace rt {
 
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<bool>(true)) {}
     Object(const Object&) : life_(std::make_shared<bool>(true)) {}
     Object& operator=(const Object&) { return *this; }
@@ -15,17 +15,17 @@ public:
     bool alive() const { return *life_; }
     const std::shared_ptr<bool>& life() const { return life_; }
 
-protected:
+  protected:
     void MarkDead() { *life_ = false; }
 
-private:
+  private:
     std::shared_ptr<bool> life_;
 };
 
 // A handle that reads as null once its target is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) { Reset(p); }
@@ -51,7 +51,7 @@ public:
     T* raw() const { return ptr_; }
     const std::shared_ptr<bool>& life_token() const { return life_; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<bool> life_;
 };

@@ -11,10 +11,11 @@ bool Routine::promise_type::Ready() const {
         case WaitKind::None:
         case WaitKind::NextFrame:
             return true;
+        // The slack absorbs the rounding of summed steps (60 x 1/60 s is not quite 1 s).
         case WaitKind::GameSeconds:
-            return RoutineGameNow() >= until;
+            return RoutineGameNow() >= until - 1e-9;
         case WaitKind::RealSeconds:
-            return RoutineRealNow() >= until;
+            return RoutineRealNow() >= until - 1e-9;
         case WaitKind::Until:
             return check(checkCtx);
     }
@@ -32,7 +33,9 @@ FramePool& Pool() {
     static FramePool* pool = new FramePool;
     return *pool;
 }
-std::size_t ClassOf(std::size_t n) { return (n + kStep - 1) / kStep; }
+std::size_t ClassOf(std::size_t n) {
+    return (n + kStep - 1) / kStep;
+}
 }  // namespace
 
 void* RoutineFrameAlloc(std::size_t n) {

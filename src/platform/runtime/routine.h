@@ -27,7 +27,7 @@ double RoutineGameNow();
 double RoutineRealNow();
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
         double until = 0;
@@ -95,7 +95,7 @@ public:
         if (h_ && h_.promise().error) std::rethrow_exception(h_.promise().error);
     }
 
-private:
+  private:
     Handle h_;
 };
 

@@ -20,7 +20,9 @@ const SceneManager::Entry* SceneManager::FindEntry(int index) const {
     return nullptr;
 }
 
-bool SceneManager::HasScene(int buildIndex) const { return FindEntry(buildIndex) != nullptr; }
+bool SceneManager::HasScene(int buildIndex) const {
+    return FindEntry(buildIndex) != nullptr;
+}
 
 const std::string& SceneManager::activeSceneName() const {
     static const std::string none;
@@ -57,19 +59,31 @@ void SceneManager::EndOfFrame() {
     if (!p.op->allowSceneActivation) return;
     Pending done = std::move(p);
     pending_.erase(pending_.begin());
-    Activate(done.index);
-    done.op->progress = 1.0f;
-    done.op->isDone = true;
+    Activate(done.index, *done.op);
 }
 
-void SceneManager::Activate(int index) {
+void SceneManager::Activate(int index, AsyncOperation& op) {
     const Entry* e = FindEntry(index);
-    if (!e) return;
+    if (!e) {
+        op.isDone = true;
+        return;
+    }
     world_.DestroySceneObjects();
     active_ = index;
     ++loads_;
     Builder build = e->build;  // the builder may register scenes
-    build(world_);
+    {
+        // The new objects wake once all of them exist (even if the builder throws).
+        struct Build {
+            World& w;
+            explicit Build(World& world) : w(world) { w.BeginBuild(); }
+            ~Build() { w.EndBuild(); }
+        } scope(world_);
+        build(world_);
+    }
+    // Done before the notice, so listeners see it done and a throwing one cannot leave it open.
+    op.progress = 1.0f;
+    op.isDone = true;
     sceneLoaded.Invoke(index);
 }
 

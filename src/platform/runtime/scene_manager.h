@@ -19,7 +19,7 @@ struct AsyncOperation {
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(World&)>;
 
     explicit SceneManager(World& w) : world_(w) {}
@@ -41,7 +41,7 @@ public:
     // Called by the world at the end of every frame.
     void EndOfFrame();
 
-private:
+  private:
     struct Entry {
         int index;
         std::string name;
@@ -53,7 +53,7 @@ private:
         int framesWaited = 0;
     };
     const Entry* FindEntry(int index) const;
-    void Activate(int index);
+    void Activate(int index, AsyncOperation& op);
 
     World& world_;
     std::vector<Entry> entries_;

@@ -42,6 +42,8 @@ void SceneObject::PropagateActivation(bool becameActive) {
         }
     }
     for (size_t i = 0; i < children_.size(); ++i) {
+        // An OnEnable may have switched this object off again meanwhile.
+        if (becameActive && !activeInHierarchy()) return;
         SceneObject* ch = children_[i];
         if (ch->activeSelf_) ch->PropagateActivation(becameActive);
     }
@@ -54,7 +56,7 @@ SceneObject* SceneObject::root() {
 }
 
 void SceneObject::SetParent(SceneObject* p, bool worldPositionStays) {
-    if (p == parent_ || p == this) return;
+    if (p == parent_ || p == this || destroyed_ || (p && p->destroyed_)) return;
     for (SceneObject* a = p; a; a = a->parent_)
         if (a == this) return;  // would make a cycle
     bool was = activeInHierarchy();
@@ -136,7 +138,9 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     }
 }
 
-void SceneObject::DontDestroyOnLoad() { root()->survives_ = true; }
+void SceneObject::DontDestroyOnLoad() {
+    root()->survives_ = true;
+}
 
 bool SceneObject::survivesLoads() const {
     const SceneObject* o = this;

@@ -16,7 +16,7 @@ namespace rt {
 class World;
 
 class SceneObject : public Object {
-public:
+  public:
     SceneObject(World* world, std::string name);
     ~SceneObject() override;
     SceneObject(const SceneObject&) = delete;
@@ -80,7 +80,8 @@ public:
             if (!c->destroyed_)
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (auto* ch : children_)
-            if (includeInactive || ch->activeSelf()) ch->GetComponentsInChildren(out, includeInactive);
+            if (includeInactive || ch->activeSelf())
+                ch->GetComponentsInChildren(out, includeInactive);
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -96,7 +97,7 @@ public:
     bool isTemplate() const;
     int sceneIndex() const { return root_scene_index(); }
 
-private:
+  private:
     friend class World;
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
@@ -133,6 +134,11 @@ struct CloneMap {
     template <class T>
     void Remap(T*& p) const {
         if (Object* n = Find(p)) p = static_cast<T*>(n);
+    }
+    // Transforms are not objects of their own: follow their scene object.
+    void Remap(Transform*& t) const {
+        if (!t) return;
+        if (Object* n = Find(t->owner())) t = &static_cast<SceneObject*>(n)->transform();
     }
 };
 

@@ -1,25 +1,58 @@
 #include "platform/runtime/time.h"
 
+#include <cmath>
+
 #include "platform/runtime/world.h"
 
 namespace rt {
 
-static Clock& C() { return World::Get().clock(); }
+static Clock& C() {
+    return World::Get().clock();
+}
 
-float Time::deltaTime() { return float(C().gameDelta); }
-float Time::unscaledDeltaTime() { return float(C().realDelta); }
-float Time::time() { return float(C().gameTime); }
-float Time::unscaledTime() { return float(C().realTime); }
-float Time::realtimeSinceStartup() { return float(C().realTime); }
-float Time::timeScale() { return C().timeScale; }
-void Time::SetTimeScale(float s) { C().timeScale = s < 0 ? 0 : s; }
-long long Time::frameCount() { return C().frameCount; }
-int Time::targetFrameRate() { return C().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { C().targetFrameRate = fps; }
-float Time::maximumDeltaTime() { return C().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float s) { C().maximumDeltaTime = s > 0 ? s : C().maximumDeltaTime; }
+float Time::deltaTime() {
+    return float(C().gameDelta);
+}
+float Time::unscaledDeltaTime() {
+    return float(C().realDelta);
+}
+float Time::time() {
+    return float(C().gameTime);
+}
+float Time::unscaledTime() {
+    return float(C().realTime);
+}
+float Time::realtimeSinceStartup() {
+    return float(C().realTime);
+}
+float Time::timeScale() {
+    return C().timeScale;
+}
+// NaN and negatives would poison the game clock for good.
+void Time::SetTimeScale(float s) {
+    C().timeScale = s >= 0 && std::isfinite(s) ? s : 0;
+}
+long long Time::frameCount() {
+    return C().frameCount;
+}
+int Time::targetFrameRate() {
+    return C().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    C().targetFrameRate = fps;
+}
+float Time::maximumDeltaTime() {
+    return C().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float s) {
+    if (s > 0 && std::isfinite(s)) C().maximumDeltaTime = s;
+}
 
-double RoutineGameNow() { return C().gameTime; }
-double RoutineRealNow() { return C().realTime; }
+double RoutineGameNow() {
+    return C().gameTime;
+}
+double RoutineRealNow() {
+    return C().realTime;
+}
 
 }  // namespace rt

@@ -3,13 +3,13 @@
 namespace rt {
 
 struct Clock {
-    double realDelta = 0;     // this frame's real step, seconds
-    double gameDelta = 0;     // min(realDelta, maximumDeltaTime) * timeScale
-    double gameTime = 0;      // sum of gameDelta
-    double realTime = 0;      // seconds since start-up
+    double realDelta = 0;  // this frame's real step, seconds
+    double gameDelta = 0;  // min(realDelta, maximumDeltaTime) * timeScale
+    double gameTime = 0;   // sum of gameDelta
+    double realTime = 0;   // seconds since start-up
     float timeScale = 1;
     long long frameCount = 0;
-    int targetFrameRate = -1;         // -1: as fast as the platform allows
+    int targetFrameRate = -1;  // -1: as fast as the platform allows
     float maximumDeltaTime = 1.0f / 3.0f;
 };
 

@@ -7,7 +7,7 @@ namespace rt {
 class SceneObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(SceneObject* owner) : owner_(owner) {}
 
     SceneObject* owner() const { return owner_; }
@@ -46,7 +46,7 @@ public:
         SetRotation(Quat::LookRotation(target - position(), up));
     }
 
-private:
+  private:
     SceneObject* owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};

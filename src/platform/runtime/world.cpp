@@ -1,6 +1,7 @@
 #include "platform/runtime/world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace rt {
@@ -19,6 +20,8 @@ World::~World() {
     for (auto& t : tasks_)
         if (t.handle) t.handle.destroy();
     tasks_.clear();
+    // Newest first: a later extension may lean on an earlier one.
+    while (!extensions_.empty()) extensions_.pop_back();
     current_ = previous_;
 }
 
@@ -69,6 +72,13 @@ SceneObject* World::Instantiate(const SceneObject* original, SceneObject* parent
     SceneObject* copy = CloneTree(original, nullptr, map);
     for (auto& [from, to] : map.pairs)
         if (auto* c = dynamic_cast<Component*>(to)) c->OnCloned(map);
+    // The copy is made as a root: give it the original's world placement, which the parent
+    // then keeps (worldPositionStays) or which is replaced by the original's local values.
+    if (!parent || worldPositionStays) {
+        copy->transform_.SetLocalPosition(original->transform_.position());
+        copy->transform_.SetLocalRotation(original->transform_.rotation());
+        copy->transform_.SetLocalScale(original->transform_.lossyScale());
+    }
     if (parent) copy->SetParent(parent, worldPositionStays);
     copy->SetActive(original->activeSelf_);
     return copy;
@@ -88,6 +98,7 @@ void World::Destroy(Component* c) {
 
 void World::DestroyImmediate(SceneObject* o) {
     if (!o || o->destroyed_) return;
+    const bool wasActive = o->activeInHierarchy();
     if (o->parent_) {
         auto& sib = o->parent_->children_;
         sib.erase(std::find(sib.begin(), sib.end(), o));
@@ -96,7 +107,6 @@ void World::DestroyImmediate(SceneObject* o) {
         RemoveRoot(o);
     }
     // Disable first (the whole tree), then destroy, then free.
-    bool wasActive = o->activeSelf_ && !o->template_;
     if (wasActive) o->PropagateActivation(false);
     DestroyTree(o);
     FreeObject(o);
@@ -104,8 +114,9 @@ void World::DestroyImmediate(SceneObject* o) {
 
 void World::DestroyTree(SceneObject* o) {
     o->destroyed_ = true;
-    for (auto& c : o->components_) {
-        Component* comp = c.get();
+    // Indexes: an OnDestroy may add components or children.
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* comp = o->components_[i].get();
         if (comp->destroyed_) continue;
         if (comp->live_) DisableComponent(comp);
         StopRoutinesOf(comp);
@@ -113,9 +124,10 @@ void World::DestroyTree(SceneObject* o) {
         if (comp->awoken_) comp->OnDestroy();
         comp->MarkDead();
     }
-    for (auto* s : systems_) s->OnObjectDestroyed(o);
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]) systems_[i]->OnObjectDestroyed(o);
     o->MarkDead();
-    for (auto* ch : o->children_) DestroyTree(ch);
+    for (size_t i = 0; i < o->children_.size(); ++i) DestroyTree(o->children_[i]);
 }
 
 void World::FreeObject(SceneObject* o) {
@@ -138,7 +150,9 @@ void World::FreeObject(SceneObject* o) {
     }
 }
 
-void World::AddRoot(SceneObject* o) { roots_.push_back(o); }
+void World::AddRoot(SceneObject* o) {
+    roots_.push_back(o);
+}
 void World::RemoveRoot(SceneObject* o) {
     auto it = std::find(roots_.begin(), roots_.end(), o);
     if (it != roots_.end()) roots_.erase(it);
@@ -159,12 +173,13 @@ void World::RegisterComponent(Component* c) {
 }
 
 void World::Awaken(Component* c) {
-    if (c->awoken_ || c->destroyed_) return;
+    if (buildDepth_ > 0 || c->awoken_ || c->destroyed_) return;
     c->awoken_ = true;
     c->Awake();
 }
 
 void World::EnableComponent(Component* c) {
+    if (buildDepth_ > 0) return;  // EndBuild wakes it
     c->live_ = true;
     c->OnEnable();
     if (!c->started_ && !c->startQueued_ && c->live_) {
@@ -181,7 +196,8 @@ void World::DisableComponent(Component* c) {
 void World::RunStarts() {
     // Starts may create components; those start in the same pass.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
-        Component* c = startQueue_[i];
+        Component* c = startQueue_[i].get();
+        if (!c) continue;
         c->startQueued_ = false;
         if (c->destroyed_ || c->started_ || !c->live_) continue;
         c->started_ = true;
@@ -298,10 +314,13 @@ void World::FlushDestroys() {
         Component* c = componentDestroyQueue_[i].get();
         if (!c || c->destroyed_) continue;
         SceneObject* o = c->object_;
+        Ref<SceneObject> holder(o);  // its callbacks may take the whole object down
         if (c->live_) DisableComponent(c);
+        if (!holder || c->destroyed_) continue;
         StopRoutinesOf(c);
         c->destroyed_ = true;
         if (c->awoken_) c->OnDestroy();
+        if (!holder) continue;
         c->MarkDead();
         if (components_[c->worldIndex_] == c) components_[c->worldIndex_] = nullptr;
         auto& list = o->components_;
@@ -328,25 +347,52 @@ void World::FlushDestroys() {
     }
 }
 
-void World::DestroySceneObjects() {
-    std::vector<SceneObject*> doomed;
-    for (auto* r : roots_)
-        if (!r->survives_) doomed.push_back(r);
-    for (auto* r : doomed) DestroyImmediate(r);
+void World::BeginBuild() {
+    ++buildDepth_;
 }
 
-void World::AddSystem(System* s) { systems_.push_back(s); }
+void World::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    // Wake everything that is active but not yet awake and enabled, in tree order.
+    std::vector<Ref<SceneObject>> roots(roots_.begin(), roots_.end());
+    for (auto& r : roots)
+        if (r && r->activeInHierarchy()) r->PropagateActivation(true);
+}
+
+void World::DestroySceneObjects() {
+    // Refs: one root's OnDestroy may take another doomed root with it.
+    std::vector<Ref<SceneObject>> doomed;
+    for (auto* r : roots_)
+        if (!r->survives_) doomed.emplace_back(r);
+    for (auto& r : doomed)
+        if (r) DestroyImmediate(r.get());
+}
+
+void World::AddSystem(System* s) {
+    if (s && std::find(systems_.begin(), systems_.end(), s) == systems_.end())
+        systems_.push_back(s);
+}
+
 void World::RemoveSystem(System* s) {
     auto it = std::find(systems_.begin(), systems_.end(), s);
-    if (it != systems_.end()) systems_.erase(it);
+    if (it == systems_.end()) return;
+    // While ticking, leave a hole so the loop does not skip the next system.
+    if (tickDepth_ > 0)
+        *it = nullptr;
+    else
+        systems_.erase(it);
 }
 
 void World::TickSystems(FramePhase p) {
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Tick(p);
+    ++tickDepth_;
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]) systems_[i]->Tick(p);
+    if (--tickDepth_ == 0) std::erase(systems_, nullptr);
 }
 
 void World::Step(double realDelta) {
-    if (realDelta < 0) realDelta = 0;
+    if (!(realDelta >= 0) || !std::isfinite(realDelta))
+        realDelta = 0;  // a bad step stalls, no more
     clock_.frameCount++;
     clock_.realDelta = realDelta;
     clock_.gameDelta = std::min(realDelta, double(clock_.maximumDeltaTime)) * clock_.timeScale;

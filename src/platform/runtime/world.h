@@ -22,16 +22,24 @@ enum class FramePhase {
     Render,      // last: draw
 };
 
+// A system must RemoveSystem itself before it is destroyed; the world notifies it up to and
+// including its own teardown.
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual void Tick(FramePhase phase) = 0;
     // Called when an object is about to be destroyed (drop anything that points at it).
     virtual void OnObjectDestroyed(SceneObject*) {}
 };
 
-class World {
+// Per-world state of a subsystem (physics, input): made on first use, freed with its world.
+class WorldExtension {
 public:
+    virtual ~WorldExtension() = default;
+};
+
+class World {
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -46,6 +54,12 @@ public:
     SceneObject* CreateTemplate(std::string name);
     SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr,
                              bool worldPositionStays = false);
+    // Objects made between these wake (Awake, OnEnable) together at EndBuild, once every
+    // component exists and the builder has set their fields. Scene builders run inside one.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
     // Deferred to the end of the frame.
     void Destroy(SceneObject* o);
     void Destroy(Component* c);
@@ -77,6 +91,21 @@ public:
     void StopRoutinesOf(const Component* owner);
     size_t runningRoutines() const;
 
+    // The world's instance of T (a WorldExtension built from World&), made on first use and
+    // destroyed after every object of the world is gone.
+    template <class T>
+    T& Extension() {
+        if (T* t = FindExtension<T>()) return *t;
+        extensions_.emplace_back(ExtensionKey<T>(), std::make_unique<T>(*this));
+        return static_cast<T&>(*extensions_.back().second);
+    }
+    template <class T>
+    T* FindExtension() const {
+        for (auto& e : extensions_)
+            if (e.first == ExtensionKey<T>()) return static_cast<T*>(e.second.get());
+        return nullptr;
+    }
+
     // Application-level notices (pause, focus, quit) for whoever cares.
     Event<bool> onApplicationPause;
     Event<bool> onApplicationFocus;
@@ -84,7 +113,7 @@ public:
     bool quitRequested = false;
     void Quit() { quitRequested = true; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
     friend class SceneManager;
@@ -103,7 +132,6 @@ private:
     void Awaken(Component* c);
     void EnableComponent(Component* c);
     void DisableComponent(Component* c);
-    void QueueStart(Component* c) { startQueue_.push_back(c); }
     void RunStarts();
     void RunUpdates(bool late);
     void RunRoutines();
@@ -117,22 +145,30 @@ private:
     void TickSystems(FramePhase p);
     SceneObject* CloneTree(const SceneObject* src, SceneObject* parent, CloneMap& map);
 
+    template <class T>
+    static const void* ExtensionKey() {
+        static const char key = 0;
+        return &key;
+    }
+
     static World* current_;
     World* previous_ = nullptr;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;  // registration order; null when gone
-    std::vector<Component*> startQueue_;
+    std::vector<Component*> components_;      // registration order; null when gone
+    std::vector<Ref<Component>> startQueue_;  // Refs: a queued one may be freed first
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Task> tasks_;
     std::vector<System*> systems_;
     uint64_t nextTaskId_ = 1;
-    int buildingScene_ = -1;
+    int buildDepth_ = 0;
     bool tearingDown_ = false;
+    int tickDepth_ = 0;
     Clock clock_;
     SceneManager scenes_;
+    std::vector<std::pair<const void*, std::unique_ptr<WorldExtension>>> extensions_;
 };
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
 // Service locator: the narrow interfaces through which the game reaches the device.
-// The application fills it at start-up; tests fill it with their own fakes. Null means absent.
+// The application fills it at start-up (DesktopServices::Install); tests fill it with their own
+// fakes. Null means absent. Each type has its own header in storage/ or services/.
 namespace rt {
 
 class PreferenceStore;

@@ -10,7 +10,7 @@
 namespace rt {
 
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     // path: the store file. Loads it at once; a file that cannot be read is moved aside
@@ -31,11 +31,15 @@ public:
     bool Save();
 
     const std::map<std::string, Value>& all() const { return values_; }
+    // Every key as `key<TAB>int|float|string<TAB>value` lines, sorted by key. Tabs, line ends
+    // and backslashes inside keys and strings are shown as \t, \n, \r and \\ so that each
+    // entry stays on one line.
+    std::string PrintText() const;
     const std::string& path() const { return path_; }
     // Set when the file on disk was unreadable at load: where it was moved.
     const std::string& quarantinedAs() const { return quarantined_; }
 
-private:
+  private:
     std::string path_;
     std::string quarantined_;
     std::map<std::string, Value> values_;

@@ -1,0 +1,76 @@
+#pragma once
+// One whole game world: services, preference store, publisher kit, scenes. Creating one
+// starts the game from scene 0; destroying it saves and tears everything down, statics
+// included, so the next one (the next test) starts fresh.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "platform/publisher_kit/publisher_kit.h"
+#include "platform/runtime/world.h"
+#include "platform/services/device_info.h"
+#include "platform/storage/preference_store.h"
+
+namespace rt {
+class AnalyticsSink;
+class DesktopServices;
+}  // namespace rt
+
+struct AppConfig {
+    std::string dataDir;  // empty: no files; the store lives in memory only
+    int fps = 60;
+    uint64_t seed = 1;
+    int apiLevel = 33;
+    rt::StandInKitOptions kit;
+    std::vector<PrefAssignment> setPrefs;    // stored (and saved) before start-up
+    rt::AnalyticsSink* analytics = nullptr;  // replaces the data folder's analytics log
+    rt::DeviceInfo device;                   // its apiLevel is taken from apiLevel above
+    // Replaces the game scene's builder (tests put their own objects in it).
+    std::function<void(rt::World&)> gameScene;
+};
+
+class Application {
+  public:
+    explicit Application(AppConfig config = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static std::string PrefsPath(const std::string& dataDir);
+    static void Apply(rt::PreferenceStore& store, const std::vector<PrefAssignment>& prefs);
+
+    rt::World& world() { return *world_; }
+    rt::PreferenceStore& prefs() { return *prefs_; }
+    rt::DeviceInfo& device() { return *device_; }
+    rt::StandInPublisherKit& kit() { return *kit_; }
+    double step() const { return 1.0 / config_.fps; }
+
+    // One frame on the fixed real step.
+    void Step();
+    // Frames until `seconds` more of real time have passed.
+    void StepSeconds(double seconds);
+    // Frames until pred() holds; false when it did not within maxFrames.
+    template <class Pred>
+    bool StepUntil(Pred pred, int maxFrames = 100000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            Step();
+        }
+        return pred();
+    }
+    // The quit notice: listeners save; the world stays until destruction.
+    void Quit();
+
+  private:
+    AppConfig config_;
+    std::unique_ptr<rt::DesktopServices> desktop_;      // with a data folder
+    std::unique_ptr<rt::PreferenceStore> memoryPrefs_;  // without one
+    rt::DeviceInfo memoryDevice_;
+    rt::PreferenceStore* prefs_ = nullptr;
+    rt::DeviceInfo* device_ = nullptr;
+    std::unique_ptr<rt::StandInPublisherKit> kit_;
+    std::unique_ptr<rt::World> world_;
+    bool quit_ = false;
+};

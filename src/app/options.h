@@ -1,0 +1,34 @@
+#pragma once
+// The command line: parsed completely before anything runs or is stored.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/storage/preference_store.h"
+
+struct PrefAssignment {
+    std::string key;
+    rt::PreferenceStore::Value value;
+};
+
+struct Options {
+    std::string dataDir;  // empty: the default data folder
+    bool headless = false;
+    int fps = 60;
+    std::optional<uint64_t> seed;
+    double seconds = -1;  // below 0: run until stopped
+    bool printPrefs = false;
+    std::vector<PrefAssignment> setPrefs;
+    std::optional<std::string> cohort;
+    bool ads = false;
+    bool watchVideos = true;
+    int apiLevel = 33;
+    bool help = false;
+};
+
+// False with a one-line message in `error` when the command line is wrong.
+bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+// "KEY=int:V", "KEY=float:V" or "KEY=string:V".
+bool ParsePrefAssignment(const std::string& text, PrefAssignment& out, std::string& error);
+const char* Usage();

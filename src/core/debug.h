@@ -1,0 +1,57 @@
+#pragma once
+// Build flags (constants of the build), the two A/B cohort flags and a thin logging front.
+#include <string>
+
+#include "platform/math/vec.h"
+#include "platform/runtime/component.h"
+
+class Debug : public rt::Component {
+  public:
+    RT_COMPONENT(Debug)
+
+    static constexpr bool FEVER_TRIGGERED_BY_COMBO = true;
+    static constexpr bool SPLASH_SPRITE = true;
+    static constexpr bool KEEP_COMBO_COUNT = false;
+    static constexpr bool FORCE_LEVELS = true;
+    static constexpr bool FORCE_POSITIVE_DEATH = true;
+    static constexpr bool FORCE_MULTIPLE_ROAD_ENDLESS_MODE = true;
+    static constexpr bool FORCE_ACTIVATE_GAME_OVER_MENU = false;
+    static constexpr bool FORCE_ACTIVATE_DAILY_GIFT = false;
+    static constexpr bool FORCE_ACTIVATE_WHEEL_OF_FORTUNE = false;
+    static constexpr bool FORCE_ACTIVATE_TOUCHV3 = false;
+    static constexpr bool FORCE_FEVER = false;
+    static constexpr bool FORCE_HARD_V2 = false;
+
+    static inline Debug* instance = nullptr;
+
+    // Cohort flags; scene values apply in development builds only.
+    bool AB_TEST_CONTROLL = false;
+    bool COUNTDOWN_5_CONTINUE_DELAY_2 = false;
+    bool CONTINUE_DELAY() const { return COUNTDOWN_5_CONTINUE_DELAY_2; }
+
+    static bool isInit() { return instance != nullptr; }
+#ifdef NDEBUG
+    static inline bool developmentBuild = false;
+#else
+    static inline bool developmentBuild = true;
+#endif
+    static bool isDebugBuild() {
+        return developmentBuild;
+    }
+
+    static void Log(const std::string&) {}
+    static void SuperLog(const std::string&) {}
+    static void LogError(const std::string& s);
+    static void LogWarning(const std::string& s);
+    static void LogFormat(const std::string& s);
+    static void LogErrorFormat(const std::string& s);
+    // Debug drawing has no visible output yet; the lines go to the debug log.
+    static void DrawLine(rt::Vec3 from, rt::Vec3 to, rt::Color c = rt::Color::White());
+    static void DrawRay(rt::Vec3 from, rt::Vec3 dir, rt::Color c = rt::Color::White());
+    // Throws std::runtime_error(message) when the condition is false.
+    static void Assert(bool condition, const std::string& message);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,44 @@
+#include "core/saved_state.h"
+
+#include "platform/services/services.h"
+#include "platform/storage/preference_store.h"
+
+namespace Prefs {
+
+rt::PreferenceStore* Store() {
+    return rt::Services::Get().prefs;
+}
+
+void Save() {
+    if (auto* s = Store()) s->Save();
+}
+bool Has(const std::string& key) {
+    auto* s = Store();
+    return s && s->HasKey(key);
+}
+void Delete(const std::string& key) {
+    if (auto* s = Store()) s->DeleteKey(key);
+}
+int GetInt(const std::string& key, int def) {
+    auto* s = Store();
+    return s ? s->GetInt(key, def) : def;
+}
+void SetInt(const std::string& key, int v) {
+    if (auto* s = Store()) s->SetInt(key, v);
+}
+float GetFloat(const std::string& key, float def) {
+    auto* s = Store();
+    return s ? s->GetFloat(key, def) : def;
+}
+void SetFloat(const std::string& key, float v) {
+    if (auto* s = Store()) s->SetFloat(key, v);
+}
+std::string GetString(const std::string& key, const std::string& def) {
+    auto* s = Store();
+    return s ? s->GetString(key, def) : def;
+}
+void SetString(const std::string& key, const std::string& v) {
+    if (auto* s = Store()) s->SetString(key, v);
+}
+
+}  // namespace Prefs

@@ -1,0 +1,123 @@
+#pragma once
+// Every stored preference of the game, named once with its type and default. Reads of an
+// absent key (or of a key of another type) give the default; booleans are integers and only
+// exactly 1 reads as true. Writes never save the store: owners call Prefs::Save() where it
+// matters.
+#include <string>
+#include <string_view>
+
+namespace rt {
+class PreferenceStore;
+}
+
+namespace Prefs {
+rt::PreferenceStore* Store();  // null when the application has none (reads give defaults)
+void Save();
+bool Has(const std::string& key);
+void Delete(const std::string& key);
+int GetInt(const std::string& key, int def);
+void SetInt(const std::string& key, int v);
+float GetFloat(const std::string& key, float def);
+void SetFloat(const std::string& key, float v);
+std::string GetString(const std::string& key, const std::string& def);
+void SetString(const std::string& key, const std::string& v);
+}  // namespace Prefs
+
+enum class PrefType { Int, Bool, Float, String };
+
+struct IntPref {
+    const char* key;
+    int def;
+    int Get() const { return Prefs::GetInt(key, def); }
+    void Set(int v) const { Prefs::SetInt(key, v); }
+    void Delete() const { Prefs::Delete(key); }
+    bool Has() const { return Prefs::Has(key); }
+};
+struct BoolPref {
+    const char* key;
+    bool def;
+    bool Get() const { return Prefs::GetInt(key, def ? 1 : 0) == 1; }
+    void Set(bool v) const { Prefs::SetInt(key, v ? 1 : 0); }
+    void Delete() const { Prefs::Delete(key); }
+    bool Has() const { return Prefs::Has(key); }
+};
+struct FloatPref {
+    const char* key;
+    float def;
+    float Get() const { return Prefs::GetFloat(key, def); }
+    void Set(float v) const { Prefs::SetFloat(key, v); }
+    void Delete() const { Prefs::Delete(key); }
+    bool Has() const { return Prefs::Has(key); }
+};
+// def null: the key is absent until first written (reads give "").
+struct StringPref {
+    const char* key;
+    const char* def;
+    std::string Get() const { return Prefs::GetString(key, def ? def : ""); }
+    void Set(const std::string& v) const { Prefs::SetString(key, v); }
+    void Delete() const { Prefs::Delete(key); }
+    bool Has() const { return Prefs::Has(key); }
+};
+// Keys built from a name: prefix + name + suffix.
+struct BoolPrefFamily {
+    const char* prefix;
+    const char* suffix;
+    std::string Key(std::string_view name) const {
+        return std::string(prefix) + std::string(name) + suffix;
+    }
+    bool Get(std::string_view name) const { return Prefs::GetInt(Key(name), 0) == 1; }
+    void Set(std::string_view name, bool v) const { Prefs::SetInt(Key(name), v ? 1 : 0); }
+};
+struct StringPrefFamily {
+    const char* prefix;
+    std::string Key(std::string_view name) const { return std::string(prefix) + std::string(name); }
+    std::string Get(std::string_view name) const { return Prefs::GetString(Key(name), ""); }
+    void Set(std::string_view name, const std::string& v) const { Prefs::SetString(Key(name), v); }
+};
+
+namespace Saved {
+// Run state and levels
+inline constexpr IntPref ENDLESS_LEVEL{"ENDLESS_LEVEL", 1};
+inline constexpr IntPref RACE_LEVEL{"RACE_LEVEL", 1};
+inline constexpr BoolPref IS_RACE_MODE{"IS_RACE_MODE", false};
+// Diamonds and scores
+inline constexpr IntPref DIAMOND{"_DIAMOND", 0};
+inline constexpr IntPref BESTSCORE{"_BESTSCORE", 0};
+inline constexpr IntPref LASTSCORE{"_LASTSCORE", 0};
+inline constexpr IntPref Cumulated_Score{"_Cumulated_Score", 0};
+// Counters
+inline constexpr IntPref numberOfPlay{"numberOfPlay", 0};
+inline constexpr IntPref rateus_playcount{"rateus_playcount", 0};
+inline constexpr IntPref numberOfShowRateUs{"numberOfShowRateUs", 0};
+inline constexpr BoolPref FIRST_START_SESSION{"FIRST_START_SESSION", false};
+inline constexpr BoolPref NEVER_SHOW_AGAIN{"NEVER SHOW AGAIN", false};
+inline constexpr IntPref GAME_OVER_COUNT_PROGRESSION{"GAME OVER COUNT PROGRESSION", 0};
+inline constexpr IntPref BONUS_COUNT{"BONUS COUNT", 0};
+inline constexpr IntPref startCount{"startCount", 0};
+// Values below 1 count as 1 (the owner applies that rule).
+inline constexpr IntPref Progression_Level{"Progression_Level", 1};
+inline constexpr FloatPref GameOverRaceCount{"GameOverRaceCount", 0.0f};
+inline constexpr IntPref UpgradeManager_level{"UpgradeManager_level", 0};
+// Shop
+inline constexpr StringPref SELECTED_ITEM{"SELECTED ITEM", "00 - Character"};
+inline constexpr StringPref SELECTED_PLATFORM{"SELECTED PLATFORM", "00 - Default"};
+inline constexpr StringPref SELECTED_CAMERA{"SELECTED CAMERA", "00 - Default"};
+inline constexpr BoolPrefFamily ItemIsUnlock{"", "IS UNLOCK"};
+inline constexpr BoolPrefFamily AlreadySelectedOnTime{"alreadySelectedOnTime - ", ""};
+inline constexpr StringPref dateFirstStart{"dateFirstStart", nullptr};
+// Challenges: the key comes from ChallengeLevel::playerPrefString; solved reads exactly 1.
+inline constexpr BoolPrefFamily ChallengeSolved{"", ""};
+// Daily gift
+inline constexpr IntPref ButtonDailyGift_NumOfClick{"ButtonDailyGift_NumOfClick", 0};
+inline constexpr StringPref SavedDate{"SavedDate", nullptr};
+// Settings
+inline constexpr BoolPref ButtonFX{"ButtonFX", true};
+inline constexpr BoolPref VIBRATION{"VIBRATION", true};
+inline constexpr BoolPref ButtonHideDecor{"ButtonHideDecor", true};
+inline constexpr BoolPref NightModeEnabled{"NightModeEnabled", false};
+inline constexpr IntPref NotificationHelper{"NotificationHelper", 0};
+// Translation cache
+inline constexpr StringPrefFamily THERM{"THERM_"};
+// Publisher kit's game counter; the game only reads it.
+inline constexpr IntPref QuivraKit_GameCount{"QuivraKit_GameCount", 0};
+}  // namespace Saved

@@ -1,0 +1,102 @@
+#pragma once
+// Touches in, gestures out. Raw touches (from the window, a script or the autoplayer) are
+// queued and turned into gestures at the start of each frame, during the input phase:
+//   touch start  when a finger goes down,
+//   swipe start  once it has moved kSwipeStartDistanceDp from where it went down,
+//   swipe        at most once per frame while it keeps moving after that,
+//   touch end    when it lifts.
+// Downs and lifts go out in the order they came; a frame's moves are gathered per finger and
+// sent after them, so a finger makes at most one swipe a frame and the game can divide by the
+// real time between swipes.
+// A touch that goes down on an interactive interface element belongs to the interface for
+// its whole life and never becomes a gameplay gesture.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/input/gesture.h"
+#include "platform/input/touch.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/world.h"
+
+namespace rt {
+
+// How far a finger must travel before a press becomes a drag: far enough that a tap with a
+// trembling finger or a mouse click stays a tap, short enough that steering feels immediate.
+inline constexpr float kSwipeStartDistanceDp = 8.0f;
+// Density at which one density-independent pixel is one pixel.
+inline constexpr float kReferenceDpi = 160.0f;
+
+class Input : public WorldExtension, public System {
+  public:
+    explicit Input(World& w);
+    ~Input() override;
+
+    // The input of the current world.
+    static Input& Get() { return World::Get().Extension<Input>(); }
+
+    // Gameplay gestures.
+    Event<const Gesture&> onTouchStart;
+    Event<const Gesture&> onSwipeStart;
+    Event<const Gesture&> onSwipe;
+    Event<const Gesture&> onTouchEnd;
+
+    // Feeding touches: the window (mouse as finger 0, touchscreen fingers) and the autoplayer
+    // call this; the touch is handled in the next input phase.
+    void PushTouch(int finger, TouchPhase phase, float x, float y);
+    // Lifts every finger that is down where it is (the window lost focus, say).
+    void ReleaseAllFingers();
+
+    // Sources polled every frame. The plain pointer is not owned and must be removed before
+    // it dies; the unique_ptr is kept until the world goes.
+    void AddSource(TouchSource* s);
+    void AddSource(std::unique_ptr<TouchSource> s);
+    void RemoveSource(TouchSource* s);
+
+    // The interface layer: hitTest says whether a pixel lies on an element that takes
+    // touches; every touch that goes down where it says yes is sent to sink instead, with
+    // its moves and its lift. Either may be empty.
+    void SetInterface(std::function<bool(float x, float y)> hitTest,
+                      std::function<void(const RawTouch&)> sink);
+
+    // Screen density for the swipe threshold (dots per inch; odd values keep the default).
+    void SetScreenDpi(float dpi);
+    float swipeStartDistancePx() const { return kSwipeStartDistanceDp * dpi_ / kReferenceDpi; }
+
+    // State of gameplay fingers (touches claimed by the interface are not counted).
+    bool IsFingerDown(int finger) const;
+    Vec2 FingerPosition(int finger) const;  // last known, also after it lifted
+    int fingersDown() const;
+
+    void Tick(FramePhase phase) override;
+
+  private:
+    struct Finger {
+        bool down = false;
+        bool claimed = false;  // belongs to the interface
+        bool swiping = false;
+        bool moved = false;  // moved since the last gesture sent
+        Vec2 start, pos, lastSent;
+    };
+    struct Source {
+        TouchSource* source;
+        double addedAt;
+    };
+
+    void Handle(const RawTouch& t);
+    void Press(int i, Vec2 p, const RawTouch& t);
+    void Release(int i, Vec2 p, const RawTouch& t);
+    void FlushMove(int i);
+    Gesture MakeGesture(int i) const;
+
+    World& world_;
+    Finger fingers_[kMaxFingers];
+    std::vector<RawTouch> pending_, processing_;
+    std::vector<Source> sources_;
+    std::vector<std::unique_ptr<TouchSource>> owned_;
+    std::function<bool(float, float)> hitTest_;
+    std::function<void(const RawTouch&)> sink_;
+    float dpi_ = kReferenceDpi;
+};
+
+}  // namespace rt

@@ -1,0 +1,133 @@
+#pragma once
+// Runs every tween of one world, once a frame after components' Update and routines.
+//
+// Records live in fixed chunks (they never move, so a callback may start or kill tweens while
+// the manager is inside it) and are recycled through a free list: in steady play, starting,
+// running and finishing tweens allocates nothing. The pool only grows when all records are
+// in use.
+//
+// Start values are read when a tween actually starts, after its delay, not when it is
+// created: a tween queued behind another on the same target picks up where that one left it.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/quat.h"
+#include "platform/runtime/world.h"
+#include "platform/tween/shake.h"
+#include "platform/tween/tween.h"
+
+namespace rt {
+
+enum class TweenKind : uint8_t {
+    Float,       // float field
+    Vec3Field,   // Vec3 field
+    ColorField,  // Color field, all four channels
+    Alpha,       // alpha of a Color field
+    Position,    // world position
+    LocalPosition,
+    PositionAxis,       // one axis of the world position
+    LocalPositionAxis,  // one axis of the local position
+    Scale,              // local scale
+    Rotation,           // world rotation
+    LocalRotation,
+    ShakePosition,  // random walk around the local position
+    Delay,          // no target: a delayed call
+};
+
+struct TweenRecord {
+    enum class State : uint8_t { Free, Live, Dead };
+
+    uint32_t generation = 1;
+    uint32_t index = 0;  // slot in the pool
+    State state = State::Free;
+    TweenKind kind = TweenKind::Delay;
+    uint8_t axis = 0;
+    Ease ease = kDefaultEase;
+    LoopType loopType = LoopType::Restart;
+    RotateMode rotateMode = RotateMode::Fast;
+    bool realClock = false;
+    bool paused = false;
+    bool started = false;
+    bool relative = false;
+    bool hasUpdate = false;  // kept beside the hot fields: onUpdate lies lines further on
+    int loops = 1;
+    long long completedLoops = 0;
+    float duration = 0;
+    float invDuration = 0;
+    float delayLeft = 0;
+    float speed = 1;
+    double loopTime = 0;  // playing time into the current loop
+
+    void* field = nullptr;  // float*, Vec3* or Color*
+    Transform* transform = nullptr;
+    const void* owner = nullptr;   // the object whose life guards the target
+    const void* target = nullptr;  // what KillTweensOf matches besides the owner
+    std::shared_ptr<bool> life;    // null: the target needs no guard
+
+    float from[4] = {};
+    float to[4] = {};
+    ShakeWalk shake;
+
+    TweenCallback onStart, onUpdate, onComplete;
+};
+
+class TweenManager final : public System, public WorldExtension {
+  public:
+    // The current world's manager, made on first use.
+    static TweenManager& Get();
+    // The current world's manager, or null when it has none (killing needs none).
+    static TweenManager* Find();
+
+    explicit TweenManager(World& w);
+    ~TweenManager() override;
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    void Tick(FramePhase phase) override;
+
+    // A fresh record, already live, to be filled in by the caller before the next frame.
+    TweenRecord& Create(TweenKind kind, float duration, Tween& out);
+    TweenRecord* Resolve(TweenHandle h);
+    void Kill(TweenRecord& r, bool complete);
+    // Turns a not yet started tween around: it will play from its end value to the current one.
+    void MakeFrom(TweenRecord& r);
+
+    // Kills every tween whose target or owner is p; returns how many.
+    int KillTweensOf(const void* p, bool complete = false);
+    void KillAll(bool complete = false);
+    bool IsTweening(const void* p) const;
+    size_t ActiveCount() const;
+    size_t PoolSize() const { return chunks_.size() * kChunk; }
+
+    // Seeds the generator that gives each new shake its own seed.
+    void SetShakeSeed(uint32_t seed) { shakeRng_ = seed ? seed : 1; }
+    uint32_t NextShakeSeed() { return XorShift32(shakeRng_); }
+
+    uint32_t serial() const { return serial_; }
+    World& world() const { return world_; }
+
+  private:
+    static constexpr uint32_t kChunk = 256;
+
+    TweenRecord& At(uint32_t i) const { return chunks_[i / kChunk][i % kChunk]; }
+    void Grow();
+    void Advance(TweenRecord& r, double dt);
+    void Begin(TweenRecord& r);
+    void ApplyProgress(TweenRecord& r, float t);
+    void ApplyEnd(TweenRecord& r);
+    void Finish(TweenRecord& r);
+    void MarkDead(TweenRecord& r);
+    void Release(TweenRecord& r);
+    void Compact();
+
+    World& world_;
+    uint32_t serial_;
+    std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
+    std::vector<uint32_t> free_;
+    std::vector<uint32_t> live_;  // in creation order: tweens run in the order they were made
+    bool needsCompact_ = false;
+    uint32_t shakeRng_ = 0x2545F491u;
+};
+
+}  // namespace rt

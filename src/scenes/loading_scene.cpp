@@ -1,0 +1,83 @@
+#include "scenes/loading_scene.h"
+
+#include "core/debug.h"
+#include "core/listener_manager.h"
+#include "core/quivra_helper.h"
+#include "level/platform.h"
+#include "level/pool_manager.h"
+#include "level/pool_manager_elements.h"
+#include "platform/runtime/world.h"
+#include "publisher/quivra_kit_ab_testing.h"
+#include "race/bot.h"
+#include "shell/do_hide_when_load_done.h"
+#include "shell/load_next_scene.h"
+
+namespace LoadingScene {
+
+namespace {
+template <class T>
+rt::SceneObject* Template(rt::World& w, const char* name) {
+    rt::SceneObject* t = w.CreateTemplate(name);
+    t->AddComponent<T>();
+    t->DontDestroyOnLoad();
+    return t;
+}
+// Objects are built switched off, given their settings, then switched on, so their
+// components wake up with the settings in place.
+rt::SceneObject* Inactive(rt::World& w, const char* name, rt::SceneObject* parent = nullptr) {
+    rt::SceneObject* o = w.CreateObject(name, parent);
+    o->SetActive(false);
+    return o;
+}
+}  // namespace
+
+rt::SceneObject* MakePlatformTemplate(rt::World& w) {
+    return Template<Platform>(w, "Platform");
+}
+rt::SceneObject* MakeBotTemplate(rt::World& w) {
+    return Template<Bot>(w, "Bot");
+}
+rt::SceneObject* MakeTextScoreTemplate(rt::World& w) {
+    return Template<PoolManagerElementTextScore>(w, "TextScore");
+}
+rt::SceneObject* MakeDiamondParticleTemplate(rt::World& w) {
+    return Template<PoolManagerElementDiamondParticle>(w, "DiamondParticle");
+}
+rt::SceneObject* MakeExplosionParticleTemplate(rt::World& w) {
+    return Template<PoolManagerElementExplosionParticle>(w, "ExplosionParticle");
+}
+rt::SceneObject* MakeConfettiTemplate(rt::World& w) {
+    return Template<PoolManagerElementExplosionConfetti>(w, "ExplosionConfettiParticle");
+}
+
+void Build(rt::World& w) {
+    w.CreateObject("ListenerManager")->AddComponent<ListenerManager>();
+
+    rt::SceneObject* debug = w.CreateObject("Debug");
+    debug->AddComponent<Debug>();
+    debug->AddComponent<QuivraKitABTesting>();
+
+    // The bootstrap object carries the cover as its hider, so the cover survives every load.
+    rt::SceneObject* helper = Inactive(w, "QuivraHelper");
+    rt::SceneObject* cover = Inactive(w, "Cover", helper);
+    rt::SceneObject* canvas = w.CreateObject("Canvas Cover", cover);
+    cover->AddComponent<DoHideWhenLoadDone>()->canvas = canvas;
+    helper->AddComponent<QuivraHelper>()->hider = cover;
+    helper->SetActive(true);
+
+    rt::SceneObject* loaderObject = w.CreateObject("LoadNextScene");
+    LoadNextScene* loader = loaderObject->AddComponent<LoadNextScene>();
+
+    rt::SceneObject* pools = Inactive(w, "PoolManager");
+    PoolManager* pm = pools->AddComponent<PoolManager>();
+    pm->platformTemplate = MakePlatformTemplate(w);
+    pm->botTemplate = MakeBotTemplate(w);
+    pm->textScore = MakeTextScoreTemplate(w);
+    pm->diamondParticle = MakeDiamondParticleTemplate(w);
+    pm->explosionParticle = MakeExplosionParticleTemplate(w);
+    pm->explosionConfettiParticle = MakeConfettiTemplate(w);
+    pm->m_LoadNextScene = loader;
+    pools->SetActive(true);
+}
+
+}  // namespace LoadingScene

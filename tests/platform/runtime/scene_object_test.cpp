@@ -1,0 +1,160 @@
+#include "platform/runtime/scene_object.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/world.h"
+#include "probe.h"
+
+namespace {
+
+using rt_test::kFrame;
+using rt_test::Log;
+using rt_test::Probe;
+
+void ExpectNear(rt::Vec3 a, rt::Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+TEST(SceneObject, LookupByNamePathAndType) {
+    Log log;  // outlives the world, whose teardown still logs
+    rt::World w;
+    auto* root = w.CreateObject("root");
+    auto* a = w.CreateObject("a", root);
+    auto* hidden = w.CreateObject("hidden", a);
+    hidden->AddComponent<Probe>(&log, "h");
+    hidden->SetActive(false);
+    EXPECT_EQ(root->Find("a/hidden"), hidden);
+    EXPECT_EQ(root->Find("a/nope"), nullptr);
+    EXPECT_EQ(root->FindDeep("hidden"), hidden);
+    EXPECT_EQ(root->FindDeep("hidden", false), nullptr);
+    EXPECT_EQ(w.FindObject("hidden"), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>(true), hidden->GetComponent<Probe>());
+    EXPECT_EQ(hidden->GetComponentInParent<Probe>(), hidden->GetComponent<Probe>());
+    std::vector<Probe*> all;
+    root->GetComponentsInChildren(all, true);
+    EXPECT_EQ(all.size(), 1u);
+    EXPECT_EQ(w.FindObjectOfType<Probe>(true), hidden->GetComponent<Probe>());
+}
+
+TEST(SceneObject, ReparentingRefusesCycles) {
+    rt::World w;
+    auto* a = w.CreateObject("a");
+    auto* b = w.CreateObject("b", a);
+    a->SetParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), a);
+}
+
+struct Placed : ::testing::Test {
+    rt::World w;
+    rt::SceneObject* parent = w.CreateObject("parent");
+    rt::SceneObject* obj = w.CreateObject("obj");
+    Placed() {
+        parent->transform().SetLocalPosition({10, 0, 0});
+        parent->transform().SetLocalEulerAngles({0, 90, 0});
+        parent->transform().SetLocalScale({2, 2, 2});
+        obj->transform().SetPosition({1, 2, 3});
+        obj->transform().SetEulerAngles({0, 30, 0});
+    }
+};
+
+TEST_F(Placed, ReparentingKeepsWorldPlacementWhenAsked) {
+    obj->SetParent(parent, true);
+    ExpectNear(obj->transform().position(), {1, 2, 3});
+    ExpectNear(obj->transform().eulerAngles(), {0, 30, 0});
+    ExpectNear(obj->transform().lossyScale(), {1, 1, 1});
+    ExpectNear(obj->transform().localScale(), {0.5f, 0.5f, 0.5f});
+    ExpectNear(obj->transform().localEulerAngles(), {0, 300, 0});
+}
+
+TEST_F(Placed, CopiesOfAChildKeepItsWorldPlacementUnlessToldOtherwise) {
+    obj->SetParent(parent, true);
+    auto* loose = w.Instantiate(obj);
+    EXPECT_EQ(loose->parent(), nullptr);
+    ExpectNear(loose->transform().position(), {1, 2, 3});
+    ExpectNear(loose->transform().eulerAngles(), {0, 30, 0});
+    ExpectNear(loose->transform().lossyScale(), {1, 1, 1});
+    auto* other = w.CreateObject("other");
+    other->transform().SetPosition({0, 100, 0});
+    ExpectNear(w.Instantiate(obj, other, true)->transform().position(), {1, 2, 3});
+    auto* local = w.Instantiate(obj, other, false);
+    ExpectNear(local->transform().localPosition(), obj->transform().localPosition());
+}
+
+TEST_F(Placed, ReparentingOtherwiseKeepsLocalValues) {
+    obj->SetParent(parent, false);
+    ExpectNear(obj->transform().localPosition(), {1, 2, 3});
+    // Yaw 90 turns +Z into +X: local (1,2,3) scaled by 2 lands at (10+6, 4, -2).
+    ExpectNear(obj->transform().position(), {16, 4, -2});
+    ExpectNear(obj->transform().eulerAngles(), {0, 120, 0});
+    ExpectNear(obj->transform().InverseTransformPoint(obj->transform().position()), {0, 0, 0});
+}
+
+// A template component that points at another object of its tree and outside it.
+struct Linker : rt::Component {
+    RT_COMPONENT(Linker)
+    int value = 0;
+    rt::Ref<rt::SceneObject> part;
+    rt::Transform* partTransform = nullptr;
+    rt::Ref<rt::SceneObject> outside;
+    int awakeValue = -1;
+    bool partWasRemappedAtAwake = false;
+    void Awake() override {
+        awakeValue = value;
+        partWasRemappedAtAwake = part && part->root() == gameObject()->root();
+    }
+    void OnCloned(const rt::CloneMap& map) override {
+        map.Remap(part);
+        map.Remap(partTransform);
+    }
+};
+
+TEST(SceneObject, InstantiateCopiesTheTreeWithComponentValues) {
+    Log log;  // outlives the world, whose teardown still logs
+    rt::World w;
+    auto* outside = w.CreateObject("outside");
+    auto* tpl = w.CreateTemplate("bot");
+    tpl->layer = 8;
+    auto* arm = w.CreateObject("arm", tpl);
+    arm->transform().SetLocalPosition({0, 1, 0});
+    auto* off = w.CreateObject("off", tpl);
+    off->SetActive(false);
+    auto* probe = arm->AddComponent<Probe>(&log, "arm");
+    auto* link = tpl->AddComponent<Linker>();
+    link->value = 42;
+    link->part = arm;
+    link->partTransform = &arm->transform();
+    link->outside = outside;
+    probe->SetEnabled(false);
+    w.Step(kFrame);
+    EXPECT_TRUE(log.empty());  // templates never run
+    EXPECT_EQ(w.FindObject("bot"), nullptr);
+
+    auto* parent = w.CreateObject("parent");
+    parent->transform().SetPosition({5, 0, 0});
+    auto* copy = w.Instantiate(tpl, parent);
+    ASSERT_NE(copy, tpl);
+    EXPECT_FALSE(copy->isTemplate());
+    EXPECT_EQ(copy->layer, 8);
+    EXPECT_EQ(copy->childCount(), 2);
+    ExpectNear(copy->Find("arm")->transform().position(), {5, 1, 0});
+    EXPECT_FALSE(copy->Find("off")->activeSelf());
+    auto* l = copy->GetComponent<Linker>();
+    EXPECT_EQ(l->value, 42);
+    EXPECT_EQ(l->awakeValue, 42);
+    EXPECT_TRUE(l->partWasRemappedAtAwake);
+    EXPECT_EQ(l->part.get(), copy->Find("arm"));
+    EXPECT_EQ(l->partTransform, &copy->Find("arm")->transform());
+    EXPECT_EQ(l->outside.get(), outside);
+    auto* p = copy->Find("arm")->GetComponent<Probe>();
+    EXPECT_FALSE(p->enabled());  // the enabled flag is a value too
+    EXPECT_EQ(log, (Log{"arm:Awake"}));
+
+    w.DestroyImmediate(tpl);
+    EXPECT_EQ(l->part.get(), copy->Find("arm"));  // the copy owes nothing to its template
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "platform/services/analytics.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+
+#include "platform/storage/temp_dir.h"
+
+namespace {
+
+// Just enough JSON to check our lines: objects keep their key order.
+struct Json {
+    enum Kind { Null, Bool, Number, String, Object } kind = Null;
+    bool b = false;
+    double n = 0;
+    std::string s;
+    std::vector<std::pair<std::string, Json>> members;
+    const Json& at(const std::string& key) const {
+        for (auto& [k, v] : members)
+            if (k == key) return v;
+        throw std::runtime_error("no key " + key);
+    }
+};
+
+class Parser {
+  public:
+    explicit Parser(const std::string& t) : t_(t) {}
+    Json Document() {
+        Json j = Value();
+        Ws();
+        if (p_ != t_.size()) throw std::runtime_error("trailing bytes");
+        return j;
+    }
+
+  private:
+    void Ws() {
+        while (p_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[p_]))) ++p_;
+    }
+    char Next() {
+        if (p_ >= t_.size()) throw std::runtime_error("unexpected end");
+        return t_[p_++];
+    }
+    void Expect(char c) {
+        Ws();
+        if (Next() != c) throw std::runtime_error(std::string("expected ") + c);
+    }
+    std::string Str() {
+        Expect('"');
+        std::string out;
+        for (char c; (c = Next()) != '"';) {
+            if (static_cast<unsigned char>(c) < 0x20) throw std::runtime_error("raw control");
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            char e = Next();
+            const std::string simple = "\"\\/bfnrt", meant = "\"\\/\b\f\n\r\t";
+            if (auto k = simple.find(e); k != std::string::npos) {
+                out += meant[k];
+            } else if (e == 'u') {
+                unsigned cp = std::stoul(t_.substr(p_, 4), nullptr, 16);
+                p_ += 4;
+                if (cp >= 0x80) throw std::runtime_error("test parser: ascii \\u only");
+                out += static_cast<char>(cp);
+            } else {
+                throw std::runtime_error("bad escape");
+            }
+        }
+        return out;
+    }
+    Json Value() {
+        Ws();
+        Json j;
+        char c = t_.at(p_);
+        if (c == '{') {
+            ++p_;
+            j.kind = Json::Object;
+            Ws();
+            if (t_.at(p_) == '}') return ++p_, j;
+            for (;;) {
+                std::string k = Str();
+                Expect(':');
+                j.members.emplace_back(k, Value());
+                Ws();
+                if (Next() == '}') return j;
+                --p_;
+                Expect(',');
+            }
+        }
+        if (c == '"') return j.kind = Json::String, j.s = Str(), j;
+        if (t_.compare(p_, 4, "true") == 0) return p_ += 4, j.kind = Json::Bool, j.b = true, j;
+        if (t_.compare(p_, 5, "false") == 0) return p_ += 5, j.kind = Json::Bool, j;
+        size_t used = 0;
+        j.n = std::stod(t_.substr(p_), &used);
+        p_ += used;
+        j.kind = Json::Number;
+        return j;
+    }
+    const std::string& t_;
+    size_t p_ = 0;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t p = 0;
+    for (size_t nl; (nl = text.find('\n', p)) != std::string::npos; p = nl + 1)
+        out.push_back(text.substr(p, nl - p));
+    EXPECT_EQ(p, text.size()) << "last line not ended";
+    return out;
+}
+
+TEST(JsonlAnalytics, EachEventIsOneJsonLineWithTypedValuesInOrder) {
+    testutil::TempDir dir;
+    std::string path = dir / "analytics.jsonl";
+    double now = 1.25;
+    {
+        rt::JsonlAnalyticsSink sink(path, [&] { return now; });
+        sink.CustomEvent(
+            "game_over",
+            {{"zeta", 3}, {"alpha", true}, {"mid", "x"}, {"neg", -12}, {"off", false}});
+        now = 61.5;
+        sink.CustomEvent("odd \"name\"\n",
+                         {{"text", std::string("tab\tquote\" back\\ caf\xC3\xA9 \x01")}});
+        sink.CustomEvent("empty", {});
+    }
+    auto lines = Lines(testutil::Slurp(path));
+    ASSERT_EQ(lines.size(), 3u);
+
+    Json a = Parser(lines[0]).Document();
+    ASSERT_EQ(a.members.size(), 3u);
+    EXPECT_EQ(a.members[0].first, "t");
+    EXPECT_EQ(a.members[1].first, "name");
+    EXPECT_EQ(a.members[2].first, "values");
+    EXPECT_DOUBLE_EQ(a.at("t").n, 1.25);
+    EXPECT_EQ(a.at("name").s, "game_over");
+    const auto& v = a.at("values").members;
+    std::vector<std::string> keys;
+    for (auto& [k, _] : v) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "mid", "neg", "off"}));
+    EXPECT_EQ(v[0].second.kind, Json::Number);
+    EXPECT_EQ(v[0].second.n, 3);
+    EXPECT_EQ(v[1].second.kind, Json::Bool);
+    EXPECT_TRUE(v[1].second.b);
+    EXPECT_EQ(v[2].second.kind, Json::String);
+    EXPECT_EQ(v[3].second.n, -12);
+    EXPECT_FALSE(v[4].second.b);
+
+    Json b = Parser(lines[1]).Document();
+    EXPECT_DOUBLE_EQ(b.at("t").n, 61.5);
+    EXPECT_EQ(b.at("name").s, "odd \"name\"\n");
+    EXPECT_EQ(b.at("values").at("text").s, "tab\tquote\" back\\ caf\xC3\xA9 \x01");
+    EXPECT_TRUE(Parser(lines[2]).Document().at("values").members.empty());
+}
+
+TEST(JsonlAnalytics, AppendsAcrossSessions) {
+    testutil::TempDir dir;
+    std::string path = dir / "analytics.jsonl";
+    for (int session = 0; session < 2; ++session) {
+        rt::JsonlAnalyticsSink sink(path, [] { return 0.0; });
+        sink.CustomEvent("start", {{"session", session}});
+    }
+    auto lines = Lines(testutil::Slurp(path));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(Parser(lines[1]).Document().at("values").at("session").n, 1);
+}
+
+TEST(JsonlAnalytics, UnwritableFileLogsOnceAndDropsEvents) {
+    testutil::TempDir dir;
+    testutil::LogCapture logs(dir);
+    std::filesystem::create_directory(dir / "analytics.jsonl");  // a folder in the way
+    rt::JsonlAnalyticsSink sink(dir / "analytics.jsonl");
+    sink.CustomEvent("a", {});
+    sink.CustomEvent("b", {});
+    EXPECT_EQ(testutil::CountOf(logs.text(), "analytics disabled"), 1);
+}
+
+TEST(MemoryAnalytics, RecordsEventsInOrder) {
+    rt::MemoryAnalyticsSink sink;
+    rt::AnalyticsSink& s = sink;
+    s.CustomEvent("one", {{"k", 1}});
+    s.CustomEvent("two", {});
+    ASSERT_EQ(sink.events.size(), 2u);
+    EXPECT_EQ(sink.events[0].name, "one");
+    EXPECT_EQ(std::get<int>(sink.events[0].values[0].second), 1);
+    EXPECT_EQ(sink.events[1].name, "two");
+}
+
+}  // namespace

@@ -42,7 +42,7 @@ Ranking* RaceField::PlayerRanking() {
     rt::SceneObject* ball = root->owner();
     Ranking* r = ball->GetComponent<Ranking>();
     if (!r) r = ball->AddComponent<Ranking>();
-    if (!r->textUI && playerRankLabel) r->textUI = playerRankLabel;
+    if (!r->textUI) r->textUI = playerRankLabel ? playerRankLabel : menuRankLabel;
     return r;
 }
 

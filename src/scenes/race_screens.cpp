@@ -6,6 +6,7 @@
 #include "platform/ui/ui_objects.h"
 #include "race/button_switch_mode.h"
 #include "race/progression_race.h"
+#include "race/race_field.h"
 #include "race/race_manager.h"
 #include "race/text_race_mode_level_corner.h"
 #include "scenes/characters.h"
@@ -110,6 +111,7 @@ RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObjec
     rt::Text* rank = Label(w, "PlayerRank", rm->raceProgression->gameObject(), kRankPos - kBarPos,
                            kRankSize, "", kRankFontSize, L::kDisplayFont);
     s.playerRank = rank;
+    RaceField::menuRankLabel = rank;
 
     rt::RectTransform* corner = Element(w, "TextRaceModeLevelCorner", root, {}, kCornerSize);
     corner->SetAnchor({1, 0});

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/saved_state.h"
+#include "platform/physics/collider.h"
 #include "race_fixture.h"
 
 namespace {
@@ -142,6 +143,34 @@ TEST_F(BotTest, ABotAimsAtTheNextRowsPlatformOrItsSidePlatform) {
     bot->count = 2;
     bot->GetNextPlatform();
     EXPECT_EQ(bot->platform.get(), nullptr);
+}
+
+TEST_F(BotTest, OnlyABoostingBotOverAShowingPerfectTargetSpeedsUp) {
+    StartRace({{"IS_RACE_MODE", 1}, {"RACE_LEVEL", 7}});
+    Platform* p = Lay(1);
+    rt::SceneObject* disc = world().CreateObject("Disc", p->gameObject());
+    disc->layer = 8;
+    disc->AddComponent<rt::CylinderCollider>()->radius = 2;
+    InitRace(2);
+    Bot* booster = BotWithIndex(0);  // stands on row 1, over the disc
+    Bot* other = BotWithIndex(1);
+    other->transform()->SetPosition({0, 0, 5});
+    auto tries = [&](Bot* b) {
+        for (int i = 0; i < 60; ++i) {
+            b->count = 2;  // just started its hop to row 2: even odds or better
+            b->DORaycast();
+            if (b->speedMultiplicator == 2) return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(tries(booster));  // no target showing
+    RaceScene::perfect[p] = true;
+    EXPECT_FALSE(tries(other));  // never allowed to boost
+    EXPECT_TRUE(tries(booster));
+    EXPECT_EQ(booster->platformCheckGround.get(), p);
+    SetBallZ(30);  // more than 10 away: the ball would not see it
+    booster->speedMultiplicator = 1;
+    EXPECT_FALSE(tries(booster));
 }
 
 }  // namespace

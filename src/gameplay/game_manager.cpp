@@ -237,6 +237,9 @@ void GameManager::AnimationCameraStart_OnUpdate() {
 }
 
 void GameManager::AnimationCameraStart_OnComplete() {
+    // A road laid by an early mode announcement is replaced by the start-up's own a frame
+    // later: a touch in between would start a run on a road about to be swept away.
+    SpawnStartPlatformsDONE = false;
     SubscribeTouch();
     canContinueStart = true;
 }

@@ -69,7 +69,10 @@ class Backend {
 
     bool ok_ = false;
     uint32_t id_ = 0;
-    uint32_t meshProg_ = 0, quadProg_ = 0, uiProg_ = 0;
+    // Shader variants instead of branches: a software rasteriser pays for both sides of a
+    // branch, so each kind of pixel gets a program of its own.
+    static constexpr int kUiVariants = 6;  // {textured, shape, text} x {no fill, fill}
+    uint32_t meshProg_[2] = {}, quadProg_[2] = {}, uiProg_[kUiVariants] = {};
     uint32_t quadVao_ = 0, quadVbo_ = 0, uiVao_ = 0, uiVbo_ = 0, quadIbo_ = 0;
     size_t quadVboBytes_ = 0, uiVboBytes_ = 0, quadIndexCount_ = 0;
     uint32_t whiteTex_ = 0, atlasTex_ = 0, atlasVersion_ = 0;
@@ -77,13 +80,13 @@ class Backend {
     struct MeshLoc {
         int viewProj, view, model, normalMat, color, lightDir, lightColor, ambient, lit, fog,
             fogColor, tex;
-    } ml_{};
+    } ml_[2]{};
     struct QuadLoc {
         int viewProj, view, fog, fogColor, tex;
-    } ql_{};
+    } ql_[2]{};
     struct UiLoc {
         int screen, tex;
-    } ul_{};
+    } ul_[kUiVariants]{};
 };
 
 }  // namespace rt::gl

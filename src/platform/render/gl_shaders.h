@@ -49,7 +49,11 @@ uniform sampler2D uTex;
 uniform vec3 uFogColor;
 out vec4 oColor;
 void main() {
+#ifdef TEXTURED
     vec4 c = vColor * texture(uTex, vUV);
+#else
+    vec4 c = vColor;
+#endif
     oColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
 }
 )";
@@ -84,14 +88,13 @@ uniform sampler2D uTex;
 uniform vec3 uFogColor;
 out vec4 oColor;
 void main() {
-    vec4 c;
-    if (vMode.x > 1.5) {
-        float s = texture(uTex, vUV).r;
-        float w = max(fwidth(s) * 0.7, 1e-3);
-        c = vec4(vColor.rgb, vColor.a * smoothstep(vMode.y - w, vMode.y + w, s));
-    } else {
-        c = vColor * texture(uTex, vUV);
-    }
+#ifdef TEXT
+    float s = texture(uTex, vUV).r;
+    float w = max(fwidth(s) * 0.7, 1e-3);
+    vec4 c = vec4(vColor.rgb, vColor.a * smoothstep(vMode.y - w, vMode.y + w, s));
+#else
+    vec4 c = vColor * texture(uTex, vUV);
+#endif
     if (c.a < 0.004) discard;
     oColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
 }
@@ -135,6 +138,7 @@ uniform sampler2D uTex;
 out vec4 oColor;
 const float kTau = 6.2831853;
 
+#ifdef FILL
 float FillMask() {
     int m = int(vFill.x + 0.5);
     if (m == 0) return 1.0;
@@ -151,32 +155,33 @@ float FillMask() {
     if (a < 0.0) a += kTau;
     return step(a / kTau, amount);
 }
+#endif
 
 void main() {
-    int mode = int(vMode.x + 0.5);
-    vec4 c;
-    if (mode == 2) {
-        float s = texture(uTex, vUV).r;
-        float w = max(fwidth(s) * 0.7, 1e-3);
-        c = vec4(vColor.rgb, vColor.a * smoothstep(vMode.y - w, vMode.y + w, s));
-    } else if (mode == 0) {
-        c = vColor * texture(uTex, vUV);
-    } else {
-        vec2 b = vShape.xy;
-        float d;
-        if (mode == 3) {
-            float k = min(b.x, b.y);
-            d = (length(vLocal / max(b, vec2(1e-4))) - 1.0) * k;
-        } else {
-            float r = min(vShape.z, min(b.x, b.y));
-            vec2 q = abs(vLocal) - b + r;
-            d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-        }
-        if (vShape.w > 0.0) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
-        float aa = max(fwidth(d), 1e-4);
-        c = vec4(vColor.rgb, vColor.a * clamp(0.5 - d / aa, 0.0, 1.0));
+#if defined(TEXT)
+    float s = texture(uTex, vUV).r;
+    float w = max(fwidth(s) * 0.7, 1e-3);
+    vec4 c = vec4(vColor.rgb, vColor.a * smoothstep(vMode.y - w, vMode.y + w, s));
+#elif defined(SHAPE)
+    vec2 b = vShape.xy;
+    float d;
+    if (vMode.x > 2.5) {  // ellipse
+        float k = min(b.x, b.y);
+        d = (length(vLocal / max(b, vec2(1e-4))) - 1.0) * k;
+    } else {  // rounded box
+        float r = min(vShape.z, min(b.x, b.y));
+        vec2 q = abs(vLocal) - b + r;
+        d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     }
+    if (vShape.w > 0.0) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
+    float aa = max(fwidth(d), 1e-4);
+    vec4 c = vec4(vColor.rgb, vColor.a * clamp(0.5 - d / aa, 0.0, 1.0));
+#else
+    vec4 c = vColor * texture(uTex, vUV);
+#endif
+#ifdef FILL
     c.a *= FillMask();
+#endif
     if (c.a < 0.002) discard;
     oColor = c;
 }

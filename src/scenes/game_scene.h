@@ -1,10 +1,16 @@
 #pragma once
-// Scene 1: one run. For now only its run controller; the gameplay, menus and camera join it.
+// Scene 1: one run. The ball, the camera with its light, fog and sky, the run controller, the
+// menu canvas and the continue popup; each area has its own builder (game_scene_*.h).
 namespace rt {
 class World;
 }
 
 namespace GameScene {
 constexpr int kBuildIndex = 1;
+// Builds the whole scene; works headless too (components exist, nothing draws).
+// Without the run (tests of other parts) the ball has no player and the controller is inert.
+inline bool withRun = true;
 void Build(rt::World& w);
+// The run controller and its road formulas without the ball: nothing plays by itself.
+void BuildRoad(rt::World& w);
 }  // namespace GameScene

@@ -1,0 +1,120 @@
+#include "platform/ui/rect_transform.h"
+
+#include "platform/runtime/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/scroll_view.h"
+
+namespace rt {
+
+void RectTransform::Stretch(float left, float right, float bottom, float top) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+    sizeDelta = {-(left + right), -(bottom + top)};
+    pivot = {0.5f, 0.5f};
+}
+
+RectTransform* RectTransform::parentRect() const {
+    SceneObject* p = gameObject()->parent();
+    return p ? p->GetComponent<RectTransform>() : nullptr;
+}
+
+bool RectTransform::ContainsWindowPoint(Vec2 p) const {
+    if (!toWindow_.Invertible()) return false;
+    return rect_.Contains(toWindow_.Inverse().Apply(p));
+}
+
+void RectTransform::ReadTransform(Vec2& scale, float& rotDeg) {
+    Transform& t = gameObject()->transform();
+    Vec3 s = t.localScale();
+    scale = {s.x, s.y};
+    rotDeg = t.localEulerAngles().z;
+    // Someone moved the Transform itself (a position tween): follow it.
+    if (wrotePosition_) {
+        Vec3 lp = t.localPosition();
+        Vec2 moved{lp.x - writtenPosition_.x, lp.y - writtenPosition_.y};
+        if (moved.x != 0 || moved.y != 0) anchoredPosition = anchoredPosition + moved;
+    }
+}
+
+void RectTransform::WriteTransform() {
+    Transform& t = gameObject()->transform();
+    Vec3 lp = t.localPosition();
+    t.SetLocalPosition({pivotInParent_.x, pivotInParent_.y, lp.z});
+    writtenPosition_ = pivotInParent_;
+    wrotePosition_ = true;
+}
+
+void RectTransform::ComputeAsRoot(Vec2 windowSize, float scale) {
+    if (scale <= 0) scale = 1;
+    rect_ = {0, 0, windowSize.x / scale, windowSize.y / scale};
+    toWindow_ = UiAffine::TRS({0, 0}, 0, {scale, scale});
+    pivotInParent_ = {};
+}
+
+void RectTransform::ComputeInParent(const RectTransform& parent) {
+    Vec2 scale;
+    float rot;
+    ReadTransform(scale, rot);
+    const UiRect& pr = parent.rect_;
+    Vec2 aMin{pr.x + anchorMin.x * pr.w, pr.y + anchorMin.y * pr.h};
+    Vec2 aMax{pr.x + anchorMax.x * pr.w, pr.y + anchorMax.y * pr.h};
+    Vec2 size = (aMax - aMin) + sizeDelta;
+    Vec2 ref{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
+    pivotInParent_ = ref + anchoredPosition;
+    rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    toWindow_ = parent.toWindow_ * UiAffine::TRS(pivotInParent_, rot, scale);
+    WriteTransform();
+}
+
+void RectTransform::ApplyGroup(const Inherited& above, Inherited& out) const {
+    out = above;
+    if (const CanvasGroup* g = parts_.group; g && g->isActiveAndEnabled()) {
+        if (g->ignoreParentGroups) {
+            out.alpha = g->alpha;
+            out.interactable = g->interactable;
+            out.blocks = g->blocksTouches;
+        } else {
+            out.alpha *= g->alpha;
+            out.interactable = out.interactable && g->interactable;
+            out.blocks = out.blocks && g->blocksTouches;
+        }
+    }
+}
+
+const RectTransform::Parts& RectTransform::parts() {
+    const auto& comps = gameObject()->components();
+    // Components are only added or removed (never swapped in place), so the list's size and
+    // storage tell when to look again.
+    if (partsKey_ == comps.data() && partsCount_ == comps.size()) return parts_;
+    partsKey_ = comps.data();
+    partsCount_ = comps.size();
+    SceneObject* o = gameObject();
+    parts_.canvas = o->GetComponent<Canvas>();
+    parts_.group = o->GetComponent<CanvasGroup>();
+    parts_.graphic = o->GetComponent<Graphic>();
+    parts_.button = o->GetComponent<Button>();
+    parts_.scroll = o->GetComponent<ScrollView>();
+    parts_.mask = o->GetComponent<Mask>();
+    parts_.layout = o->GetComponent<LayoutGroup>();
+    return parts_;
+}
+
+void RectTransform::ForceUpdate() {
+    // Chain up to the root canvas, whose rectangle the last pass computed.
+    RectTransform* chain[64];
+    int n = 0;
+    for (RectTransform* r = this; r && n < 64; r = r->parentRect()) {
+        chain[n++] = r;
+        const Parts& p = r->parts();
+        if (p.canvas && p.canvas->isRootCanvas()) break;
+    }
+    for (int i = n - 2; i >= 0; --i) chain[i]->ComputeInParent(*chain[i + 1]);
+}
+
+}  // namespace rt

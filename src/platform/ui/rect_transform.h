@@ -1,0 +1,108 @@
+#pragma once
+// Placement of an interface element inside its parent's rectangle, in canvas units
+// (reference pixels, +y up).
+//
+// The anchors are fractions of the parent's rectangle; the element's size is the distance
+// between its anchors plus sizeDelta, and anchoredPosition moves its pivot away from the
+// point the pivot would have between the anchors. Scale and rotation (about the view axis)
+// are the object's Transform, so scale and rotation tweens act on interface elements too.
+// The interface pass computes every element's rectangle once a frame.
+#include "platform/runtime/component.h"
+#include "platform/ui/ui_geometry.h"
+
+namespace rt {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class Button;
+class ScrollView;
+class Mask;
+class LayoutGroup;
+
+class RectTransform : public Component {
+  public:
+    RT_COMPONENT(RectTransform)
+
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100, 100};
+
+    // Fill the parent (anchors at its corners), with insets.
+    void Stretch(float left = 0, float right = 0, float bottom = 0, float top = 0);
+    // Fixed anchors at one point of the parent (both anchors = a).
+    void SetAnchor(Vec2 a) { anchorMin = anchorMax = a; }
+    RectTransform* parentRect() const;
+
+    // ---- Computed by the interface pass (or ForceUpdate) ----
+    // Rectangle in its own space, relative to the pivot, canvas units.
+    const UiRect& rect() const { return rect_; }
+    // Own space to window pixels.
+    const UiAffine& localToWindow() const { return toWindow_; }
+    // Axis-aligned bounds in window pixels.
+    UiRect windowRect() const { return toWindow_.Bounds(rect_); }
+    Vec2 WindowToLocal(Vec2 windowPoint) const { return toWindow_.Inverse().Apply(windowPoint); }
+    bool ContainsWindowPoint(Vec2 windowPoint) const;
+    // Pivot position in the parent's space.
+    Vec2 localPivotPosition() const { return pivotInParent_; }
+
+    // Inherited state of the canvas groups above (and on) this element.
+    float groupAlpha() const { return groupAlpha_; }
+    bool groupInteractable() const { return groupInteractable_; }
+    bool groupBlocksTouches() const { return groupBlocks_; }
+    // The clip of the masks above this element, in window pixels.
+    bool clipped() const { return clipped_; }
+    const UiRect& clipRect() const { return clip_; }
+
+    // Recomputes this element and its parents now, without waiting for the pass.
+    void ForceUpdate();
+
+    // Used by the interface pass.
+    struct Inherited {
+        float alpha = 1;
+        bool interactable = true;
+        bool blocks = true;
+        bool clipped = false;
+        UiRect clip{};
+    };
+    void ComputeAsRoot(Vec2 windowSize, float scale);
+    void ComputeInParent(const RectTransform& parent);
+    void ApplyGroup(const Inherited& above, Inherited& out) const;
+
+    // Sibling components of interest, looked up again when the object's components change.
+    struct Parts {
+        Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        Button* button = nullptr;
+        ScrollView* scroll = nullptr;
+        Mask* mask = nullptr;
+        LayoutGroup* layout = nullptr;
+    };
+    const Parts& parts();
+
+    void OnCloned(const CloneMap&) override { partsKey_ = nullptr, partsCount_ = 0; }
+
+  private:
+    friend class UiSystem;
+    void ReadTransform(Vec2& scale, float& rotDeg);
+    void WriteTransform();
+
+    UiRect rect_{};
+    UiAffine toWindow_{};
+    Vec2 pivotInParent_{};
+    Vec2 writtenPosition_{};
+    bool wrotePosition_ = false;
+    float groupAlpha_ = 1;
+    bool groupInteractable_ = true;
+    bool groupBlocks_ = true;
+    bool clipped_ = false;
+    UiRect clip_{};
+    Parts parts_{};
+    const void* partsKey_ = nullptr;
+    size_t partsCount_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,75 @@
+#include "platform/ui/text_layout.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/runtime/scene_object.h"
+#include "platform/services/log.h"
+#include "platform/ui/rect_transform.h"
+
+namespace rt {
+
+draw2d::Font FontByName(std::string_view name) {
+    if (name == "Text" || name.empty()) return draw2d::Font::Text;
+    if (name == "Display") return draw2d::Font::Display;
+    if (name == "TextBold") return draw2d::Font::TextBold;
+    if (name == "Icon") return draw2d::Font::Icon;
+    static std::string warned;
+    if (warned != name) {
+        warned = std::string(name);
+        log::Warning("ui: unknown font '" + warned + "', using the text face");
+    }
+    return draw2d::Font::Text;
+}
+
+draw2d::TextStyle StyleOf(const Text& t, float size) {
+    draw2d::TextStyle s;
+    s.font = FontByName(t.font);
+    s.size = size;
+    s.color = t.color;
+    s.halign = t.halign;
+    s.valign = t.valign;
+    s.wrap = t.wrap;
+    s.lineSpacing = t.lineSpacing;
+    s.outlineWidth = t.outlineWidth;
+    s.outlineColor = t.outlineColor;
+    s.underline = t.underline();
+    return s;
+}
+
+Vec2 MeasureLabel(const Text& t, float maxWidth) {
+    return draw2d::MeasureTextBox(t.text, t.wrap ? maxWidth : 0, StyleOf(t, t.fontSize));
+}
+
+float DrawnFontSize(Text& t) {
+    if (!t.bestFit || t.text.empty()) return t.fontSize;
+    auto* r = t.gameObject()->GetComponent<RectTransform>();
+    if (!r) return t.fontSize;
+    Vec2 box = r->rect().size();
+    auto& c = t.fitCache_;
+    if (c.valid && c.text == t.text && c.box == box && c.size == t.fontSize &&
+        c.min == t.bestFitMinSize && c.font == t.font && c.wrap == t.wrap)
+        return c.fitted;
+    // Largest size that fits, to a tenth of a unit.
+    float lo = std::min(t.bestFitMinSize, t.fontSize), hi = t.fontSize;
+    auto fits = [&](float size) {
+        Vec2 m = draw2d::MeasureTextBox(t.text, t.wrap ? box.x : 0, StyleOf(t, size));
+        return m.x <= box.x + 0.01f && m.y <= box.y + 0.01f;
+    };
+    float best = lo;
+    if (fits(hi)) {
+        best = hi;
+    } else {
+        for (int i = 0; i < 20 && hi - lo > 0.1f; ++i) {
+            float mid = (lo + hi) * 0.5f;
+            if (fits(mid))
+                lo = best = mid;
+            else
+                hi = mid;
+        }
+    }
+    c = {true, t.text, box, t.fontSize, t.bestFitMinSize, t.font, t.wrap, best};
+    return best;
+}
+
+}  // namespace rt

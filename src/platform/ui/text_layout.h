@@ -1,0 +1,21 @@
+#pragma once
+// Text labels measured through the 2D drawing layer's font metrics, in canvas units (glyphs
+// scale with the em size, so units measure like pixels at the same size).
+#include <string_view>
+
+#include "platform/render/draw2d.h"
+#include "platform/ui/text.h"
+
+namespace rt {
+
+// "Display", "Text", "TextBold", "Icon"; any other name logs once and gives the text face.
+draw2d::Font FontByName(std::string_view name);
+// The label's style at a font size (canvas units).
+draw2d::TextStyle StyleOf(const Text& t, float size);
+// Size of the laid-out text, wrapped at maxWidth when the label wraps (maxWidth <= 0: never).
+Vec2 MeasureLabel(const Text& t, float maxWidth);
+// The size the label is drawn at: fontSize, or with best fit the largest size (down to
+// bestFitMinSize) at which the text fits the label's rectangle.
+float DrawnFontSize(Text& t);
+
+}  // namespace rt

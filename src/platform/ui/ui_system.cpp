@@ -1,0 +1,314 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "platform/input/input.h"
+#include "platform/services/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_renderer.h"
+#include "platform/window/screen.h"
+
+namespace rt {
+
+namespace {
+
+// Sibling indices from the root down; depth capped (deeper trees compare by their top).
+int TreePath(const SceneObject* o, const std::vector<SceneObject*>& roots, int* out, int cap) {
+    int tmp[64];
+    int n = 0;
+    for (; o && n < 64; o = o->parent()) {
+        if (o->parent()) {
+            tmp[n++] = o->GetSiblingIndex();
+        } else {
+            auto it = std::find(roots.begin(), roots.end(), o);
+            tmp[n++] = int(it - roots.begin());
+        }
+    }
+    int m = std::min(n, cap);
+    for (int i = 0; i < m; ++i) out[i] = tmp[n - 1 - i];
+    return m;
+}
+
+template <class T>
+T* NearestUp(SceneObject* o) {
+    for (; o; o = o->parent())
+        if (T* t = o->GetComponent<T>(); t && t->isActiveAndEnabled()) return t;
+    return nullptr;
+}
+}  // namespace
+
+UiSystem::UiSystem(World& w) : world_(w), drawer_(std::make_unique<UiRenderer>(*this)) {
+    batches_.reserve(16);
+    items_.reserve(256);
+    world_.AddSystem(this);
+    drawer_->Install();
+    ConnectInput(world_.Extension<Input>());
+}
+
+UiSystem::~UiSystem() {
+    world_.RemoveSystem(this);
+    if (Input* in = world_.FindExtension<Input>()) in->SetInterface({}, {});
+}
+
+void UiSystem::ConnectInput(Input& input) {
+    input.SetInterface([this](float x, float y) { return HitTest(x, float(Screen::height()) - y); },
+                       [this](const RawTouch& t) {
+                           UiTouchPhase p = t.phase == TouchPhase::Down   ? UiTouchPhase::Began
+                                            : t.phase == TouchPhase::Move ? UiTouchPhase::Moved
+                                                                          : UiTouchPhase::Ended;
+                           OnTouch(t.finger, p, t.x, float(Screen::height()) - t.y);
+                       });
+}
+
+void UiSystem::SetScreenSize(int w, int h) {
+    Screen::SetSize(w, h);
+    stale_ = true;
+}
+
+Vec2 UiSystem::screenSize() const {
+    return {float(Screen::width()), float(Screen::height())};
+}
+
+void UiSystem::Tick(FramePhase phase) {
+    if (phase == FramePhase::LateUpdate) Layout();
+}
+
+bool UiSystem::TreeOrderLess(const Canvas* a, const Canvas* b) const {
+    int pa[32], pb[32];
+    int na = TreePath(a->gameObject(), world_.roots(), pa, 32);
+    int nb = TreePath(b->gameObject(), world_.roots(), pb, 32);
+    return std::lexicographical_compare(pa, pa + na, pb, pb + nb);
+}
+
+int UiSystem::NewBatch(Canvas* c, float scale) {
+    if (batchCount_ == int(batches_.size())) batches_.emplace_back();
+    Batch& b = batches_[size_t(batchCount_)];
+    b.order = c->sortingOrder;
+    b.canvas = c;
+    b.scale = scale;
+    b.items.clear();
+    c->scale_ = scale;
+    return batchCount_++;
+}
+
+void UiSystem::Layout() {
+    stale_ = false;
+    screen_ = screenSize();
+    batchCount_ = 0;
+    roots_.clear();
+    for (Canvas* c : Canvas::All())
+        if (&c->world() == &world_ && c->isActiveAndEnabled() && c->isRootCanvas())
+            roots_.push_back(c);
+    // Tree order first; the batches are then ordered by sortingOrder, keeping it for ties.
+    for (size_t i = 1; i < roots_.size(); ++i)
+        for (size_t j = i; j > 0 && TreeOrderLess(roots_[j], roots_[j - 1]); --j)
+            std::swap(roots_[j], roots_[j - 1]);
+
+    for (Canvas* c : roots_) {
+        auto* r = c->gameObject()->GetComponent<RectTransform>();
+        if (!r) {
+            static bool warned = false;
+            if (!warned)
+                log::Warning("ui: canvas '" + c->gameObject()->name +
+                             "' has no RectTransform; it is not drawn");
+            warned = true;
+            continue;
+        }
+        float scale = Canvas::ScaleFor(c->match, c->referenceResolution, screen_);
+        r->ComputeAsRoot(screen_, scale);
+        Visit(*r, nullptr, {}, NewBatch(c, scale));
+    }
+
+    order_.clear();
+    for (int i = 0; i < batchCount_; ++i) order_.push_back(i);
+    for (size_t i = 1; i < order_.size(); ++i)
+        for (size_t j = i;
+             j > 0 && batches_[size_t(order_[j])].order < batches_[size_t(order_[j - 1])].order;
+             --j)
+            std::swap(order_[j], order_[j - 1]);
+    items_.clear();
+    for (int bi : order_) {
+        const auto& b = batches_[size_t(bi)].items;
+        items_.insert(items_.end(), b.begin(), b.end());
+    }
+}
+
+void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
+                     const RectTransform::Inherited& in, int batch) {
+    const RectTransform::Parts& p = r.parts();
+    if (parent) r.ComputeInParent(*parent);
+
+    bool ownBatch =
+        parent && p.canvas && p.canvas->isActiveAndEnabled() && p.canvas->overrideSorting;
+    if (ownBatch) {
+        batch = NewBatch(p.canvas, batches_[size_t(batch)].scale);
+        if (in.clipped) {
+            UiDrawItem push;
+            push.kind = UiDrawItem::Kind::PushClip;
+            push.clip = in.clip;
+            batches_[size_t(batch)].items.push_back(push);
+        }
+    } else if (p.canvas && parent) {
+        p.canvas->scale_ = batches_[size_t(batch)].scale;
+    }
+    const float scale = batches_[size_t(batch)].scale;
+
+    if (p.layout && p.layout->isActiveAndEnabled()) {
+        Vec2 need = p.layout->Arrange(r);
+        if (p.layout->fitContent && parent) {
+            Vec2 grow{p.layout->FitsWidth() ? need.x - r.rect().w : 0,
+                      p.layout->FitsHeight() ? need.y - r.rect().h : 0};
+            if (grow.x != 0 || grow.y != 0) {
+                r.sizeDelta = r.sizeDelta + grow;
+                r.ComputeInParent(*parent);
+                p.layout->Arrange(r);
+            }
+        }
+    }
+
+    RectTransform::Inherited mine;
+    r.ApplyGroup(in, mine);
+    r.groupAlpha_ = mine.alpha;
+    r.groupInteractable_ = mine.interactable;
+    r.groupBlocks_ = mine.blocks;
+    r.clipped_ = in.clipped;
+    r.clip_ = in.clip;
+    if (p.button) p.button->ApplyTint();
+
+    auto& items = batches_[size_t(batch)].items;
+    if (p.graphic && p.graphic->isActiveAndEnabled()) {
+        UiDrawItem it;
+        it.graphic = p.graphic;
+        it.rect = &r;
+        it.alpha = mine.alpha;
+        it.scale = scale;
+        items.push_back(it);
+    }
+    bool masking = p.mask && p.mask->isActiveAndEnabled();
+    if (masking) {
+        UiRect wr = r.windowRect();
+        mine.clip = in.clipped ? wr.Intersect(in.clip) : wr;
+        mine.clipped = true;
+        UiDrawItem push;
+        push.kind = UiDrawItem::Kind::PushClip;
+        push.rect = &r;
+        push.clip = mine.clip;
+        items.push_back(push);
+    }
+    for (SceneObject* c : r.gameObject()->children()) {
+        if (!c->activeSelf()) continue;
+        if (auto* cr = c->GetComponent<RectTransform>()) Visit(*cr, &r, mine, batch);
+    }
+    // The vector may have grown while visiting the children.
+    auto& after = batches_[size_t(batch)].items;
+    if (masking) after.push_back({UiDrawItem::Kind::PopClip, nullptr, &r, 1, scale, {}});
+    if (ownBatch && in.clipped) after.push_back({UiDrawItem::Kind::PopClip});
+}
+
+bool UiSystem::Hittable(const UiDrawItem& it, Vec2 p) const {
+    if (it.kind != UiDrawItem::Kind::Graphic) return false;
+    const Graphic* g = it.graphic;
+    const RectTransform* r = it.rect;
+    if (!g->raycastTarget || !g->isActiveAndEnabled()) return false;
+    // Fully faded, non-interactable or non-blocking groups let touches through.
+    if (r->groupAlpha() <= 0 || !r->groupInteractable() || !r->groupBlocksTouches()) return false;
+    if (r->clipped() && !r->clipRect().Contains(p)) return false;
+    return r->ContainsWindowPoint(p);
+}
+
+Graphic* UiSystem::Raycast(float x, float y) {
+    return RaycastAt({x, y});
+}
+
+Graphic* UiSystem::RaycastAt(Vec2 p) {
+    if (stale_ || screen_ != screenSize()) Layout();
+    for (size_t i = items_.size(); i-- > 0;)
+        if (Hittable(items_[i], p)) return items_[i].graphic;
+    return nullptr;
+}
+
+int UiSystem::RaycastAll(float x, float y, Graphic** out, int max) {
+    if (stale_ || screen_ != screenSize()) Layout();
+    Vec2 p{x, y};
+    int n = 0;
+    for (size_t i = items_.size(); i-- > 0;)
+        if (Hittable(items_[i], p)) {
+            if (n < max) out[n] = items_[i].graphic;
+            ++n;
+        }
+    return n;
+}
+
+bool UiSystem::HitTest(float x, float y) {
+    return Raycast(x, y) != nullptr;
+}
+
+bool UiSystem::claims(int finger) const {
+    return finger >= 0 && finger < kMaxFingers && fingers_[finger].active;
+}
+
+bool UiSystem::OnTouch(int finger, UiTouchPhase phase, float x, float y) {
+    if (finger < 0 || finger >= kMaxFingers) return false;
+    Finger& f = fingers_[finger];
+    Vec2 p{x, y};
+    switch (phase) {
+        case UiTouchPhase::Began: {
+            if (f.active) EndTouch(f, p, false);
+            Graphic* g = RaycastAt(p);
+            if (!g) return false;
+            SceneObject* o = g->gameObject();
+            f.active = true;
+            f.dragging = false;
+            f.start = p;
+            Canvas* c = o->GetComponentInParent<Canvas>();
+            f.threshold = kDragThresholdReference * (c ? c->scaleFactor() : 1);
+            Button* b = NearestUp<Button>(o);
+            f.button = (b && b->IsInteractable()) ? b : nullptr;
+            if (b && f.button) b->pressed_ = true;
+            f.scroll = NearestUp<ScrollView>(o);
+            return true;
+        }
+        case UiTouchPhase::Moved: {
+            if (!f.active) return false;
+            if (!f.dragging && (p - f.start).Length() > f.threshold) {
+                f.dragging = true;
+                if (Button* b = f.button.get()) b->pressed_ = false;
+                f.button = nullptr;
+                if (ScrollView* s = f.scroll.get()) s->BeginDrag(f.start);
+            }
+            if (f.dragging)
+                if (ScrollView* s = f.scroll.get()) s->Drag(p);
+            return true;
+        }
+        case UiTouchPhase::Ended:
+        case UiTouchPhase::Cancelled:
+            if (!f.active) return false;
+            EndTouch(f, p, phase == UiTouchPhase::Ended);
+            return true;
+    }
+    return false;
+}
+
+void UiSystem::EndTouch(Finger& f, Vec2 p, bool released) {
+    if (f.dragging)
+        if (ScrollView* s = f.scroll.get()) s->EndDrag();
+    Button* b = f.button.get();
+    bool click = false;
+    if (b) {
+        b->pressed_ = false;
+        // Released over the same button, which can still be used.
+        if (released && !f.dragging && b->IsInteractable()) {
+            Graphic* g = RaycastAt(p);
+            click = g && NearestUp<Button>(g->gameObject()) == b;
+        }
+    }
+    f = Finger{};
+    if (click) b->onClick.Invoke();
+}
+
+}  // namespace rt

@@ -1,0 +1,119 @@
+#pragma once
+// The interface pass. Once a frame (after LateUpdate) it lays out every enabled canvas,
+// works out the inherited canvas-group state and mask clips, and lists what to draw in
+// drawing order: canvases by sortingOrder, ties in tree order, each canvas's elements in tree
+// order. Touches are routed front to back over the same list.
+//
+// Each world has one, made on first use (UiSystem::Get(), or when a canvas is enabled). It
+// reads the window size from Screen, installs its drawing as the renderer's interface hook
+// and takes the touches of the world's Input that begin on the interface.
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/object.h"
+#include "platform/runtime/world.h"
+#include "platform/ui/rect_transform.h"
+
+namespace rt {
+
+class Canvas;
+class Graphic;
+class Input;
+class UiRenderer;
+class Button;
+class ScrollView;
+
+enum class UiTouchPhase : uint8_t { Began, Moved, Ended, Cancelled };
+
+// How far (in window pixels at 1080 wide; scaled with the canvas) a finger may move before a
+// press turns into a drag and can no longer click.
+inline constexpr float kDragThresholdReference = 20;
+
+struct UiDrawItem {
+    enum class Kind : uint8_t { Graphic, PushClip, PopClip };
+    Kind kind = Kind::Graphic;
+    Graphic* graphic = nullptr;
+    RectTransform* rect = nullptr;
+    float alpha = 1;  // the canvas groups' alpha above the element
+    float scale = 1;  // the canvas's reference-to-window scale
+    UiRect clip{};    // PushClip: window pixels
+};
+
+class UiSystem : public WorldExtension, public System {
+  public:
+    explicit UiSystem(World& w);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The interface of the current world.
+    static UiSystem& Get() { return World::Get().Extension<UiSystem>(); }
+
+    // Routes the input's touches through HitTest/OnTouch (the constructor does it for the
+    // world's Input). The input counts y from the top of the window; the interface from the
+    // bottom, like drawing: positions are turned round on the way in.
+    void ConnectInput(Input& input);
+
+    // The window size comes from Screen; this sets it there (tests, tools).
+    void SetScreenSize(int w, int h);
+    Vec2 screenSize() const;
+
+    // Lays everything out now (the pass runs this in LateUpdate).
+    void Layout();
+    const std::vector<UiDrawItem>& drawList() const { return items_; }
+
+    // Positions below are window pixels from the bottom-left.
+    // Is there an element at this window pixel that takes touches (visible, raycast target,
+    // in interactable and blocking canvas groups, inside its masks)?
+    bool HitTest(float x, float y);
+    // The front-most such element, or null.
+    Graphic* Raycast(float x, float y);
+    // Every such element under the point, front to back: writes at most max, returns how
+    // many there are.
+    int RaycastAll(float x, float y, Graphic** out, int max);
+    // One touch of a finger; true when the interface has claimed that finger (it began on
+    // an element). Unclaimed fingers are the game's.
+    bool OnTouch(int finger, UiTouchPhase phase, float x, float y);
+    bool claims(int finger) const;
+
+    void Tick(FramePhase phase) override;
+    void OnObjectDestroyed(SceneObject*) override { stale_ = true; }
+
+  private:
+    struct Batch {
+        int order = 0;
+        Canvas* canvas = nullptr;
+        float scale = 1;
+        std::vector<UiDrawItem> items;
+    };
+    struct Finger {
+        bool active = false;
+        bool dragging = false;
+        Vec2 start{};
+        float threshold = 0;
+        Ref<Button> button;
+        Ref<ScrollView> scroll;
+    };
+    static constexpr int kMaxFingers = 10;
+
+    void Visit(RectTransform& r, const RectTransform* parent, const RectTransform::Inherited& in,
+               int batch);
+    int NewBatch(Canvas* c, float scale);
+    bool TreeOrderLess(const Canvas* a, const Canvas* b) const;
+    bool Hittable(const UiDrawItem& it, Vec2 p) const;
+    Graphic* RaycastAt(Vec2 p);  // y from the bottom
+    void EndTouch(Finger& f, Vec2 p, bool released);
+
+    World& world_;
+    std::unique_ptr<UiRenderer> drawer_;
+    Vec2 screen_{540, 960};  // at the last layout
+    std::vector<Batch> batches_;
+    int batchCount_ = 0;
+    std::vector<int> order_;
+    std::vector<Canvas*> roots_;
+    std::vector<UiDrawItem> items_;
+    Finger fingers_[kMaxFingers];
+    bool stale_ = true;
+};
+
+}  // namespace rt

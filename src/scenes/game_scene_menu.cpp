@@ -1,0 +1,132 @@
+#include "scenes/game_scene_menu.h"
+
+#include <string>
+
+#include "core/global_variable.h"
+#include "core/util.h"
+#include "platform/render/draw2d.h"
+#include "platform/tween/shortcuts.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_objects.h"
+#include "scenes/game_scene_widgets.h"
+#include "scenes/menu_layout.h"
+#include "shell/canvas_menu_manager.h"
+
+namespace L = MenuLayout;
+using GameSceneUi::Element;
+using GameSceneUi::Icon;
+using GameSceneUi::Label;
+using GameSceneUi::Term;
+
+namespace {
+
+constexpr rt::Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1};
+
+// What the best-score block shows before its own label logic runs: the best score, or the
+// steering hint while there is none.
+std::string BestScoreLine() {
+    const int best = Util::GetBestScore();
+    if (best == 0) return Term("SWIPE_TO_MOVE", "Swipe to move");
+    return Term("BEST_SCORE", "Best score") + ":\n" + std::to_string(best);
+}
+
+rt::RectTransform* Corner(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 anchor,
+                          rt::Vec2 size) {
+    rt::RectTransform* r = Element(w, name, parent, {}, size);
+    r->SetAnchor(anchor);
+    r->pivot = anchor;
+    r->anchoredPosition = {anchor.x == 0   ? L::kMargin
+                           : anchor.x == 1 ? -L::kMargin
+                                           : 0,
+                           -L::kMargin};
+    return r;
+}
+
+void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
+    // The central group: its children scale in one after another on the title screen.
+    rt::RectTransform* center = Element(w, "CenterButtons", root, {}, {1080, 1920});
+    center->Stretch();
+    m.centerButtonParent = center;
+    Label(w, "Title", center->gameObject(), L::kTitlePos, L::kTitleSize, "Pogward",
+          L::kTitleFontSize, L::kDisplayFont);
+    rt::Text* level =
+        Label(w, "Level", center->gameObject(), L::kLevelPos, L::kLevelSize,
+              Term("LEVEL", "Level") + " " + std::to_string(GlobalVariable::ENDLESS_LEVEL()),
+              L::kLevelFontSize, L::kDisplayFont);
+    level->color = L::kAccent;
+
+    rt::RectTransform* topLeft = Corner(w, "TopLeftButtons", root, kTopLeft, L::kTopLeftSize);
+    m.topLeftButtonParent = topLeft;
+
+    rt::RectTransform* best = Element(w, "BestScore", root, L::kBestScorePos, L::kBestScoreSize);
+    best->gameObject()->AddComponent<rt::CanvasGroup>()->blocksTouches = false;
+    m.bestScore = best;
+    m.bestScoreText = Label(w, "BestScoreText", best->gameObject(), {}, L::kBestScoreSize,
+                            BestScoreLine(), L::kBestScoreFontSize, L::kDisplayFont);
+
+    rt::RectTransform* tuto = Element(w, "TutoAtStart", root, L::kTutoPos, L::kTutoSize);
+    m.tutoAtStart = tuto;
+    rt::Image* hand =
+        Icon(w, "Hand", tuto->gameObject(), {0, 60}, L::kTutoIconSize, L::kIconHand, L::kText);
+    // A gentle nod of the hand invites the first touch; it runs on real time so it keeps
+    // moving whatever the game clock does.
+    rt::DOLocalMoveY(hand->transform(), 30, 0.6f)
+        .SetRelative()
+        .SetEase(rt::Ease::InOutQuad)
+        .SetLoops(-1, rt::LoopType::Yoyo)
+        .SetRealClock();
+    Label(w, "TapToStart", tuto->gameObject(), {0, -90}, {800, 90},
+          Term("TAP_TO_START", "Tap to start"), L::kTutoFontSize, L::kDisplayFont);
+}
+
+void BuildHud(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
+    rt::RectTransform* diamonds = Corner(w, "Diamonds", root, kTopRight, L::kDiamondsSize);
+    m.diamonds = diamonds;
+    const float h = L::kDiamondsSize.y;
+    Icon(w, "DiamondIcon", diamonds->gameObject(), {L::kDiamondsSize.x * 0.5f - h * 0.5f, 0},
+         L::kDiamondsIconSize, L::kIconDiamond, L::kDiamond);
+    rt::Text* count =
+        Label(w, "DiamondText", diamonds->gameObject(), {-h * 0.5f - 10, 0},
+              {L::kDiamondsSize.x - h - 20, h}, "0", L::kDiamondsFontSize, L::kDisplayFont);
+    count->halign = rt::draw2d::HAlign::Right;
+    m.diamondText = count;
+
+    rt::RectTransform* score = Element(w, "ScoreInGame", root, L::kScorePos, L::kScoreSize);
+    score->SetAnchor(kTop);
+    m.scoreInGame = score;
+    // Hidden until the run starts; the menu grows it in at the first touch.
+    score->transform()->SetLocalScale(
+        {CanvasMenuManager::minScale, CanvasMenuManager::minScale, 0});
+    m.pointText = Label(w, "PointText", score->gameObject(), {}, L::kScoreSize, "0",
+                        L::kScoreFontSize, L::kDisplayFont);
+
+    auto challengeLabel = [&](const char* name, rt::Vec2 pos, float size) {
+        rt::Text* t = Label(w, name, root, pos, L::kChallengeSize, "", size, L::kDisplayFont);
+        t->gameObject()->GetComponent<rt::RectTransform>()->SetAnchor(kTop);
+        return t;
+    };
+    m.challengeType =
+        challengeLabel("ChallengeType", L::kChallengeTypePos, L::kChallengeTypeFontSize);
+    m.challengeTarget =
+        challengeLabel("ChallengeTarget", L::kChallengeTargetPos, L::kChallengeTargetFontSize);
+    m.challengeTarget->color = L::kAccent;
+}
+
+}  // namespace
+
+namespace GameScene {
+
+CanvasMenuManager* BuildMenu(rt::World& w) {
+    rt::Canvas* canvas = rt::CreateCanvas(w, "CanvasMenu", L::kMenuSortingOrder);
+    rt::SceneObject* root = canvas->gameObject();
+    // Labels are no touch targets, so a tap anywhere but on a button stays a gameplay touch.
+    auto* group = root->AddComponent<rt::CanvasGroup>();
+    auto* menu = root->AddComponent<CanvasMenuManager>();
+    menu->myCanvasGroup = group;
+    BuildTitle(w, *menu, root);
+    BuildHud(w, *menu, root);
+    return menu;
+}
+
+}  // namespace GameScene

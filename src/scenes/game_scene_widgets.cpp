@@ -1,0 +1,60 @@
+#include "scenes/game_scene_widgets.h"
+
+#include "platform/services/services.h"
+#include "platform/services/translation.h"
+#include "platform/ui/ui_objects.h"
+#include "scenes/menu_layout.h"
+
+namespace GameSceneUi {
+
+std::string Term(const std::string& term, const std::string& english) {
+    if (auto* t = rt::Services::Get().translation)
+        if (auto text = t->Find(term); text && !text->empty()) return *text;
+    return english;
+}
+
+rt::RectTransform* Element(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
+                           rt::Vec2 size) {
+    rt::RectTransform* r = rt::CreateUiObject(w, name, parent, size);
+    r->anchoredPosition = pos;
+    return r;
+}
+
+rt::Text* Label(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
+                rt::Vec2 size, const std::string& text, float fontSize, const char* font) {
+    rt::RectTransform* r = Element(w, name, parent, pos, size);
+    auto* t = r->gameObject()->AddComponent<rt::Text>();
+    t->text = text;
+    t->font = font;
+    t->fontSize = fontSize;
+    t->color = MenuLayout::kText;
+    t->outlineWidth = MenuLayout::kOutline;
+    t->outlineColor = MenuLayout::kTextOutline;
+    t->bestFit = true;
+    t->bestFitMinSize = fontSize * 0.5f;
+    t->raycastTarget = false;
+    return t;
+}
+
+rt::Image* Icon(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos, float size,
+                uint32_t glyph, rt::Color color) {
+    rt::RectTransform* r = Element(w, name, parent, pos, {size, size});
+    auto* img = r->gameObject()->AddComponent<rt::Image>();
+    img->shape = rt::ImageShape::Glyph;
+    img->glyph = glyph;
+    img->color = color;
+    img->raycastTarget = false;
+    return img;
+}
+
+rt::Image* Panel(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
+                 rt::Vec2 size, rt::Color color, float cornerRadius) {
+    rt::RectTransform* r = Element(w, name, parent, pos, size);
+    auto* img = r->gameObject()->AddComponent<rt::Image>();
+    img->shape = cornerRadius > 0 ? rt::ImageShape::RoundedRectangle : rt::ImageShape::Rectangle;
+    img->cornerRadius = cornerRadius;
+    img->color = color;
+    return img;
+}
+
+}  // namespace GameSceneUi

@@ -1,0 +1,103 @@
+#include "platform/ui/rect_transform.h"
+
+#include <string>
+
+#include "platform/runtime/scene_object.h"
+#include "platform/ui/ui_fixture.h"
+
+namespace rt::test {
+namespace {
+
+struct WindowCase {
+    int w, h;
+    float scale;  // reference units to window pixels (fit: min of the two ratios)
+};
+
+class RectAtWindow : public UiFixture, public ::testing::WithParamInterface<WindowCase> {};
+
+// One tree, laid out at several window sizes: stretched bar with insets, corner badge with
+// its pivot at the corner, a centred child of the badge.
+TEST_P(RectAtWindow, AnchorsPivotAndSizeFollowTheWindow) {
+    const WindowCase wc = GetParam();
+    ui.SetScreenSize(wc.w, wc.h);
+    const float s = wc.scale, cw = wc.w / s, ch = wc.h / s;  // canvas size in units
+
+    RectTransform* bar = Element("bar", canvas, {});
+    bar->anchorMin = {0, 1};
+    bar->anchorMax = {1, 1};
+    bar->pivot = {0.5f, 1};
+    bar->sizeDelta = {-40, 200};  // 20 in from each side, 200 tall, hanging from the top
+    bar->anchoredPosition = {0, -10};
+
+    RectTransform* badge = Element("badge", canvas, {120, 80});
+    badge->SetAnchor({1, 0});
+    badge->pivot = {1, 0};
+    badge->anchoredPosition = {-30, 40};
+
+    RectTransform* dot = Element("dot", badge, {20, 20});
+    RectTransform* fill = Element("fill", badge, {});
+    fill->Stretch(10, 10, 5, 5);
+    Frame();
+
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), s);
+    ExpectRect(bar->windowRect(), {20 * s, (ch - 210) * s, (cw - 40) * s, 200 * s});
+    ExpectRect(badge->windowRect(), {(cw - 150) * s, 40 * s, 120 * s, 80 * s});
+    ExpectRect(dot->windowRect(), {(cw - 150 + 50) * s, (40 + 30) * s, 20 * s, 20 * s});
+    ExpectRect(fill->windowRect(), {(cw - 140) * s, 45 * s, 100 * s, 70 * s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RectAtWindow,
+                         ::testing::Values(WindowCase{540, 960, 0.5f}, WindowCase{1080, 1920, 1.0f},
+                                           WindowCase{1920, 1080, 0.5625f},  // landscape
+                                           WindowCase{600, 960, 0.5f}),      // wider phone
+                         [](const auto& info) {
+                             return std::to_string(info.param.w) + "x" +
+                                    std::to_string(info.param.h);
+                         });
+
+TEST(CanvasScale, MatchModes) {
+    const Vec2 ref = kReferenceResolution;
+    EXPECT_FLOAT_EQ(Canvas::ScaleFor(ScreenMatch::Width, ref, {540, 1200}), 0.5f);
+    EXPECT_FLOAT_EQ(Canvas::ScaleFor(ScreenMatch::Height, ref, {540, 1200}), 0.625f);
+    EXPECT_FLOAT_EQ(Canvas::ScaleFor(ScreenMatch::Fit, ref, {540, 1200}), 0.5f);
+    EXPECT_FLOAT_EQ(Canvas::ScaleFor(ScreenMatch::Fit, ref, {1920, 1080}), 0.5625f);
+    // Degenerate sizes do not divide by zero.
+    EXPECT_FLOAT_EQ(Canvas::ScaleFor(ScreenMatch::Fit, ref, {0, 0}), 1.0f);
+}
+
+TEST_F(UiFixture, ScaleAndRotationComeFromTheTransform) {
+    RectTransform* panel = Element("panel", canvas, {200, 100});
+    RectTransform* child = Element("child", panel, {20, 20}, {50, 0});
+    panel->gameObject()->transform().SetLocalScale({2, 2, 1});
+    panel->gameObject()->transform().SetLocalEulerAngles({0, 0, 90});
+    Frame();
+    // Canvas centre is (270, 480) in pixels; the child sits 50 units right of the panel's
+    // pivot, doubled and turned a quarter counter-clockwise: straight up by 50 px.
+    Vec2 c = child->windowRect().center();
+    EXPECT_NEAR(c.x, 270, 0.01f);
+    EXPECT_NEAR(c.y, 480 + 50, 0.01f);
+    EXPECT_TRUE(panel->ContainsWindowPoint({270 + 40, 480}));  // 100 tall, doubled, turned
+    EXPECT_FALSE(panel->ContainsWindowPoint({270 + 60, 480}));
+    EXPECT_TRUE(panel->ContainsWindowPoint({270, 480 + 90}));
+}
+
+TEST_F(UiFixture, PositionTweensOnTheTransformMoveTheElement) {
+    RectTransform* r = Element("r", canvas, {10, 10}, {5, 5});
+    Frame();
+    Vec3 lp = r->gameObject()->transform().localPosition();
+    EXPECT_FLOAT_EQ(lp.x, 1080 / 2 + 5);
+    r->gameObject()->transform().SetLocalPosition({lp.x + 20, lp.y, 0});
+    Frame();
+    EXPECT_FLOAT_EQ(r->anchoredPosition.x, 25);
+}
+
+TEST_F(UiFixture, ForceUpdateComputesBeforeThePass) {
+    RectTransform* r = Element("r", canvas, {10, 10});
+    Frame();
+    r->anchoredPosition = {100, 0};
+    r->ForceUpdate();
+    EXPECT_NEAR(r->windowRect().center().x, 270 + 50, 0.01f);
+}
+
+}  // namespace
+}  // namespace rt::test

@@ -1,0 +1,227 @@
+#include "platform/ui/ui_system.h"
+
+#include <string>
+
+#include "platform/input/input.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/ui_fixture.h"
+#include "platform/window/screen.h"
+
+namespace rt::test {
+namespace {
+
+class UiSystemTest : public UiFixture {
+  protected:
+    Image* Img(const char* name, Component* parent, Vec2 size, Vec2 pos = {}) {
+        RectTransform* r = Element(name, parent, size, pos);
+        return r->gameObject()->AddComponent<Image>();
+    }
+    // Names of the drawn graphics, in drawing order.
+    std::string Order() {
+        std::string s;
+        for (auto& it : ui.drawList())
+            if (it.kind == UiDrawItem::Kind::Graphic) s += it.graphic->gameObject()->name + " ";
+        return s;
+    }
+    std::string HitName(float x, float y) {
+        Graphic* g = ui.Raycast(x, y);
+        return g ? g->gameObject()->name : "-";
+    }
+};
+
+TEST_F(UiSystemTest, DrawsBySortingOrderThenTreeOrder) {
+    Canvas* top = CreateCanvas(world, "Top", 5);
+    Canvas* later = CreateCanvas(world, "Later", 0);  // same order as the first: tree order
+    Img("a", canvas, {10, 10});
+    Img("b", canvas, {10, 10});
+    Img("t", top, {10, 10});
+    Img("l", later, {10, 10});
+    // A nested canvas draws with its parent unless it overrides the sorting.
+    RectTransform* nested = Element("nested", canvas, {10, 10});
+    Canvas* nc = nested->gameObject()->AddComponent<Canvas>();
+    Img("n", nested, {10, 10});
+    Frame();
+    EXPECT_EQ(Order(), "a b n l t ");
+
+    nc->overrideSorting = true;
+    nc->sortingOrder = 9;
+    Frame();
+    EXPECT_EQ(Order(), "a b l t n ");
+    nc->sortingOrder = -1;
+    Frame();
+    EXPECT_EQ(Order(), "n a b l t ");
+
+    later->gameObject()->SetAsFirstSibling();
+    Frame();
+    EXPECT_EQ(Order(), "n l a b t ");
+}
+
+TEST_F(UiSystemTest, TouchesHitTheFrontElementFirst) {
+    Img("back", canvas, {400, 400});
+    Img("front", canvas, {100, 100});
+    Canvas* over = CreateCanvas(world, "Over", 1);
+    Img("overlay", over, {40, 40});
+    Frame();
+    // Canvas centre (270, 480) px; scale 0.5.
+    EXPECT_EQ(HitName(270, 480), "overlay");
+    EXPECT_EQ(HitName(270 + 15, 480), "front");
+    EXPECT_EQ(HitName(270 + 60, 480), "back");
+    EXPECT_EQ(HitName(270 + 110, 480), "-");
+    EXPECT_FALSE(ui.HitTest(10, 10));
+    EXPECT_TRUE(ui.HitTest(270, 480));
+    Graphic* all[2];
+    ASSERT_EQ(ui.RaycastAll(270, 480, all, 2), 3);  // counts past the buffer
+    EXPECT_EQ(all[0]->gameObject()->name, "overlay");
+    EXPECT_EQ(all[1]->gameObject()->name, "front");
+}
+
+TEST_F(UiSystemTest, GroupsDecideWhetherTouchesPassThrough) {
+    Img("back", canvas, {400, 400});
+    RectTransform* panel = Element("panel", canvas, {200, 200});
+    auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+    Img("front", panel, {200, 200});
+    Image* deco = Img("deco", canvas, {400, 400}, {0, 0});
+    deco->raycastTarget = false;  // drawn on top, never hit
+    Frame();
+    ASSERT_EQ(HitName(270, 480), "front");
+
+    struct Case {
+        float alpha;
+        bool interactable, blocks;
+        const char* hit;
+    } cases[] = {
+        {1, true, true, "front"}, {1, false, true, "back"},     {1, true, false, "back"},
+        {0, true, true, "back"},  {0.01f, true, true, "front"},
+    };
+    for (const Case& c : cases) {
+        group->alpha = c.alpha;
+        group->interactable = c.interactable;
+        group->blocksTouches = c.blocks;
+        Frame();
+        EXPECT_EQ(HitName(270, 480), c.hit)
+            << "alpha " << c.alpha << " interactable " << c.interactable << " blocks " << c.blocks;
+    }
+    // A group switched off no longer counts.
+    group->alpha = 0;
+    group->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(HitName(270, 480), "front");
+    // Inactive elements are neither drawn nor hit.
+    panel->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_EQ(HitName(270, 480), "back");
+}
+
+TEST_F(UiSystemTest, GroupStateIsInheritedDownTheTree) {
+    RectTransform* outer = Element("outer", canvas, {100, 100});
+    auto* g1 = outer->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* inner = Element("inner", outer, {100, 100});
+    auto* g2 = inner->gameObject()->AddComponent<CanvasGroup>();
+    RectTransform* leaf = Element("leaf", inner, {10, 10});
+    auto* button = leaf->gameObject()->AddComponent<Button>();
+    leaf->gameObject()->AddComponent<Image>();
+    g1->alpha = 0.5f;
+    g2->alpha = 0.4f;
+    Frame();
+    EXPECT_FLOAT_EQ(leaf->groupAlpha(), 0.2f);
+    EXPECT_TRUE(button->IsInteractable());
+
+    g1->interactable = false;
+    Frame();
+    EXPECT_FALSE(leaf->groupInteractable());
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_EQ(leaf->gameObject()->GetComponent<Image>()->tint, button->disabledColor);
+
+    g2->ignoreParentGroups = true;
+    Frame();
+    EXPECT_FLOAT_EQ(leaf->groupAlpha(), 0.4f);
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_EQ(leaf->gameObject()->GetComponent<Image>()->tint, button->normalColor);
+}
+
+TEST_F(UiSystemTest, MasksClipTouchesAndBracketTheirChildren) {
+    RectTransform* view = Element("view", canvas, {100, 100});
+    view->gameObject()->AddComponent<Image>();
+    view->gameObject()->AddComponent<Mask>();
+    Img("wide", view, {400, 40});
+    Img("after", canvas, {10, 10}, {300, 0});
+    Frame();
+    // 100 units = 50 px around (270, 480): the child sticks out but is cut at the mask.
+    EXPECT_EQ(HitName(270 + 20, 480), "wide");
+    EXPECT_EQ(HitName(270 + 60, 480), "-");
+    std::string kinds;
+    for (auto& it : ui.drawList())
+        kinds += it.kind == UiDrawItem::Kind::PushClip  ? "[ "
+                 : it.kind == UiDrawItem::Kind::PopClip ? "] "
+                                                        : it.graphic->gameObject()->name + " ";
+    EXPECT_EQ(kinds, "view [ wide ] after ");
+    const UiDrawItem& push = ui.drawList()[1];
+    ExpectRect({push.clip.x, push.clip.y, push.clip.w, push.clip.h}, {245, 455, 50, 50});
+}
+
+TEST_F(UiSystemTest, DestroyedElementsAreNotHitBeforeTheNextPass) {
+    Img("back", canvas, {400, 400});
+    Image* front = Img("front", canvas, {100, 100});
+    Frame();
+    world.Destroy(front->gameObject());
+    Frame();  // destroyed at the end of this frame, after the pass
+    EXPECT_EQ(HitName(270, 480), "back");
+}
+
+int gestureStarts = 0;
+void OnGestureStart(const Gesture&) {
+    ++gestureStarts;
+}
+
+// Through the real input path: a touch that begins on a button is the interface's, and
+// never a gameplay gesture; one that begins beside it is the game's, even if it ends on it.
+// The input counts y from the top of the window.
+TEST_F(UiSystemTest, InputGivesInterfaceTouchesToTheInterfaceFirst) {
+    Input& input = world.Extension<Input>();  // connected when the interface was made
+    gestureStarts = 0;
+    input.onTouchStart.AddListener(&OnGestureStart);
+    RectTransform* r = Element("button", canvas, {200, 200}, {0, -800});  // 80 px from the bottom
+    r->gameObject()->AddComponent<Image>();
+    auto* b = r->gameObject()->AddComponent<Button>();
+    static int clicks;
+    clicks = 0;
+    b->onClick.AddListener(+[] { ++clicks; });
+    Frame();
+
+    input.PushTouch(0, TouchPhase::Down, 270, 960 - 80);
+    Frame();
+    input.PushTouch(0, TouchPhase::Up, 270, 960 - 80);
+    Frame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(gestureStarts, 0);
+
+    input.PushTouch(0, TouchPhase::Down, 270, 80);  // the mirror image: not the button
+    input.PushTouch(0, TouchPhase::Up, 270, 80);
+    Frame();
+    EXPECT_EQ(gestureStarts, 1);
+
+    input.PushTouch(0, TouchPhase::Down, 50, 300);
+    Frame();
+    input.PushTouch(0, TouchPhase::Move, 270, 960 - 80);
+    input.PushTouch(0, TouchPhase::Up, 270, 960 - 80);
+    Frame();
+    EXPECT_EQ(gestureStarts, 2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiSystemTest, FollowsTheWindowSize) {
+    Image* corner = Img("corner", canvas, {100, 100});
+    corner->gameObject()->GetComponent<RectTransform>()->SetAnchor({1, 1});
+    Frame();
+    EXPECT_TRUE(ui.HitTest(540 - 5, 960 - 5));
+    Screen::SetSize(1080, 1920);  // the window grew: hit tests see it before the next frame
+    EXPECT_FALSE(ui.HitTest(540 - 5, 960 - 5));
+    EXPECT_TRUE(ui.HitTest(1080 - 5, 1920 - 5));
+}
+
+}  // namespace
+}  // namespace rt::test

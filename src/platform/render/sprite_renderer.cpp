@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/render/registry.h"
-#include "platform/render/text_mesh.h"
 
 namespace rt {
 

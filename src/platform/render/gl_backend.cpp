@@ -100,8 +100,8 @@ Backend::~Backend() {
         t.gl = 0;
         t.uploadedVersion = 0;
     }
-    GLuint bufs[3] = {quadVbo_, uiVbo_, quadIbo_};
-    glDeleteBuffers(3, bufs);
+    GLuint bufs[4] = {quadVbo_, uiVbo_, quadIbo_, instanceVbo_};
+    glDeleteBuffers(4, bufs);
     GLuint vaos[2] = {quadVao_, uiVao_};
     glDeleteVertexArrays(2, vaos);
     GLuint texs[2] = {whiteTex_, atlasTex_};
@@ -122,12 +122,13 @@ bool Backend::Init() {
     auto U = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     static const char* kMeshDefs[2] = {"", "#define TEXTURED 1\n"};
     for (int v = 0; v < 2; ++v) {
+        const std::string vsDefs = std::string(kMeshDefs[v]) + shaders::kFogFn;
         GLuint p = meshProg_[v] =
-            Program(shaders::kMeshVs, shaders::kMeshFs, shaders::kFogFn, kMeshDefs[v]);
+            Program(shaders::kMeshVs, shaders::kMeshFs, vsDefs.c_str(), kMeshDefs[v]);
         if (!p) return false;
-        ml_[v] = {U(p, "uViewProj"), U(p, "uView"),     U(p, "uModel"),      U(p, "uNormalMat"),
-                  U(p, "uColor"),    U(p, "uLightDir"), U(p, "uLightColor"), U(p, "uAmbient"),
-                  U(p, "uLit"),      U(p, "uFog"),      U(p, "uFogColor"),   U(p, "uTex")};
+        ml_[v] = {U(p, "uViewProj"),   U(p, "uView"),     U(p, "uLightDir"),
+                  U(p, "uLightColor"), U(p, "uAmbient"),  U(p, "uLit"),
+                  U(p, "uFog"),        U(p, "uFogColor"), U(p, "uTex")};
     }
     static const char* kQuadDefs[2] = {"", "#define TEXT 1\n"};
     for (int v = 0; v < 2; ++v) {
@@ -152,6 +153,7 @@ bool Backend::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     glGenBuffers(1, &quadIbo_);
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     glBindVertexArray(quadVao_);
@@ -304,6 +306,15 @@ void Backend::Upload(const Mesh& m) {
     Attrib(1, 3, GL_FLOAT, false, s, offsetof(MeshVertex, normal));
     Attrib(2, 2, GL_FLOAT, false, s, offsetof(MeshVertex, uv));
     Attrib(3, 4, GL_FLOAT, false, s, offsetof(MeshVertex, color));
+    // Instance attributes come from the shared instance buffer, refilled for each draw.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    constexpr size_t is = sizeof(Instance);
+    for (int c = 0; c < 4; ++c)
+        Attrib(4 + c, 4, GL_FLOAT, false, is, offsetof(Instance, model) + 16 * c);
+    for (int c = 0; c < 3; ++c)
+        Attrib(8 + c, 3, GL_FLOAT, false, is, offsetof(Instance, normal) + 12 * c);
+    Attrib(11, 4, GL_FLOAT, false, is, offsetof(Instance, color));
+    for (int a = 4; a < 12; ++a) glVertexAttribDivisor(GLuint(a), 1);
     g.version = m.version();
     g.context = id_;
 }
@@ -353,17 +364,21 @@ uint32_t Backend::AtlasTexture() {
     return atlasTex_;
 }
 
-void Backend::DrawMesh(const Mesh& m, const Mat4& model, const Material& mat) {
-    if (m.indices.empty()) return;
+void Backend::MakeInstance(const Mat4& model, Color c, Instance& out) {
+    std::copy(model.m, model.m + 16, out.model);
+    NormalMatrix(model, out.normal);
+    out.color[0] = c.r;
+    out.color[1] = c.g;
+    out.color[2] = c.b;
+    out.color[3] = c.a;
+}
+
+void Backend::DrawMesh(const Mesh& m, const Instance* inst, size_t n, const Material& mat) {
+    if (m.indices.empty() || n == 0) return;
     Upload(m);
     const int v = mat.texture && draw2d::batch::GetTexture(mat.texture) ? 1 : 0;
     const MeshLoc& ml = ml_[v];
     glUseProgram(meshProg_[v]);
-    float nm[9];
-    NormalMatrix(model, nm);
-    glUniformMatrix4fv(ml.model, 1, GL_FALSE, model.m);
-    glUniformMatrix3fv(ml.normalMat, 1, GL_FALSE, nm);
-    glUniform4f(ml.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
     glUniform1f(ml.lit, mat.lit ? 1.0f : 0.0f);
     const float fog[4] = {scene_.fog && mat.fog ? 1.0f : 0.0f, float(scene_.fogMode), scene_.fogA,
                           scene_.fogB};
@@ -379,7 +394,9 @@ void Backend::DrawMesh(const Mesh& m, const Mat4& model, const Material& mat) {
     else
         glEnable(GL_CULL_FACE);
     glBindVertexArray(m.gpu.vao);
-    glDrawElements(GL_TRIANGLES, GLsizei(m.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    UploadDynamic(instanceVbo_, instanceBytes_, inst, n * sizeof(Instance));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(m.indices.size()), GL_UNSIGNED_SHORT, nullptr,
+                            GLsizei(n));
 }
 
 void Backend::DrawQuads(const QuadVertex* v, size_t quads, QuadTex tex, draw2d::TextureId image,

@@ -268,7 +268,7 @@ void ParticleEffectScaleToPick::DOAction(rt::Vec3) {
     if (PoolManager::instance)
         if (auto* burst = PoolManager::instance->GetExplosionParticle()) {
             burst->transform()->SetPosition(transform()->position());
-            Util::GetRandomInt(3, 7);  // spark count; the stand-in particle keeps none yet
+            burst->particle.Emit(Util::GetRandomInt(3, 7));
             burst->particle.Play();
             burst->gameObject()->SetActive(true);
         }

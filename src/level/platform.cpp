@@ -593,31 +593,47 @@ void Platform::SetMaterial(const SkinMaterialPtr& material) {
 }
 
 void Platform::SetColor(rt::Color color) {
-    if (SkinRenderer* r = m_renderer_cylinder()) r->material()->color = color;
+    if (SkinRenderer* r = m_renderer_cylinder()) OwnDiscMaterial(r)->color = color;
+}
+
+// The disc's own look, made once per platform and reused: every colour change after the
+// first recolours this copy instead of allocating another.
+SkinMaterial* Platform::OwnDiscMaterial(SkinRenderer* r) {
+    const SkinMaterialPtr& current = r->sharedMaterial();
+    if (current && current == ownDiscMaterial_) return ownDiscMaterial_.get();
+    if (!ownDiscMaterial_) ownDiscMaterial_ = std::make_shared<SkinMaterial>();
+    if (current) *ownDiscMaterial_ = *current;
+    ownDiscMaterial_->name = "Platform (own)";
+    r->SetSharedMaterial(ownDiscMaterial_);
+    return ownDiscMaterial_.get();
 }
 
 SkinMaterial* Platform::GetMaterial() const {
     SkinRenderer* r = m_renderer_cylinder();
-    return r ? r->current().get() : nullptr;
+    return r ? r->sharedMaterial().get() : nullptr;
 }
 
 void Platform::DOAnimMaterialColor(rt::Color color, int i,
                                    const SkinMaterialPtr& platformMaterial) {
     SkinRenderer* r = m_renderer_cylinder();
-    if (!r || !r->current()) return;
+    if (!r || !r->sharedMaterial()) return;
+    // Each disc fades on its own copy, so the staggered change runs down the road.
+    OwnDiscMaterial(r);
     Platform* linked = racePlatformLinked.get();
     auto spikeRenderer = [](Platform* p) -> SkinRenderer* {
         return p && p->spike ? p->spike->m_meshRenderer.get() : nullptr;
     };
     if (linked) {
-        if (SkinRenderer* lr = linked->m_renderer_cylinder()) lr->SetSharedMaterial(r->current());
+        if (SkinRenderer* lr = linked->m_renderer_cylinder())
+            lr->SetSharedMaterial(r->sharedMaterial());
         if (SkinRenderer* ls = spikeRenderer(linked))
-            if (SkinRenderer* mine = spikeRenderer(this)) ls->SetSharedMaterial(mine->current());
+            if (SkinRenderer* mine = spikeRenderer(this))
+                ls->SetSharedMaterial(mine->sharedMaterial());
     }
     const float ratio = GlobalVariable::ratioSpeed();
     materialTween_.Kill();
     // The tween holds the material it writes, so a skin change meanwhile cannot free it.
-    SkinMaterialPtr target = r->current();
+    SkinMaterialPtr target = r->sharedMaterial();
     materialTween_ = rt::DOColor(this, &target->color, color, ratio)
                          .SetDelay(float(i) * 0.1f * ratio)
                          .OnUpdate([this, keep = target] {
@@ -630,6 +646,6 @@ void Platform::DOAnimMaterialColor(rt::Color color, int i,
                              l->SetMaterial(pm);
                              SkinRenderer* ls = l->spike ? l->spike->m_meshRenderer.get() : nullptr;
                              SkinRenderer* mine = spike ? spike->m_meshRenderer.get() : nullptr;
-                             if (ls && mine) ls->SetSharedMaterial(mine->current());
+                             if (ls && mine) ls->SetSharedMaterial(mine->sharedMaterial());
                          });
 }

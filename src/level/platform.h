@@ -6,6 +6,7 @@
 #include "core/event_payloads.h"
 #include "core/global_variable.h"
 #include "level/skin_renderer.h"
+#include "level/world_label.h"
 #include "platform/math/vec.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/component.h"
@@ -17,7 +18,7 @@
 class Splash;
 class ParticleEffectScaleToPick;
 class SpritePerfect;
-class WorldLabel;
+
 class PlatformShopManager;
 class Diamond;
 class Spike;
@@ -132,6 +133,8 @@ class Platform : public rt::Component, public IPlatform {
     void OnDestroy() override;
 
   private:
+    SkinMaterial* OwnDiscMaterial(SkinRenderer* r);
+    SkinMaterialPtr ownDiscMaterial_;
     void Reset();
     void HideSpike();
     void HideFeatures();  // jump effect, diamond, target effect, target, growth pickup

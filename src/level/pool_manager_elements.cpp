@@ -1,5 +1,7 @@
 #include "level/pool_manager_elements.h"
 
+#include <vector>
+
 #include "core/animate.h"
 #include "core/listener_manager.h"
 #include "platform/runtime/scene_object.h"
@@ -13,9 +15,66 @@ void PoolManagerElement::OnAnimFadeInEnd() {
     Clear();
 }
 
+// --- particles -------------------------------------------------------------------------
+
+void ParticleEffect::Play() {
+    ++plays;
+    alive = true;
+    for (auto& s : systems)
+        if (s) s->Play(false);
+}
+
+void ParticleEffect::Emit(int count) {
+    for (auto& s : systems)
+        if (s) s->Emit(count);
+}
+
+void ParticleEffect::Clear() {
+    alive = false;
+    for (auto& s : systems)
+        if (s) s->Clear(false);
+}
+
+void PoolManagerElementParticle::Awake() {
+    PoolManagerElement::Awake();
+    std::vector<rt::ParticleSystem*> found;
+    gameObject()->GetComponentsInChildren(found, true);
+    for (int i = 0; i < ParticleEffect::kMaxSystems; ++i)
+        particle.systems[i] = i < int(found.size()) ? found[size_t(i)] : nullptr;
+}
+
+// --- floating texts --------------------------------------------------------------------
+
+namespace {
+// Readable over any disc colour and the sky: white with a dark outline, always facing the
+// camera, not fogged, drawn over what is behind it.
+constexpr float kTextSize = 0.6f;
+constexpr float kTextOutline = 0.14f;
+const rt::Color kTextOutlineColor = rt::Color::Hex(0x1b2a4a, 0.85f);
+}  // namespace
+
 void PoolManagerElementTextScore::Awake() {
     PoolManagerElement::Awake();
     textLabel.culling = false;  // a label partly off screen still renders
+    rt::TextMesh* m = gameObject()->GetComponent<rt::TextMesh>();
+    if (!m) {
+        m = gameObject()->AddComponent<rt::TextMesh>();
+        m->characterSize = kTextSize;
+        m->outlineWidth = kTextOutline;
+        m->outlineColor = kTextOutlineColor;
+        m->faceCamera = true;
+        m->fog = false;
+    }
+    mesh_ = m;
+    Sync();
+}
+
+void PoolManagerElementTextScore::Sync() {
+    rt::TextMesh* m = mesh_.get();
+    if (!m) return;
+    if (m->text != textLabel.text) m->text = textLabel.text;
+    m->color = textLabel.color;
+    m->outlineColor.a = kTextOutlineColor.a * textLabel.color.a;
 }
 
 void PoolManagerElementTextScore::Show(const std::string& text, rt::Vec3 position, float rise) {

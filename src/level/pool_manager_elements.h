@@ -4,7 +4,22 @@
 #include <string>
 
 #include "platform/math/vec.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/text_mesh.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+
+// The particle systems one pooled effect is made of (the object's own and its children's),
+// found once when the element wakes so playing it walks no scene tree.
+struct ParticleEffect {
+    static constexpr int kMaxSystems = 4;
+    rt::Ref<rt::ParticleSystem> systems[kMaxSystems];
+    int plays = 0;
+    bool alive = false;
+    void Play();
+    void Emit(int count);
+    void Clear();
+};
 
 class PoolManagerElement : public rt::Component {
   public:
@@ -17,45 +32,32 @@ class PoolManagerElement : public rt::Component {
     virtual void Clear() = 0;
 };
 
-// Stand-in for the particle system until the renderer has one: counts plays and clears.
-struct ParticleEffect {
-    int plays = 0;
-    bool alive = false;
-    void Play() {
-        ++plays;
-        alive = true;
-    }
-    void Clear() { alive = false; }
+// An element that shows a particle effect.
+class PoolManagerElementParticle : public PoolManagerElement {
+  public:
+    ParticleEffect particle;
+
+  protected:
+    void Awake() override;
+    void Clear() override { particle.Clear(); }
 };
 
-class PoolManagerElementDiamondParticle : public PoolManagerElement {
+class PoolManagerElementDiamondParticle : public PoolManagerElementParticle {
   public:
     RT_COMPONENT(PoolManagerElementDiamondParticle)
-    ParticleEffect particle;
-
-  protected:
-    void Clear() override { particle.Clear(); }
 };
 
-class PoolManagerElementExplosionParticle : public PoolManagerElement {
+class PoolManagerElementExplosionParticle : public PoolManagerElementParticle {
   public:
     RT_COMPONENT(PoolManagerElementExplosionParticle)
-    ParticleEffect particle;
-
-  protected:
-    void Clear() override { particle.Clear(); }
 };
 
-class PoolManagerElementExplosionConfetti : public PoolManagerElement {
+class PoolManagerElementExplosionConfetti : public PoolManagerElementParticle {
   public:
     RT_COMPONENT(PoolManagerElementExplosionConfetti)
-    ParticleEffect particle;
-
-  protected:
-    void Clear() override { particle.Clear(); }
 };
 
-// Text of a floating label until the text renderer binds to it.
+// What a floating label shows; the element copies it into its world text when it changes.
 struct TextLabel {
     std::string text;
     rt::Color color = rt::Color::White();
@@ -65,13 +67,25 @@ struct TextLabel {
 class PoolManagerElementTextScore : public PoolManagerElement {
   public:
     RT_COMPONENT(PoolManagerElementTextScore)
+    PoolManagerElementTextScore() = default;
+    PoolManagerElementTextScore(const PoolManagerElementTextScore& o)
+        : PoolManagerElement(o), textLabel(o.textLabel) {}
     TextLabel textLabel;
 
     // Floats the label up from `position` by `rise`, fades it out and gives it back.
     void Show(const std::string& text, rt::Vec3 position, float rise);
     void StopTweens() { StopAllRoutines(); }
+    rt::TextMesh* mesh() const { return mesh_.get(); }
 
   protected:
     void Awake() override;
-    void Clear() override { textLabel.text.clear(); }
+    void LateUpdate() override { Sync(); }
+    void Clear() override {
+        textLabel.text.clear();
+        Sync();
+    }
+
+  private:
+    void Sync();
+    rt::Ref<rt::TextMesh> mesh_;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The landing splash: a flat ring that pops out under the ball and fades.
 #include "platform/math/vec.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
 
 class Splash : public rt::Component {
   public:
@@ -12,4 +14,11 @@ class Splash : public rt::Component {
 
     // Shows the splash where the ball touched down.
     void DOAnim(rt::Vec3 bouncePosition);
+
+  protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+  private:
+    rt::Ref<rt::SpriteRenderer> sprite_;
 };

@@ -1,13 +1,5 @@
 #pragma once
-// A text shown in the world (the bonus letter over a disc) until the text renderer binds to it.
-#include <string>
+// A text shown in the world (the bonus letter over a disc): a world text mesh.
+#include "platform/render/text_mesh.h"
 
-#include "platform/math/vec.h"
-#include "platform/runtime/component.h"
-
-class WorldLabel : public rt::Component {
-  public:
-    RT_COMPONENT(WorldLabel)
-    std::string text;
-    rt::Color color = rt::Color::White();
-};
+using WorldLabel = rt::TextMesh;

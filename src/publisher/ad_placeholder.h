@@ -34,7 +34,7 @@ class AdPlaceholder : public rt::Component {
     static constexpr const char* kInterstitialTitle = "Advertisement";
     static constexpr const char* kVideoTitle = "Rewarded video";
     static constexpr const char* kInterstitialNote = "Stand-in advertisement";
-    static constexpr const char* kVideoNote = "Stand-in video: closing early gives no reward";
+    static constexpr const char* kVideoNote = "Stand-in video\nClosing early gives no reward";
     static constexpr uint32_t kIconClose = 0xf00d;
 
     // Builds the placeholder on its own object, which survives scene loads. Call once when a

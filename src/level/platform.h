@@ -1,11 +1,150 @@
 #pragma once
-// Placeholder of the road platform so the pools can hold it; the level code fills it in.
+// One floating disc of the road. Init decides what it carries (a bonus letter, or at most one
+// of growth pickup, perfect target and diamond; a sideways slide; a spike), paced by the
+// run-wide credit counters; afterwards it reacts on its own to landings, width and colour
+// changes, and hands itself back to the pool once the ball is well past it.
+#include "core/event_payloads.h"
+#include "core/global_variable.h"
+#include "level/skin_renderer.h"
+#include "platform/math/vec.h"
+#include "platform/physics/collider.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/tween.h"
 
-class Platform : public rt::Component {
+class Splash;
+class ParticleEffectScaleToPick;
+class SpritePerfect;
+class WorldLabel;
+class PlatformShopManager;
+class Diamond;
+class Spike;
+class ChallengeLevel;
+
+// Empty marker of road platforms.
+class IPlatform {
+  public:
+    virtual ~IPlatform() = default;
+};
+
+class Platform : public rt::Component, public IPlatform {
   public:
     RT_COMPONENT(Platform)
-    // Subscribes the platform to the bus events it follows.
-    virtual void InitListeners() { listenersInitialised = true; }
+    Platform() = default;
+    Platform(const Platform& o);
+
+    rt::Ref<Splash> splash;
+    rt::Ref<Platform> lastSpawnPlatform;
+    rt::Ref<Platform> racePlatformLinked;
+    rt::Ref<rt::SceneObject> flag;
+    bool challengeIsNull = true;
+    rt::Vec3 myPos{};
+    rt::Ref<rt::SceneObject> particleEffectScaleToPick;
+    rt::Ref<ParticleEffectScaleToPick> m_ParticleEffectScaleToPick;
+    rt::Ref<SpritePerfect> spritePerfect;
+    rt::Ref<rt::SceneObject> spritePerfectEffect;
+    rt::Ref<WorldLabel> bonus;
+    rt::Ref<rt::SceneObject> jumpEffect;
+    rt::Ref<rt::SceneObject> cube;
+    rt::Ref<PlatformShopManager> platformShopManager;
+    rt::Ref<Diamond> diamond;
+    rt::Ref<rt::Collider> diamondCollider;
+    rt::Ref<Spike> spike;
+    bool diamondWasActivated = false;
+    rt::Vec3 defaultScale{1, 1, 1};
     bool listenersInitialised = false;
+    bool activateParticleScale = false;
+    bool activateDiamond = false;
+    bool activateSpritePerfect = false;
+    bool movePlatform = false;
+    bool condPlatMove = false;
+    bool activateSpkike = false;
+    rt::Vec3 defaultEffectScale{1, 1, 1};
+    int perfectCount = 1;
+
+    // The slide the last Init started (for the road log and tests): amplitude 0 when none.
+    float moveAmplitude = 0;
+    float movePeriod = 0;
+    float moveEndX = 0;
+    bool showsFlag = false;
+    // The width a growth tween drives this disc to.
+    float growthWidth = 0;
+
+    // Where the ball is, for the despawn test; the run controller points it at the ball.
+    // Without one, the position the move notice carries stands in.
+    static inline rt::Ref<rt::SceneObject> player;
+
+    // The run-wide credit counters, kept in GlobalVariable.
+    static int& platformCount() { return GlobalVariable::platformCount; }
+    static int& scaleParticleCount() { return GlobalVariable::scaleParticleCount; }
+    static int& spritePerfectCount() { return GlobalVariable::spritePerfectCount; }
+    static int& diamondCount() { return GlobalVariable::diamondCount; }
+    static int& lastNumberPlatformMoving() { return GlobalVariable::lastNumberPlatformMoving; }
+    static int& notMovingPlatformCount() { return GlobalVariable::notMovingPlatformCount; }
+    static int& spikeCount() { return GlobalVariable::spikeCount; }
+
+    static const ChallengeLevel* challengeLevel();
+    static bool canShowDiamond();
+    static bool canShowPerfectSprite();
+    SkinRenderer* m_renderer_cylinder() const;
+
+    void Init();
+    void ActivateFlag();
+    virtual void InitListeners();
+    void OnPlayerBounce(rt::Vec3 bouncePosition, bool justDoJumpEffect);
+    void DOPerfectEffect();
+    void SetMaterial(const SkinMaterialPtr& material);
+    void SetColor(rt::Color color);
+    SkinMaterial* GetMaterial() const;
+    void DOAnimMaterialColor(rt::Color color, int i, const SkinMaterialPtr& platformMaterial);
+    float GetCurrentScalePlatform() const;
+    void SetCubeScale(float x);
+    void DODestroy();
+    void DisableAllEffects();
+    void DOAnimMove(float moveAmplitude, float moveTime);
+
+    // Listeners
+    void DoCheckVisibility(rt::Vec3 playerPosition);
+    void DOScale(float x) { SetCubeScale(x); }
+    void OnPerfectCount(int count) { perfectCount = count + 1; }
+    void OnSelectChallenge(ChallengeLevel* level);
+    void OnSceneLoaded();
+    void OnContinueSuccess() { HideSpike(); }
+    void OnCollectBonus();
+    void SetCubeScaleFEVER(float x);
+    void OnFeverModeStart();
+    void OnFeverModeEnd();
+
+    bool spikeShowing() const;
+    bool diamondShowing() const;
+    bool targetShowing() const;
+    bool pickupShowing() const;
+    bool letterShowing() const;
+
+    void OnCloned(const rt::CloneMap& map) override;
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    void Reset();
+    void HideSpike();
+    void HideFeatures();  // jump effect, diamond, target effect, target, growth pickup
+    void ClearDecisions();
+    void DOAnimBounce();
+    bool InitBonusLetter(int n);
+    void InitGrowthPickup(int n, bool challenge);
+    void InitPerfectTarget(int n, bool challenge, bool race);
+    void InitRacePairing();
+    void InitDiamond(int n, bool challenge);
+    void InitSlide(int n, bool challenge);
+    void InitSpike(int n, bool challenge);
+    static void Show(const rt::Ref<rt::SceneObject>& o, bool on);
+
+    rt::Tween materialTween_;
 };

@@ -77,7 +77,7 @@ void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
         .SetLoops(-1, rt::LoopType::Yoyo)
         .SetRealClock();
     Label(w, "TapToStart", tuto->gameObject(), {0, -90}, {800, 90},
-          Term("TAP_TO_START", "Tap to start"), L::kTutoFontSize, L::kTextFont);
+          Term("TAP_TO_START", "Tap to start"), L::kTutoFontSize, L::kDisplayFont);
 }
 
 void BuildHud(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {

@@ -9,6 +9,7 @@
 #include "platform/runtime/world.h"
 #include "publisher/quivra_kit_ab_testing.h"
 #include "race/bot.h"
+#include "scenes/templates/platform_template.h"
 #include "shell/do_hide_when_load_done.h"
 #include "shell/load_next_scene.h"
 
@@ -32,7 +33,7 @@ rt::SceneObject* Inactive(rt::World& w, const char* name, rt::SceneObject* paren
 }  // namespace
 
 rt::SceneObject* MakePlatformTemplate(rt::World& w) {
-    return Template<Platform>(w, "Platform");
+    return Templates::Platform(w);
 }
 rt::SceneObject* MakeBotTemplate(rt::World& w) {
     return Template<Bot>(w, "Bot");
@@ -41,13 +42,13 @@ rt::SceneObject* MakeTextScoreTemplate(rt::World& w) {
     return Template<PoolManagerElementTextScore>(w, "TextScore");
 }
 rt::SceneObject* MakeDiamondParticleTemplate(rt::World& w) {
-    return Template<PoolManagerElementDiamondParticle>(w, "DiamondParticle");
+    return Templates::DiamondBurst(w);
 }
 rt::SceneObject* MakeExplosionParticleTemplate(rt::World& w) {
-    return Template<PoolManagerElementExplosionParticle>(w, "ExplosionParticle");
+    return Templates::GrowthBurst(w);
 }
 rt::SceneObject* MakeConfettiTemplate(rt::World& w) {
-    return Template<PoolManagerElementExplosionConfetti>(w, "ExplosionConfettiParticle");
+    return Templates::Confetti(w);
 }
 
 void Build(rt::World& w) {

@@ -47,7 +47,7 @@ inline constexpr float kBestScoreFontSize = 64;
 inline constexpr rt::Vec2 kTutoPos{0, -600};
 inline constexpr rt::Vec2 kTutoSize{800, 300};
 inline constexpr float kTutoIconSize = 150;
-inline constexpr float kTutoFontSize = 56;
+inline constexpr float kTutoFontSize = 60;
 
 // Top bar: the diamond counter at the top right, the small buttons at the top left.
 inline constexpr float kMargin = 56;

@@ -45,7 +45,9 @@ void SceneObject::PropagateActivation(bool becameActive) {
         // An OnEnable may have switched this object off again meanwhile.
         if (becameActive && !activeInHierarchy()) return;
         SceneObject* ch = children_[i];
-        if (ch->activeSelf_) ch->PropagateActivation(becameActive);
+        // Switching off also reaches a child that a callback above just switched off itself:
+        // its components are still live and must hear OnDisable.
+        if (ch->activeSelf_ || !becameActive) ch->PropagateActivation(becameActive);
     }
 }
 

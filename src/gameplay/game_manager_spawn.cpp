@@ -1,0 +1,137 @@
+// Laying the road: the first platform under the ball, the main road 5 units apart in Z, the
+// side platforms beside it, and one more at the front for every platform that leaves.
+#include "core/debug.h"
+#include "core/global_variable.h"
+#include "core/listener_manager.h"
+#include "core/util.h"
+#include "gameplay/game_manager.h"
+#include "level/formula_helper.h"
+#include "level/pickups.h"
+#include "level/platform.h"
+#include "level/pool_manager.h"
+#include "level/road_log.h"
+#include "publisher/event_manager.h"
+
+bool GameManager::RoadIsFinite() {
+    return GlobalVariable::isRaceMode() || Debug::FORCE_LEVELS;
+}
+
+void GameManager::InitNumOfPlatforMultipleEndlessMode() {
+    waitCountMultiplePatformEndlessMode = GlobalVariable::waitCountMultiplePatformEndlessMode();
+    LIMIT_waitCountMultiplePatformEndlessMode =
+        GlobalVariable::LIMIT_waitCountMultiplePatformEndlessMode();
+}
+
+// A pooled platform, switched on, with no link, no spike and the road's material.
+Platform* GameManager::TakePlatform() {
+    if (!PoolManager::instance) return nullptr;
+    Platform* p = PoolManager::instance->GetPlatform(this);
+    if (!p) return nullptr;
+    p->racePlatformLinked = nullptr;
+    p->lastSpawnPlatform = lastSpawnPlatform;
+    p->activateSpkike = false;
+    p->gameObject()->SetActive(true);
+    if (p->spike) {
+        p->spike->gameObject()->SetActive(false);
+        if (p->spike->m_collider) p->spike->m_collider->SetEnabled(false);
+    }
+    p->SetMaterial(plateformMaterial);
+    return p;
+}
+
+void GameManager::SpawnStartPlatforms() {
+    InitNumOfPlatforMultipleEndlessMode();
+    SpawnStartPlatformsDONE = false;
+    EventManager::OnGameStart();
+    positionY = 0;
+    GlobalVariable::listPlatform.clear();
+    GlobalVariable::platformCount = 0;
+    if (formulaHelper) formulaHelper->spawnPlatformCount = 0;
+    lastSpawnPlatform = nullptr;
+    lastSpawnPlatformRace = nullptr;
+
+    SpawnPlatform_First();
+    if (!GlobalVariable::listPlatform.empty()) {
+        lastRemovedPlatform = GlobalVariable::listPlatform.front();
+        GlobalVariable::listPlatform.pop_front();
+    }
+    if (formulaHelper) formulaHelper->spawnPlatformCount -= 1;
+    for (int i = 0; i < GlobalVariable::numberOfPlatformToSpawnedAtStart; ++i) SpawnPlatform();
+    ListenerManager::onPlatformScale->Invoke(GlobalVariable::maxSCalePlatform);
+    SpawnStartPlatformsDONE = true;
+}
+
+Platform* GameManager::SpawnPlatform_First() {
+    tempPlatform = TakePlatform();
+    if (!tempPlatform || !formulaHelper) return nullptr;
+    GlobalVariable::listPlatform.push_back(tempPlatform);
+    const int i = ++formulaHelper->spawnPlatformCount;
+    const float x =
+        formulaHelper->GetPosXmax(nullptr, tempPlatform, positionY, GlobalVariable::platformCount);
+    tempPlatform->transform()->SetPosition({x, positionY, 5.0f * float(i)});
+    positionY += formulaHelper->GetPositionYMove(GlobalVariable::platformCount, positionY);
+    GlobalVariable::platformCount += 1;
+    tempPlatform->Init();
+    tempPlatform->transform()->SetPosition(rt::Vec3::Zero());
+    lastSpawnPlatform = tempPlatform;
+    RoadLog::Write(*tempPlatform, 0, false);
+    return tempPlatform;
+}
+
+Platform* GameManager::SpawnPlatform() {
+    if (!formulaHelper) return nullptr;
+    const int n = GlobalVariable::GetNumberOfPlatformRaceMode();
+    if (RoadIsFinite() && formulaHelper->spawnPlatformCount == n) return nullptr;
+    tempPlatform = TakePlatform();
+    if (!tempPlatform) return nullptr;
+    GlobalVariable::listPlatform.push_back(tempPlatform);
+    const int i = ++formulaHelper->spawnPlatformCount;
+    const float x =
+        formulaHelper->GetPosXmax(nullptr, tempPlatform, positionY, GlobalVariable::platformCount);
+    tempPlatform->transform()->SetPosition({x, positionY, 5.0f * float(i)});
+    positionY += formulaHelper->GetPositionYMove(GlobalVariable::platformCount, positionY);
+    GlobalVariable::platformCount += 1;
+    tempPlatform->Init();
+    lastSpawnPlatform = tempPlatform;
+    Platform* laid = tempPlatform;
+
+    bool side = false;
+    if (GlobalVariable::isRaceMode()) {
+        if (i == n)
+            laid->ActivateFlag();
+        else
+            side = true;
+    } else if (RoadIsFinite() && i == n) {
+        laid->ActivateFlag();
+    } else if (Debug::FORCE_MULTIPLE_ROAD_ENDLESS_MODE) {
+        waitCountMultiplePatformEndlessMode -= 1;
+        side = LIMIT_waitCountMultiplePatformEndlessMode >= waitCountMultiplePatformEndlessMode;
+    }
+    RoadLog::Write(*laid, i, false);
+    if (side) SpawnPlatformMultiple();
+    if (!GlobalVariable::isRaceMode() && !(RoadIsFinite() && i == n) &&
+        waitCountMultiplePatformEndlessMode <= 0)
+        InitNumOfPlatforMultipleEndlessMode();
+    return laid;
+}
+
+Platform* GameManager::SpawnPlatformMultiple() {
+    Platform* road = lastSpawnPlatform;
+    tempPlatformRace = TakePlatform();
+    if (!tempPlatformRace || !road) return nullptr;
+    Platform* p = tempPlatformRace;
+    p->lastSpawnPlatform = p;
+    // The side road changes sides every 20 platforms.
+    const float offset = Util::GetRandomNumber(4.0f, 6.0f);
+    const float dir = GlobalVariable::platformCount % 40 < 20 ? 1.0f : -1.0f;
+    p->transform()->SetPosition(road->transform()->position() + rt::Vec3{dir * offset, 0, 0});
+    p->Init();
+    lastSpawnPlatformRace = p;
+    road->racePlatformLinked = p;
+    RoadLog::Write(*p, formulaHelper ? formulaHelper->spawnPlatformCount : 0, true);
+    return p;
+}
+
+void GameManager::OnDespawnPlatform(Platform*) {
+    if (!isGameOver) SpawnPlatform();
+}

@@ -1,0 +1,52 @@
+#include "level/road_log.h"
+
+#include <cinttypes>
+
+#include "core/global_variable.h"
+#include "level/pickups.h"
+#include "level/platform.h"
+#include "level/world_label.h"
+#include "platform/services/log.h"
+
+const char* RoadLog::Header() {
+    return "n,index,road,x,y,z,letter,growth,target,target_x,diamond,diamond_x,diamond_sliding,"
+           "moving,move_amplitude,move_period,move_end_x,spike,spike_x,flag";
+}
+
+bool RoadLog::Open(const std::string& path) {
+    Close();
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) {
+        rt::log::Error("road log: cannot write " + path + "; the road is not logged");
+        return false;
+    }
+    std::fprintf(file_, "%s\n", Header());
+    return true;
+}
+
+void RoadLog::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+std::string RoadLog::Line(const Platform& p, int index, bool side) {
+    auto localX = [](const auto& ref) { return ref ? ref->transform()->localPosition().x : 0.0f; };
+    const bool diamond = p.diamondShowing();
+    const bool moving = p.moveAmplitude > 0;
+    char buf[320];
+    std::snprintf(buf, sizeof buf,
+                  "%d,%d,%s,%.4f,%.4f,%.4f,%d,%d,%d,%.4f,%d,%.4f,%d,%d,%.2f,%.2f,%.4f,%d,%.4f,%d",
+                  GlobalVariable::platformCount, index, side ? "side" : "main", p.myPos.x,
+                  p.myPos.y, p.myPos.z, p.letterShowing(), p.pickupShowing(), p.targetShowing(),
+                  p.targetShowing() ? localX(p.spritePerfect) : 0.0f, diamond,
+                  diamond ? localX(p.diamond) : 0.0f, diamond && p.diamond->sliding, moving,
+                  p.moveAmplitude, p.movePeriod, moving ? p.moveEndX : 0.0f, p.spikeShowing(),
+                  p.spikeShowing() ? localX(p.spike) : 0.0f, p.showsFlag);
+    return buf;
+}
+
+void RoadLog::Write(const Platform& p, int index, bool side) {
+    if (!file_) return;
+    std::fprintf(file_, "%s\n", Line(p, index, side).c_str());
+    std::fflush(file_);
+}

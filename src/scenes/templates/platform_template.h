@@ -1,0 +1,14 @@
+#pragma once
+// The platform template with every child the road needs, and the particle templates of the
+// pools. Built once in the loading scene; kept across loads so the pools can grow anywhere.
+namespace rt {
+class World;
+class SceneObject;
+}  // namespace rt
+
+namespace Templates {
+rt::SceneObject* Platform(rt::World& w);
+rt::SceneObject* DiamondBurst(rt::World& w);
+rt::SceneObject* GrowthBurst(rt::World& w);
+rt::SceneObject* Confetti(rt::World& w);
+}  // namespace Templates

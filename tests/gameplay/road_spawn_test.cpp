@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "gameplay/road_spawn_fixture.h"
+
+namespace {
+
+struct RoadCase {
+    uint64_t seed;
+    int level;
+    bool race;
+};
+
+class RoadInvariants : public RoadTest, public ::testing::WithParamInterface<RoadCase> {};
+
+std::vector<RoadRow> MainRoad(const std::vector<RoadRow>& rows) {
+    std::vector<RoadRow> main;
+    for (auto& r : rows)
+        if (!r.side) main.push_back(r);
+    return main;
+}
+
+TEST_P(RoadInvariants, FeaturesKeepTheirSpacingAndPlacement) {
+    const RoadCase c = GetParam();
+    const auto rows = LayRoad(c.seed, c.level, c.race);
+    const auto main = MainRoad(rows);
+    const int length = 10 * c.level + 20;
+    ASSERT_EQ(int(main.size()), length + 1);  // the first platform and platforms 1 to N
+    EXPECT_TRUE(main.back().flag);
+    EXPECT_EQ(main.back().index, length);
+    EXPECT_FLOAT_EQ(main.back().z, 5.0f * float(length));
+
+    int spikes = 0, moving = 0, diamonds = 0, climbs = 0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const RoadRow& r = rows[k];
+        SCOPED_TRACE("row " + std::to_string(k) + " n " + std::to_string(r.n));
+        // At most one of growth pickup, perfect target, diamond.
+        EXPECT_LE(int(r.growth) + int(r.target) + int(r.diamond), 1);
+        if (!c.race && r.n <= 50) {
+            EXPECT_FALSE(r.moving);
+        }
+        if (r.spike) {
+            ++spikes;
+            EXPECT_GE(r.n, 31);
+            EXPECT_FALSE(r.moving || r.growth || r.diamond || r.target);
+            // Off the centre: at least a fifth of 1.4, scaled by the width (at least 1.16/3.84).
+            EXPECT_GE(std::fabs(r.spikeX), 0.28f * 1.16f / 3.840428f - 1e-4f);
+        }
+        if (r.moving) {
+            ++moving;
+            EXPECT_TRUE(r.amplitude == 2.5f || r.amplitude == 2.0f || r.amplitude == 1.5f ||
+                        r.amplitude == 1.0f);
+        }
+        if (r.diamond) ++diamonds;
+    }
+    for (size_t k = 1; k < main.size(); ++k) {
+        const RoadRow &prev = main[k - 1], &cur = main[k];
+        SCOPED_TRACE("main " + std::to_string(cur.index));
+        EXPECT_FALSE(prev.spike && cur.spike) << "two road spikes in a row";
+        const float allowed = std::min(3.0f + float(cur.n - 1) / 16.666666f, 6.5f);
+        EXPECT_LE(std::fabs(cur.x - prev.x), allowed + 1e-4f);
+        if (cur.moving) {
+            EXPECT_LE(std::fabs(cur.endX - prev.x), 6.5f + 1e-4f);
+        }
+        if (k < 20) {
+            EXPECT_LE(std::fabs(cur.x), float(std::min<size_t>(k, 6)) + 3.1f);
+        }
+        if (cur.y != prev.y) ++climbs;
+        if (cur.n <= 41) {
+            EXPECT_FLOAT_EQ(cur.y, 0);
+        }
+    }
+    // The first twenty platforms' growth: the one paced on n = 20 always carries it.
+    for (auto& r : main)
+        if (r.n == 20) {
+            EXPECT_TRUE(r.growth);
+        }
+    EXPECT_GT(spikes, 0);
+    EXPECT_GT(moving, 0);
+    EXPECT_GT(climbs, 0);
+    EXPECT_EQ(diamondsPassed, diamonds) << "each passed diamond is reported exactly once";
+}
+
+INSTANTIATE_TEST_SUITE_P(LongRoads, RoadInvariants,
+                         ::testing::Values(RoadCase{1, 40, false}, RoadCase{7, 40, false},
+                                           RoadCase{123, 40, false}, RoadCase{5, 30, true}));
+
+TEST_F(RoadTest, SideRoadsFollowTheirCycleAndChangeSidesEveryTwentyPlatforms) {
+    const auto rows = LayRoad(3, 12, true);
+    int sides = 0;
+    for (size_t k = 1; k < rows.size(); ++k) {
+        if (!rows[k].side) continue;
+        ++sides;
+        const RoadRow& road = rows[k - 1];
+        ASSERT_FALSE(road.side);
+        EXPECT_FALSE(road.flag);
+        const float dx = rows[k].x - road.x;
+        // Beside the road platform as it stood when laid (a slide may have shifted it).
+        if (!road.moving) {
+            EXPECT_GE(std::fabs(dx), 4.0f - 1e-4f);
+            EXPECT_LE(std::fabs(dx), 6.0f + 1e-4f);
+            EXPECT_EQ(dx > 0, (road.n % 40) < 20) << road.n;
+        }
+    }
+    EXPECT_EQ(sides, 10 * 12 + 20 - 1);  // every road platform but the flag
+}
+
+TEST_F(RoadTest, SameSeedSameRoadLog) {
+    LayRoad(42, 25, false);
+    std::ifstream first(path);
+    std::stringstream a;
+    a << first.rdbuf();
+    EXPECT_EQ(header.rfind("n,index,road,x,y,z,letter,growth,target", 0), 0u);
+    LayRoad(42, 25, false);
+    std::ifstream second(path);
+    std::stringstream b;
+    b << second.rdbuf();
+    EXPECT_GT(a.str().size(), 1000u);
+    EXPECT_EQ(a.str(), b.str());
+}
+
+TEST_F(RoadTest, LevelOneEndsOnTheFlagAndFurtherDespawnsLayNothing) {
+    const auto rows = LayRoad(1, 1, false);
+    const auto main = MainRoad(rows);
+    ASSERT_EQ(main.size(), 31u);
+    EXPECT_FLOAT_EQ(main[0].z, 5);  // logged before it is moved under the ball
+    EXPECT_FLOAT_EQ(main.back().z, 150);
+    EXPECT_TRUE(main.back().flag);
+    for (size_t k = 1; k + 1 < main.size(); ++k) EXPECT_FALSE(main[k].flag);
+}
+
+}  // namespace

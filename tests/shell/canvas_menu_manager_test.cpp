@@ -1,0 +1,130 @@
+#include "shell/canvas_menu_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/game_fixture.h"
+#include "core/listener_manager.h"
+#include "core/saved_state.h"
+#include "platform/runtime/time.h"
+
+namespace {
+
+// The menu of a freshly loaded game scene, its start routine done.
+class CanvasMenuTest : public GameTest {
+  protected:
+    void SetUp() override {
+        StartToGameScene();
+        ASSERT_NE(CanvasMenuManager::instance, nullptr);
+        menu = CanvasMenuManager::instance;
+        app->StepSeconds(0.1);  // the start routine subscribes once the cohort object exists
+    }
+    static float ScaleOf(rt::RectTransform* r) { return r->transform()->localScale().x; }
+    static float ScaleOf(rt::SceneObject* o) { return o->transform().localScale().x; }
+    static rt::SceneObject* Child(const rt::Ref<rt::RectTransform>& r, int i) {
+        return r->gameObject()->GetChild(i);
+    }
+    CanvasMenuManager* menu = nullptr;
+};
+
+TEST_F(CanvasMenuTest, TitleGrowsInStaggeredOnRealTimeBeforeTheFirstTouch) {
+    menu->PrepareScale();
+    EXPECT_FLOAT_EQ(ScaleOf(menu->tutoAtStart.get()), CanvasMenuManager::minScale);
+    EXPECT_FLOAT_EQ(ScaleOf(menu->bestScore.get()), CanvasMenuManager::minScale);
+    EXPECT_FLOAT_EQ(ScaleOf(menu->scoreInGame.get()), CanvasMenuManager::minScale);
+
+    rt::Time::SetTimeScale(0);  // menu tweens ignore the game clock
+    menu->DOStart();
+    // Index 3 waits 0.4 s, index 4 waits 0.5 s, each grows for 0.3 s.
+    app->StepSeconds(0.38);
+    EXPECT_FLOAT_EQ(ScaleOf(menu->tutoAtStart.get()), CanvasMenuManager::minScale);
+    app->StepSeconds(0.34);
+    EXPECT_NEAR(ScaleOf(menu->tutoAtStart.get()), 1, 1e-4);
+    EXPECT_NEAR(ScaleOf(menu->diamonds.get()), 1, 1e-4);
+    EXPECT_LT(ScaleOf(menu->bestScore.get()), 1);
+    app->StepSeconds(0.1);
+    EXPECT_NEAR(ScaleOf(menu->bestScore.get()), 1, 1e-4);
+    EXPECT_NEAR(ScaleOf(Child(menu->centerButtonParent, 0)), 1, 1e-4);
+    EXPECT_FLOAT_EQ(ScaleOf(menu->scoreInGame.get()), CanvasMenuManager::minScale);
+    EXPECT_TRUE(menu->tutoAtStart->gameObject()->activeInHierarchy());
+}
+
+TEST_F(CanvasMenuTest, GameStartShrinksTheTitleAndShowsScoreAndDiamonds) {
+    menu->PrepareScale();
+    menu->DOStart();
+    app->StepSeconds(1.0);
+    ListenerManager::onGameStart->Invoke();
+    const int n = menu->centerButtonParent->gameObject()->childCount();
+    ASSERT_GE(n, 2);
+    // The group switches off once its last child has shrunk: 0.1 (n - 1) + 0.1 + 0.3 s.
+    const double groupEnd = 0.1 * (n - 1) + 0.1 + 0.3;
+    app->StepSeconds(groupEnd - 0.05);
+    EXPECT_TRUE(Child(menu->centerButtonParent, 0)->activeSelf());
+    app->StepSeconds(0.07);
+    for (int i = 0; i < n; ++i) EXPECT_FALSE(Child(menu->centerButtonParent, i)->activeSelf());
+    app->StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(ScaleOf(menu->tutoAtStart.get()), CanvasMenuManager::minScale);
+    EXPECT_FLOAT_EQ(ScaleOf(menu->bestScore.get()), CanvasMenuManager::minScale);
+    EXPECT_NEAR(ScaleOf(menu->scoreInGame.get()), 1, 1e-4);
+    EXPECT_NEAR(ScaleOf(menu->diamonds.get()), 1, 1e-4);
+
+    menu->OnGameOver();
+    app->StepSeconds(0.45);
+    EXPECT_FLOAT_EQ(ScaleOf(menu->scoreInGame.get()), CanvasMenuManager::minScale);
+    EXPECT_FLOAT_EQ(ScaleOf(menu->diamonds.get()), CanvasMenuManager::minScale);
+}
+
+TEST_F(CanvasMenuTest, ShopFadesTheOverlayOutAndBackOnGameTime) {
+    ListenerManager::onOpenShop->Invoke();
+    EXPECT_FALSE(menu->myCanvasGroup->interactable);
+    app->StepSeconds(0.12);
+    EXPECT_FLOAT_EQ(menu->myCanvasGroup->alpha, 0);
+    ListenerManager::onCloseShop->Invoke();
+    EXPECT_TRUE(menu->myCanvasGroup->interactable);
+    EXPECT_TRUE(menu->myCanvasGroup->blocksTouches);
+    app->StepSeconds(0.1);
+    EXPECT_GT(menu->myCanvasGroup->alpha, 0.2f);
+    EXPECT_LT(menu->myCanvasGroup->alpha, 1);
+    app->StepSeconds(0.12);
+    EXPECT_FLOAT_EQ(menu->myCanvasGroup->alpha, 1);
+}
+
+TEST_F(CanvasMenuTest, RaceModeHidesTheBestScoreAndHalvesThePoints) {
+    ListenerManager::onRaceModeClicked->Invoke(true);
+    EXPECT_FLOAT_EQ(menu->bestScore->gameObject()->GetComponent<rt::CanvasGroup>()->alpha, 0);
+    EXPECT_FLOAT_EQ(menu->pointText->transform()->localScale().x, 0.5f);
+    ListenerManager::onRaceModeClicked->Invoke(false);
+    EXPECT_FLOAT_EQ(menu->bestScore->gameObject()->GetComponent<rt::CanvasGroup>()->alpha, 1);
+    EXPECT_FLOAT_EQ(menu->pointText->transform()->localScale().x, 1);
+}
+
+TEST_F(CanvasMenuTest, WithoutAChallengeTheScoreLabelsShowAndTheChallengeLabelsNot) {
+    menu->challengeTarget->text = "old";
+    ListenerManager::onSelectChallenge->Invoke(nullptr);
+    EXPECT_TRUE(menu->pointText->gameObject()->activeSelf());
+    EXPECT_TRUE(menu->bestScoreText->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->challengeType->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->challengeTarget->enabled());
+    EXPECT_EQ(menu->challengeTarget->text, "");
+    ListenerManager::onSceneLoaded->Invoke();
+    EXPECT_EQ(menu->challengeType->text, " ");
+}
+
+TEST_F(CanvasMenuTest, CrossPromotionWaitsForTheSecondTitleAfterLaunch) {
+    Saved::GAME_OVER_COUNT_PROGRESSION.Set(0);
+    menu->ShowCrossPromo();
+    EXPECT_FALSE(app->kit().crossPromoShown);
+    EXPECT_EQ(Saved::GAME_OVER_COUNT_PROGRESSION.Get(), 1);
+    menu->ShowCrossPromo();
+    EXPECT_TRUE(app->kit().crossPromoShown);
+    ListenerManager::onGameStart->Invoke();  // the run hides it again
+    EXPECT_FALSE(app->kit().crossPromoShown);
+}
+
+TEST_F(CanvasMenuTest, WithoutAGameOverPanelItsCallsDoNothing) {
+    EXPECT_FALSE(menu->gameOverMenu);
+    menu->ShowGameOverMenu();
+    menu->OnClickedRestart();
+    SUCCEED();
+}
+
+}  // namespace

@@ -72,7 +72,7 @@ void Platform::OnCloned(const rt::CloneMap& map) {
 // --- questions -------------------------------------------------------------------------
 
 const ChallengeLevel* Platform::challengeLevel() {
-    return Challenge::instance ? &Challenge::instance->m_currentChallengeLevel : nullptr;
+    return Challenge::instance ? Challenge::instance->m_currentChallengeLevel.get() : nullptr;
 }
 
 bool Platform::canShowDiamond() {

@@ -90,21 +90,22 @@ inline constexpr float kSolvedFrameStroke = 8;
 
 // Description popup: a card over a dimmed screen.
 inline constexpr rt::Color kPopupDim = rt::Color::Hex(0x000000, 0.45f);
-inline constexpr rt::Vec2 kPopupSize{880, 760};
+inline constexpr rt::Vec2 kPopupSize{880, 680};
 inline constexpr float kPopupRadius = 64;
-inline constexpr rt::Vec2 kPopupTitlePos{0, 260};
-inline constexpr rt::Vec2 kPopupTitleSize{700, 110};
+inline constexpr rt::Vec2 kPopupTitlePos{0, 230};
+inline constexpr rt::Vec2 kPopupTitleSize{600, 110};
 inline constexpr float kPopupTitleFontSize = 86;
-inline constexpr rt::Vec2 kPopupIconsPos{0, 130};
-inline constexpr float kPopupIconSize = 90;
-inline constexpr rt::Vec2 kPopupTextPos{0, -10};
-inline constexpr rt::Vec2 kPopupTextSize{760, 190};
-inline constexpr float kPopupTextFontSize = 56;
-inline constexpr rt::Vec2 kLaunchPos{0, -235};
+inline constexpr rt::Vec2 kPopupTextPos{0, 80};
+inline constexpr rt::Vec2 kPopupTextSize{760, 160};
+inline constexpr float kPopupTextFontSize = 60;
+inline constexpr rt::Vec2 kPopupDetailPos{0, -40};
+inline constexpr rt::Vec2 kPopupDetailSize{760, 70};
+inline constexpr float kPopupDetailFontSize = 46;
+inline constexpr rt::Vec2 kLaunchPos{0, -190};
 inline constexpr rt::Vec2 kLaunchSize{520, 150};
 inline constexpr float kLaunchFontSize = 64;
 inline constexpr float kLaunchIconSize = 56;
-inline constexpr rt::Vec2 kPopupClosePos{370, 310};
+inline constexpr rt::Vec2 kPopupClosePos{380, 280};
 
 // How long the popup takes to fade in and out.
 inline constexpr float kPopupFadeTime = 0.1f;

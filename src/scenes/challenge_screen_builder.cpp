@@ -60,8 +60,11 @@ rt::Image* Glyph(rt::World& w, const char* name, rt::SceneObject* parent, rt::Ve
 // An icon crossed by the "forbidden" ring, for the rules that ask to avoid something.
 rt::SceneObject* Forbidden(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
                            float size, uint32_t glyph, rt::Color color) {
-    rt::Image* base = Glyph(w, name, parent, pos, size * 0.78f, glyph, color);
-    Glyph(w, "Ban", base->gameObject(), {}, size, L::kIconBan, L::kBan);
+    rt::Image* base = Glyph(w, name, parent, pos, size * 0.8f, glyph, color);
+    // A small "forbidden" badge on the lower right, clear of the icon's own shape.
+    rt::Image* badge = Glyph(w, "Ban", base->gameObject(), {size * 0.38f, -size * 0.32f},
+                             size * 0.62f, L::kIconBan, L::kBan);
+    badge->color = L::kBan;
     return base->gameObject();
 }
 
@@ -217,6 +220,7 @@ void BuildCameraButtons(rt::World& w, rt::SceneObject* container) {
             Label(w, "Label", chip->gameObject(), {h * 0.3f, 0}, {width - h * 1.2f, h * 0.8f},
                   Term(k.term, k.english), L::kCameraFontSize, L::kDisplayFont);
         label->outlineWidth = 0;
+        label->wrap = false;
         b->label = label;
         b->OnCameraChosen(CHALLENGE_CAMERA::NORMAL);
     }
@@ -248,8 +252,8 @@ DescriptionChallenge* BuildPopup(rt::World& w, rt::SceneObject* container) {
                                L::kPopupTextFontSize, L::kDisplayFont);
     d->textDescription->color = L::kCardText;
     d->textDescription->outlineWidth = 0;
-    d->textDetail = Label(w, "Detail", c, {0, -110}, {760, 70}, "", L::kPopupTextFontSize * 0.75f,
-                          L::kTextFont);
+    d->textDetail = Label(w, "Detail", c, L::kPopupDetailPos, L::kPopupDetailSize, "",
+                          L::kPopupDetailFontSize, L::kTextFont);
     d->textDetail->color = L::kCardMuted;
     d->textDetail->outlineWidth = 0;
 
@@ -305,7 +309,9 @@ CanvasBackground* BuildBackground(rt::World& w, rt::SceneObject* menuCanvas) {
     material->renderQueue = -100;
     bg->backgroundImageMaterial = material;
     rt::SceneObject* picture = w.CreateObject("BackgroundImage");
-    if (rt::Camera* cam = rt::Camera::main()) picture->SetParent(cam->gameObject(), false);
+    // Objects wake at the end of the build, so look the camera up rather than ask for main.
+    if (auto* cam = w.FindObjectOfType<rt::Camera>(true))
+        picture->SetParent(cam->gameObject(), false);
     picture->transform().SetLocalPosition({0, 0, kPictureDistance});
     picture->transform().SetLocalEulerAngles({-90, 0, 0});
     picture->AddComponent<rt::MeshRenderer>(rt::shapes::Quad(kPictureSize, kPictureSize), material);

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "app/session.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/pref_codec.h"
 
@@ -41,6 +42,11 @@ int main(int argc, char** argv) {
         std::fputs(Usage(), stdout);
         return 0;
     }
+    Session session(o.run);
+    if (!session.Prepare(error)) {
+        std::fprintf(stderr, "pogward: %s\n", error.c_str());
+        return 2;
+    }
     std::string dirError;
     const std::optional<std::string> dir = rt::PrepareDataDir(o.dataDir, &dirError);
     if (!dir) {
@@ -56,6 +62,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    int status = 0;
     AppConfig cfg;
     cfg.dataDir = dataDir;
     cfg.fps = o.fps;
@@ -67,9 +74,10 @@ int main(int argc, char** argv) {
     cfg.setPrefs = o.setPrefs;
     {
         Application app(cfg);
+        session.Attach(app, cfg.seed);
         auto next = std::chrono::steady_clock::now();
         const auto frame = std::chrono::duration<double>(app.step());
-        while (!g_stop && !app.world().quitRequested &&
+        while (!g_stop && !app.world().quitRequested && !session.Done() &&
                (o.seconds < 0 || app.world().clock().realTime + 1e-9 < o.seconds)) {
             app.Step();
             if (paced) {
@@ -77,6 +85,7 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_until(next);
             }
         }
+        if (!session.Finish(app)) status = 1;
     }
-    return 0;
+    return status;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/storage/pref_codec.h"
 
@@ -27,7 +28,7 @@ bool ParseFloat(const std::string& s, float& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: pogward [options]\n"
+    static const std::string text = std::string("usage: pogward [options]\n"
            "  --data-dir DIR        data folder (default $XDG_DATA_HOME/pogward)\n"
            "  --headless            no window, no audio, fixed step of 1/fps s\n"
            "  --fps N               frame rate of the fixed step, 1 to 1000 (default 60)\n"
@@ -39,7 +40,9 @@ const char* Usage() {
            "  --ads on|off          advertisements available (default off)\n"
            "  --video watch|skip    how rewarded videos end (default watch)\n"
            "  --api-level N         Android API level of the device stand-in (default 33)\n"
-           "  --help                this text\n";
+           "  --help                this text\n") +
+                                    kRunOptionsUsage;
+    return text.c_str();
 }
 
 bool ParsePrefAssignment(const std::string& text, PrefAssignment& out, std::string& error) {
@@ -124,6 +127,9 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
                 error = "--api-level needs a whole number from 1 to 1000, got '" + v + "'";
                 return false;
             }
+        } else if (int used = ParseRunOption(argc, argv, i, o.run, error)) {
+            if (used < 0) return false;
+            i += used - 1;
         } else {
             error = "unknown option '" + opt + "'";
             return false;

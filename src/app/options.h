@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_options.h"
 #include "platform/storage/preference_store.h"
 
 struct PrefAssignment {
@@ -25,6 +26,7 @@ struct Options {
     bool watchVideos = true;
     int apiLevel = 33;
     bool help = false;
+    RunOptions run;  // runs, autoplay, continue, input, summary
 };
 
 // False with a one-line message in `error` when the command line is wrong.

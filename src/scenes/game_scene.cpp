@@ -1,6 +1,8 @@
 #include "scenes/game_scene.h"
 
 #include "gameplay/game_manager.h"
+#include "economy/continue_manager.h"
+#include "gameplay/run_objects.h"
 #include "level/formula_helper.h"
 #include "platform/runtime/world.h"
 #include "scenes/game_scene_ball.h"
@@ -13,8 +15,7 @@ namespace GameScene {
 
 namespace {
 
-void BuildRunController(rt::World& w) {
-    auto* gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
+void Road(rt::World& w, GameManager* gm) {
     gm->plateformMaterial =
         std::make_shared<SkinMaterial>(SkinMaterial{"Platform", Palettes::DefaultPlatform()});
     rt::SceneObject* formulas = w.CreateObject("FormulaHelper");
@@ -30,10 +31,17 @@ void BuildRunController(rt::World& w) {
 void Build(rt::World& w) {
     // The player object comes before the run controller, which takes its parts at creation.
     BallParts ball = BuildBall(w);
+    if (withRun) RunObjects::AttachBall(ball.body, ball.sphere, ball.character, ball.shadow);
     BuildCameraAndLight(w, ball.body);
-    BuildRunController(w);
+    Road(w, w.CreateObject("GameManager")->AddComponent<GameManager>());
     BuildMenu(w);
     BuildContinuePopup(w);
+    // The continue offer's state; its binding to the popup's widgets is still to come.
+    w.CreateObject("ContinueManager")->AddComponent<ContinueManager>();
+}
+
+void BuildRoad(rt::World& w) {
+    Road(w, w.CreateObject("GameManager")->AddComponent<GameManager>());
 }
 
 }  // namespace GameScene

@@ -10,6 +10,7 @@
 #include "level/pool_manager.h"
 #include "platform/services/analytics.h"
 #include "platform/services/log.h"
+#include "scenes/game_scene.h"
 
 struct CapturedEvent {
     std::string name;
@@ -34,10 +35,15 @@ class GameTest : public ::testing::Test {
     void Start(AppConfig cfg = {}) {
         rt::log::SetQuiet(true);
         cfg.analytics = &analytics;
+        // Without the run the controller stays inert; run tests ask for it.
+        GameScene::withRun = fullGameScene;
         app.reset();  // one world at a time
         app = std::make_unique<Application>(std::move(cfg));
     }
-    void TearDown() override { app.reset(); }
+    void TearDown() override {
+        app.reset();
+        GameScene::withRun = true;
+    }
 
     rt::World& world() { return app->world(); }
     double now() { return world().clock().realTime; }
@@ -51,6 +57,7 @@ class GameTest : public ::testing::Test {
         }));
     }
 
+    bool fullGameScene = false;
     CaptureSink analytics;
     std::unique_ptr<Application> app;
 };

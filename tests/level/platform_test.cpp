@@ -133,8 +133,7 @@ TEST_F(PlatformTest, ChallengesKeepOutTheFeaturesTheirRuleForbids) {
                           {CHALLENGE_TYPE::NO_PERFECT, true, false, false},
                           {CHALLENGE_TYPE::ONLY_PERFECT, true, false, false}};
     for (const Case& c : cases) {
-        ch->m_currentChallengeLevel =
-            std::make_shared<ChallengeLevel>(c.type, GAME_TYPE::CLASSIC, 100, 0);
+        *ch->m_currentChallengeLevel = ChallengeLevel(c.type, GAME_TYPE::CLASSIC, 100, 0);
         ListenerManager::onSelectChallenge->Invoke(ch->m_currentChallengeLevel.get());
         bool target = false, gem = false, spike = false;
         for (int n = 1; n < 400; ++n) {
@@ -154,8 +153,8 @@ TEST_F(PlatformTest, ChallengesKeepOutTheFeaturesTheirRuleForbids) {
 TEST_F(PlatformTest, CrazyPlatformChallengesMoveFromTheFifthPlatform) {
     rt::SceneObject* o = world().CreateObject("Challenge");
     Challenge* ch = o->AddComponent<Challenge>();
-    ch->m_currentChallengeLevel =
-        std::make_shared<ChallengeLevel>(CHALLENGE_TYPE::NO_PERFECT, GAME_TYPE::CRAZY_PLATFORM, 50, 0);
+    *ch->m_currentChallengeLevel =
+        ChallengeLevel(CHALLENGE_TYPE::NO_PERFECT, GAME_TYPE::CRAZY_PLATFORM, 50, 0);
     ListenerManager::onSelectChallenge->Invoke(ch->m_currentChallengeLevel.get());
     int moved = 0;
     Platform* before = Lay(1, 0);

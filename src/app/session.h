@@ -1,0 +1,31 @@
+#pragma once
+// What a played session adds around the application: the replayed script, the autoplayer,
+// the run count and the summary.
+#include <memory>
+#include <string>
+
+#include "app/run_options.h"
+#include "app/summary.h"
+
+class Application;
+namespace rt {
+class ScriptTouchSource;
+}
+
+class Session {
+  public:
+    explicit Session(RunOptions o);
+    ~Session();
+    // Reads the input script; false with `error` ("<file>:<line>: ...") when it is malformed.
+    // Runs before anything is stored.
+    bool Prepare(std::string& error);
+    void Attach(Application& app, uint64_t seed);
+    bool Done() const;
+    // Writes the summary; false when it could not be written.
+    bool Finish(Application& app);
+
+  private:
+    RunOptions options_;
+    std::unique_ptr<rt::ScriptTouchSource> script_;
+    RunSummary summary_;
+};

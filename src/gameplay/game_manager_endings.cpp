@@ -1,0 +1,134 @@
+// The end of a level: the ball hops on the flag platform, 20 diamonds are paid one by one and
+// the stored level goes up before the scene reloads into the next (longer) road.
+#include <string>
+
+#include "core/global_variable.h"
+#include "core/listener_manager.h"
+#include "core/saved_state.h"
+#include "core/util.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/road_content.h"
+#include "gameplay/run_view.h"
+#include "level/platform.h"
+#include "level/pool_manager.h"
+#include "level/pool_manager_elements.h"
+#include "platform/physics/physics.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/runtime/time.h"
+#include "platform/services/haptics.h"
+#include "platform/services/services.h"
+#include "platform/services/translation.h"
+#include "platform/tween/shortcuts.h"
+
+namespace {
+std::string Tr(const char* term) {
+    rt::Translation* t = rt::Services::Get().translation;
+    return t ? t->Translate(term) : std::string(term);
+}
+void SetShadowVisible(rt::Transform* shadow, bool on) {
+    if (shadow) shadow->owner()->SetActive(on);
+}
+}  // namespace
+
+void GameManager::SuccessRace() {
+    rt::Time::SetTimeScale(1);
+    StopOwnRoutines();
+    Saved::GameOverRaceCount.Set(0);
+    Prefs::Save();
+    stopAnimFromChallenge = true;
+    RunMenu* menu = RunView::menu;
+    if (menu) menu->SetChallengePanelAlpha(0);
+    RoadContent& content = road();
+    if (PoolManager* pm = PoolManager::instance)
+        for (Platform* p : pm->platforms)
+            if (p) content.DisableAllEffects(p);
+    if (menu) {
+        menu->SetChallengeType(Tr("SUCCESS") + "!!");
+        menu->SetChallengeTarget("+20 " + Tr("DIAMONDS"));
+    }
+    StopAllTweens();
+    rt::Time::SetTimeScale(0);
+
+    if (playerSphere) {
+        rt::RaycastHit h;
+        if (rt::Physics::Raycast(playerSphere->position(),
+                                 playerSphere->TransformDirection({0, -1, 0}), h, 256.0f) &&
+            h.object->parent())
+            if (Platform* p = h.object->parent()->GetComponent<Platform>())
+                playerSphere->SetPosition(p->transform()->position());
+    }
+    const bool endless = !GlobalVariable::isRaceMode();
+    if (endless && menu)
+        menu->SetPointText("\nLEVEL " + std::to_string(GlobalVariable::ENDLESS_LEVEL()) +
+                           " PASSED");
+
+    pendingEnding_ = endless ? RunEnding::LevelPassed : RunEnding::RaceWon;
+    AnimPlayerSuccess(
+        [] {
+            if (RunView::menu) RunView::menu->SetRaceText("YOU WIN");
+        },
+        [this] {
+            rt::Time::SetTimeScale(1);
+            ListenerManager::onGameOver->Invoke();
+            GameOver(false);
+        });
+    SpawnDiamondSuccess(20, true);
+    if (endless)
+        GlobalVariable::SetLevelEndlessWithoutNotif(GlobalVariable::ENDLESS_LEVEL() + 1);
+    else
+        GlobalVariable::RACE_LEVEL(GlobalVariable::RACE_LEVEL() + 1);
+}
+
+void GameManager::AnimPlayerSuccess(rt::InlineCallback<void()> onUpdate,
+                                    rt::InlineCallback<void()> onComplete) {
+    if (!playerParent) return;
+    SetShadowVisible(playerShadow, false);
+    const float top = (playerSphere ? playerSphere->position().y : playerParent->position().y) + 3;
+    // The two callbacks live in members so the tween's own captures stay small.
+    successUpdate_ = std::move(onUpdate);
+    successComplete_ = std::move(onComplete);
+    rt::DOMoveY(playerParent, top, 0.3f)
+        .SetEase(rt::Ease::OutCubic)
+        .SetLoops(12, rt::LoopType::Yoyo)
+        .SetRealClock()
+        .OnUpdate([this] {
+            if (playerSphere) playerSphere->SetPosition(playerParent->position());
+            if (successUpdate_) successUpdate_();
+        })
+        .OnComplete([this] {
+            SetShadowVisible(playerShadow, true);
+            Util::SetDiamond(diamond);
+            if (successComplete_) {
+                auto done = std::move(successComplete_);
+                done();
+            }
+        });
+}
+
+void GameManager::SpawnDiamondSuccess(int count, bool withAnimation) {
+    if (count <= 0) return;
+    if (!withAnimation) {
+        for (int i = 0; i < count; ++i) ForceAdd1Diamond();
+        return;
+    }
+    const float step = (20.0f / float(count)) * 0.15f;
+    for (int i = 0; i < count; ++i) {
+        rt::DelayedCall(
+            step * float(i),
+            [this] {
+                if (PoolManager* pm = PoolManager::instance)
+                    if (auto* fx = pm->GetDiamondParticle()) {
+                        const rt::Vec3 s = playerSphere ? playerSphere->position() : rt::Vec3{};
+                        const float dx = Util::GetRandomNumber(-2.0f, -1.0f, 1.0f, 2.0f);
+                        const float dy = Util::GetRandomNumber(-2.0f, -1.0f, 1.0f, 2.0f);
+                        fx->transform()->SetPosition(s + rt::Vec3{dx, dy, 0});
+                        fx->gameObject()->SetActive(true);
+                        fx->particle.Play();
+                    }
+                if (auto* h = rt::Services::Get().haptics) h->Play(rt::HapticKind::Success);
+                ForceAdd1Diamond();
+            },
+            this)
+            .SetRealClock();
+    }
+}

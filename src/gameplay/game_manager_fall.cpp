@@ -1,0 +1,297 @@
+// Falls, the continue and the end of a run, which reloads the game scene for the next one.
+#include <algorithm>
+
+#include "core/debug.h"
+#include "core/global_variable.h"
+#include "core/listener_manager.h"
+#include "core/saved_state.h"
+#include "core/tb_utils.h"
+#include "core/util.h"
+#include "economy/continue_manager.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/road_content.h"
+#include "gameplay/run_view.h"
+#include "level/platform.h"
+#include "level/pool_manager.h"
+#include "platform/input/input.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/runtime/time.h"
+#include "platform/services/haptics.h"
+#include "platform/services/services.h"
+#include "platform/tween/shortcuts.h"
+#include "platform/tween/tween_manager.h"
+#include "publisher/event_manager.h"
+#include "publisher/quivra_kit.h"
+
+namespace {
+template <class F>
+void Swallow(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+void SetShadowVisible(rt::Transform* shadow, bool on) {
+    if (shadow) shadow->owner()->SetActive(on);
+}
+}  // namespace
+
+void GameManager::StopOwnRoutines() {
+    StopAllRoutines();
+    startUp_ = {};
+}
+
+void GameManager::StopAllTweens() {
+    if (auto* tm = rt::TweenManager::Find()) tm->KillAll();
+}
+
+void GameManager::ShakeCamera(rt::InlineCallback<void()> onEnd) {
+    // The follow-up waits for the shake on the real clock, camera or not.
+    if (RunCamera* cam = RunView::camera)
+        if (rt::Transform* ct = cam->cameraTransform())
+            rt::DOShakePosition(ct, cameraGameOverShakeDuration, 1.0f, 1000, 90, true)
+                .SetRealClock();
+    rt::DelayedCall(cameraGameOverShakeDuration, std::move(onEnd), this).SetRealClock();
+}
+
+void GameManager::HideStopFreezeShake(rt::InlineCallback<void()> afterShake) {
+    SetShadowVisible(playerShadow, false);
+    StopAllTweens();
+    rt::Time::SetTimeScale(0);
+    ShakeCamera(std::move(afterShake));
+}
+
+void GameManager::Fall(RunEnding cause) {
+    // A touchdown can find two causes (a spike in the air, then nothing below): one fall only.
+    if (fallInProgress || isGameOver) return;
+    pendingEnding_ = cause;
+    OnBeginGameOver();
+}
+
+void GameManager::OnBeginGameOver() {
+    if (isGameOver) return;
+    fallInProgress = true;
+    StopOwnRoutines();
+    rt::Time::SetTimeScale(1);
+    ListenerManager::onGameOver->Invoke();
+    if (CountingChallenge()) return;
+    if (auto* h = rt::Services::Get().haptics) h->Play(rt::HapticKind::Failure);
+    if (GlobalVariable::isFeverMode) {
+        HideStopFreezeShake([this] { ContinueSuccessLogic(); });
+    } else if (alreadyShowContinuePopup) {
+        HideStopFreezeShake([this] {
+            rt::Time::SetTimeScale(1);
+            GameOver(true);
+        });
+    } else {
+        try {
+            ShowContinuePopup();
+        } catch (...) {
+            HideStopFreezeShake([this] {
+                rt::Time::SetTimeScale(1);
+                GameOver(true);
+            });
+        }
+    }
+}
+
+void GameManager::ShowContinuePopup() {
+    alreadyShowContinuePopup = true;
+    rt::Time::SetTimeScale(0);
+    SetShadowVisible(playerShadow, false);
+    ShakeCamera([this] {
+        if (GlobalVariable::isRaceMode() || !ContinueManager::instance) {
+            GameOver(true);
+            return;
+        }
+        ContinueManager::instance->Show([this](bool ok) { ContinueCallback(ok); });
+    });
+}
+
+void GameManager::ContinueCallback(bool success) {
+    if (success) {
+        result.continued = true;
+        ContinueSuccessLogic();
+    } else {
+        GameOver(true);
+    }
+}
+
+void GameManager::ContinueSuccessLogic() {
+    if (isGameOver || !playerParent) return;
+    if (RunMenu* m = RunView::menu) m->ShowTapHint(true);
+    if (RunCamera* cam = RunView::camera)
+        if (rt::Transform* ct = cam->cameraTransform())
+            rt::DOMoveX(ct, currentPlatformPositionX, 0.3f).SetRealClock().OnUpdate([] {
+                ListenerManager::doUpdateSmoothCamera->Invoke();
+            });
+    rt::Time::SetTimeScale(0);
+
+    RoadContent& content = road();
+    const rt::Vec3 body = lastRemovedPlatform ? lastRemovedPlatform->transform()->position()
+                                              : playerParent->position();
+    playerParent->SetPosition(body);
+    if (playerSphere) playerSphere->SetPosition(body);
+
+    if (PoolManager* pm = PoolManager::instance) {
+        for (Platform* p : pm->platforms) {
+            if (!p) continue;
+            rt::Transform* t = p->transform();
+            if (p->gameObject()->activeInHierarchy() && rt::IsTweening(t)) {
+                rt::DOKill(t);
+                t->SetPosition({body.x, t->position().y, t->position().z});
+            }
+            content.RemoveSpike(p);
+        }
+    }
+
+    // Straighten the next platforms toward an anchor up to ten ahead. Near the end of a level
+    // fewer than two platforms remain: there is nothing to straighten and no anchor to read.
+    _listPlatformRestart.assign(GlobalVariable::listPlatform.begin(),
+                                GlobalVariable::listPlatform.end());
+    const int ahead = int(_listPlatformRestart.size());
+    if (!Debug::FORCE_LEVELS && lastRemovedPlatform) content.RemoveGrowth(lastRemovedPlatform);
+    if (ahead >= 2) {
+        const int count = std::min(10, ahead - 1);
+        const rt::Vec3 anchor = _listPlatformRestart[size_t(count)]->transform()->position();
+        const float fromY =
+            lastRemovedPlatform ? lastRemovedPlatform->transform()->position().y : body.y;
+        for (int i = 0; i < count; ++i) {
+            Platform* p = _listPlatformRestart[size_t(i)];
+            const float c = 1.0f - float(i) / float(count);
+            const float delay = 0.3f + 0.15f * float(i);
+            rt::DOMoveX(p->transform(), c * body.x + (1 - c) * anchor.x, 0.5f)
+                .SetDelay(delay)
+                .SetRealClock();
+            rt::DOMoveY(p->transform(), c * fromY + (1 - c) * anchor.y, 0.5f)
+                .SetDelay(delay)
+                .SetRealClock();
+            if (!Debug::FORCE_LEVELS) content.RemoveGrowth(p);
+        }
+    }
+
+    SetShadowVisible(playerShadow, true);
+    auto& in = rt::Input::Get();
+    in.onTouchStart.RemoveListener<&GameManager::WaitForTouchForRestart>(this);
+    in.onTouchStart.AddListener<&GameManager::WaitForTouchForRestart>(this);
+    waitingForRestartTouch = true;
+}
+
+void GameManager::WaitForTouchForRestart(const rt::Gesture&) {
+    if (BlockTouch || isGameOver) return;
+    rt::Time::SetTimeScale(1);
+    if (!Debug::FORCE_LEVELS && !CountingChallenge())
+        road().IncreaseScale(playerParent->position());
+    road().UpgradeSpeedBounceWithContinue();
+    rt::Input::Get().onTouchStart.RemoveListener<&GameManager::WaitForTouchForRestart>(this);
+    if (RunMenu* m = RunView::menu) m->ShowTapHint(false);
+    waitingForRestartTouch = false;
+    fallInProgress = false;
+    // A fall that stopped every tween (in the air during fever) left no paused jump: start a
+    // new one from the platform the ball was put back on, as after every other continue.
+    if (!rt::IsTweening(playerParent)) {
+        const int n = GlobalVariable::GetNumberOfPlatformRaceMode();
+        if (finiteRoad() && bounceCount > n) bounceCount = n;  // back on the flag platform
+        PlayerMove();
+    }
+}
+
+void GameManager::FinishRun(RunEnding ending) {
+    result.mode = GlobalVariable::isRaceMode() ? "race" : "endless";
+    result.level = levelAtStart_;
+    result.score = point;
+    result.diamondsGained = diamond - diamondsAtStart_;
+    result.ending = ending;
+    result.seconds = gameIsStarted ? rt::Time::realtimeSinceStartup() - startRealTime_ : 0;
+    RunResults::onRunEnded.Invoke(result);
+}
+
+void GameManager::GameOver(bool withFallAnimation) {
+    if (isGameOver) return;
+    DODestroyStuff();
+    if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
+    Saved::GAME_OVER_COUNT_PROGRESSION.Set(Saved::GAME_OVER_COUNT_PROGRESSION.Get() + 1);
+    _async = Util::ReloadLevel();
+    if (_async) _async->allowSceneActivation = false;
+    UnsubscribeTouch();
+    isGameOver = true;
+    fallInProgress = false;
+    road().CountPlay();
+    rt::Time::SetTimeScale(1);
+    Swallow([&] { QuivraKit::OnGameFinished(point); });
+    Swallow([&] { EventManager::OnGameOver(point, alreadyShowContinuePopup); });
+    Util::SetDiamond(diamond);
+    Util::SetLastScore(GlobalVariable::isRaceMode() ? 300 * GlobalVariable::RACE_LEVEL() : point);
+    FinishRun(pendingEnding_);
+    StopAllTweens();
+    SetShadowVisible(playerShadow, false);
+
+    rt::DelayedCall(
+        0.5f,
+        [this] {
+            bool shown = false;
+            try {
+                if (QuivraKit::IsInterstitialAvailable()) {
+                    QuivraKit::ShowInterstitial([this] { MyInterstitialCompleteCallback(); });
+                    shown = true;
+                }
+            } catch (...) {
+                shown = false;
+            }
+            if (!shown) MyInterstitialCompleteCallback();
+        },
+        this)
+        .SetRealClock();
+
+    if (withFallAnimation) {
+        if (!Debug::FORCE_ACTIVATE_GAME_OVER_MENU)
+            if (RunMenu* m = RunView::menu) m->OnGameOver();
+        rt::Transform* body = playerParent;
+        rt::Transform* sphere = playerSphere;
+        if (body) {
+            rt::DOScale(body, 0.0f, 0.1f).SetDelay(0.9f).SetRealClock().OnUpdate([body, sphere] {
+                if (sphere) sphere->SetLocalScale(body->localScale());
+            });
+            const float y = playerGameOverFallDistance;
+            rt::DOLocalMoveY(body, y, playerGameOverFallDuration)
+                .SetRealClock()
+                .OnUpdate([body, sphere] {
+                    if (sphere) sphere->SetPosition(body->position());
+                })
+                .OnComplete([this] {
+                    if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
+                    animFallCompleted = true;
+                });
+        } else {
+            animFallCompleted = true;
+        }
+    } else {
+        if (playerSphere) rt::DOScale(playerSphere, 0.0f, 0.1f).SetRealClock();
+        if (RunMenu* m = RunView::menu) m->OnGameOver();
+        animFallCompleted = true;
+    }
+}
+
+void GameManager::MyInterstitialCompleteCallback() {
+    if (!reloadWaitStarted_) {
+        reloadWaitStarted_ = true;
+        StartRoutine(WaitForAnimationFallAndFadeInCompleted());
+    }
+}
+
+rt::Routine GameManager::WaitForAnimationFallAndFadeInCompleted() {
+    while (!animFallCompleted && !animFadeInCompleted) {
+        if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
+        co_await rt::NextFrame();
+    }
+    TBUtils::SetFrameRate();
+    while (_async && _async->progress < 0.9f) {
+        if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
+        co_await rt::NextFrame();
+    }
+    if (_async) _async->allowSceneActivation = true;
+    Prefs::Save();
+    StopAllTweens();
+    while (_async && !_async->allowSceneActivation) co_await rt::NextFrame();
+    if (PoolManager::instance) PoolManager::instance->Reset();
+}

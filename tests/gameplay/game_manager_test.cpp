@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "app/autoplay.h"
+#include "core/listener_manager.h"
+#include "run_fixture.h"
+
+namespace {
+int gameStarts = 0;
+void CountStart() {
+    ++gameStarts;
+}
+}  // namespace
+
+TEST_F(RunTest, FirstTouchStartsTheRunOnce) {
+    ReadyToStart();
+    gameStarts = 0;
+    ListenerManager::onGameStart->AddListener(&CountStart);
+    EXPECT_FALSE(gm()->gameIsStarted);
+    Tap();
+    EXPECT_TRUE(gm()->gameIsStarted);
+    Tap();
+    app->StepSeconds(0.2);
+    EXPECT_EQ(gameStarts, 1);
+    EXPECT_EQ(app->kit().gamesStarted, 1);
+}
+
+TEST_F(RunTest, PerfectAutoplayerPassesLevelOneThroughRealGestures) {
+    ReadyToStart();
+    input().AddSource(
+        std::make_unique<Autoplayer>(AutoplayMode::Perfect, ContinueChoice::Decline, 1, 540, 960));
+    ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 60 * 60));
+    EXPECT_EQ(ended()[0].ending, RunEnding::LevelPassed);
+    EXPECT_EQ(ended()[0].bounces, 30);
+    EXPECT_EQ(ended()[0].diamondsGained >= 20, true);
+    EXPECT_EQ(GlobalVariable::ENDLESS_LEVEL(), 2);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A game world on the fixed clock with the run objects in place: start a run, tap, drag and
+// read what the run controller did.
+#include <vector>
+
+#include "../app/game_fixture.h"
+#include "core/global_variable.h"
+#include "economy/continue_manager.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/player.h"
+#include "gameplay/run_result.h"
+#include "level/platform.h"
+#include "platform/input/input.h"
+#include "platform/runtime/time.h"
+
+class RunTest : public GameTest {
+  protected:
+    void SetUp() override {
+        fullGameScene = true;
+        RunResults::onRunEnded.AddListener(&RunTest::Hear);
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        RunResults::onRunEnded.RemoveListener(&RunTest::Hear);
+        ended().clear();
+    }
+    static std::vector<RunResult>& ended() {
+        static std::vector<RunResult> v;
+        return v;
+    }
+    static void Hear(const RunResult& r) { ended().push_back(r); }
+
+    GameManager* gm() { return GameManager::instance; }
+    rt::Input& input() { return world().Extension<rt::Input>(); }
+
+    // Until the road is laid and the first touch would start the run.
+    void ReadyToStart(AppConfig cfg = {}) {
+        StartToGameScene(std::move(cfg));
+        ASSERT_TRUE(StepUntil(
+            [&] { return gm() && gm()->SpawnStartPlatformsDONE && gm()->canContinueStart; }));
+    }
+    void Tap(float x = 270, float y = 600) {
+        input().PushTouch(0, rt::TouchPhase::Down, x, y);
+        input().PushTouch(0, rt::TouchPhase::Up, x, y);
+        app->Step();
+    }
+    // One touchdown later (the next PlayerMove has taken its platform).
+    bool StepToNextJump() {
+        Platform* before = gm()->lastRemovedPlatform;
+        return StepUntil([&] { return !gm() || gm()->lastRemovedPlatform != before; }, 200);
+    }
+    // Puts the steering body (and sphere) over x, as a perfect drag would.
+    void SteerTo(float x) {
+        rt::Vec3 b = gm()->playerParent->position();
+        gm()->playerParent->SetPosition({x, b.y, b.z});
+        rt::Vec3 s = gm()->playerSphere->position();
+        gm()->playerSphere->SetPosition({x, s.y, s.z});
+    }
+};

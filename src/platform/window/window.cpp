@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <chrono>
@@ -248,7 +249,11 @@ void Window::LiftEverything() {
 }
 
 void Window::Present() {
-    if (window_) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    if (!window_) return;
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    // An offscreen surface's swap waits for nothing, so without this the driver queues frame
+    // after frame and then stalls for seconds to catch up.
+    if (offscreen_) glFinish();
 }
 
 void Window::ToggleFullscreen() {

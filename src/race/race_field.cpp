@@ -42,7 +42,7 @@ Ranking* RaceField::PlayerRanking() {
     rt::SceneObject* ball = root->owner();
     Ranking* r = ball->GetComponent<Ranking>();
     if (!r) r = ball->AddComponent<Ranking>();
-    if (!r->textUI && playerRankLabel) r->textUI = playerRankLabel;
+    if (!r->textUI) r->textUI = playerRankLabel ? playerRankLabel : menuRankLabel;
     return r;
 }
 
@@ -56,6 +56,7 @@ void RaceField::InitRace(rt::Component* runController, bool isGameOver) {
     }
     raceLost = false;
     listRace.clear();
+    numOfRacer = 0;
     if (Ranking* r = PlayerRanking()) listRace.emplace_back(r);
     rt::Component* owner = runController ? runController : this;
     setUpOwner_.Reset(owner);

@@ -20,8 +20,9 @@ class RaceField : public rt::Component {
 
     std::vector<rt::Ref<Ranking>> listRace;
     int numOfRacer = 0;
-    // The interface label that shows the ball's rank.
+    // The interface label that shows the ball's rank; the menu's by default.
     rt::Ref<rt::Text> playerRankLabel;
+    static inline rt::Ref<rt::Text> menuRankLabel;
     // A bot has finished first in this run (the loss is counted once).
     bool raceLost = false;
 

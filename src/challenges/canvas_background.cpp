@@ -51,6 +51,7 @@ void CanvasBackground::OnEndlessLevelChanged(int level) {
     if (rt::Light* light = rt::Light::main()) light->color = currentColor;
     if (backgroundImageMaterial) backgroundImageMaterial->color = currentColor;
     if (imageBackground) imageBackground->color = currentColor;
+    if (skyCamera) skyCamera->backgroundColor = currentColor;
     if (dynamicFogManager) {
         // Off, recolour, back on: the fog takes the colour at once.
         const bool on = rt::RenderSettings::fog;

@@ -6,6 +6,7 @@
 
 #include "core/event_payloads.h"
 #include "platform/math/vec.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
@@ -24,6 +25,9 @@ class CanvasBackground : public rt::Component {
     rt::MaterialPtr backgroundImageMaterial;
     rt::Ref<rt::Image> imageBackground;
     bool dynamicFogManager = true;  // recolour the scene's fog
+    // Its clear colour follows too, so the sky behind a hidden picture (the orthographic
+    // kind) still matches the fog.
+    rt::Ref<rt::Camera> skyCamera;
 
     // The colour of an endless level: cycling through `colors` with the levels when levels
     // are on, else the first. Null when there are no colours.
@@ -36,6 +40,7 @@ class CanvasBackground : public rt::Component {
     void OnCloned(const rt::CloneMap& m) override {
         m.Remap(backgroundImage);
         m.Remap(imageBackground);
+        m.Remap(skyCamera);
     }
 
   protected:

@@ -300,6 +300,15 @@ rt::draw2d::TextureId GradientTexture() {
     return rt::draw2d::CreateTexture(1, kRows, px);
 }
 
+// The camera of the menu's own scene. Objects wake at the end of the build, so it is looked
+// up rather than asked for as the main camera; the scene being left may still hold one.
+rt::Camera* SceneCamera(rt::World& w, rt::SceneObject* sameSceneAs) {
+    for (rt::SceneObject* root : w.roots())
+        if (!root->isTemplate() && root->sceneIndex() == sameSceneAs->sceneIndex())
+            if (auto* cam = root->GetComponentInChildren<rt::Camera>(true)) return cam;
+    return nullptr;
+}
+
 CanvasBackground* BuildBackground(rt::World& w, rt::SceneObject* menuCanvas) {
     auto* bg = menuCanvas->AddComponent<CanvasBackground>();
     bg->colors.assign(std::begin(kBackgroundColors), std::end(kBackgroundColors));
@@ -309,9 +318,10 @@ CanvasBackground* BuildBackground(rt::World& w, rt::SceneObject* menuCanvas) {
     material->renderQueue = -100;
     bg->backgroundImageMaterial = material;
     rt::SceneObject* picture = w.CreateObject("BackgroundImage");
-    // Objects wake at the end of the build, so look the camera up rather than ask for main.
-    if (auto* cam = w.FindObjectOfType<rt::Camera>(true))
+    if (rt::Camera* cam = SceneCamera(w, menuCanvas)) {
         picture->SetParent(cam->gameObject(), false);
+        bg->skyCamera = cam;
+    }
     picture->transform().SetLocalPosition({0, 0, kPictureDistance});
     picture->transform().SetLocalEulerAngles({-90, 0, 0});
     picture->AddComponent<rt::MeshRenderer>(rt::shapes::Quad(kPictureSize, kPictureSize), material);
@@ -353,6 +363,9 @@ ChallengeScreens BuildChallengeScreens(rt::World& w, rt::SceneObject* menuCanvas
     panel->description = s.description;
     panel->grid = s.grid;
     s.challenge->screen = panel;
+    // Closed until opened: its buttons wake, and the camera buttons press themselves, only
+    // once the player opens the screen, not during the run's start-up.
+    container->gameObject()->SetActive(false);
 
     if (titleParent) s.openButton = BuildOpenButton(w, titleParent);
     s.background = BuildBackground(w, menuCanvas);

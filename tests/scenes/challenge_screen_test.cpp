@@ -232,6 +232,7 @@ TEST_F(ChallengeScreenTest, BackgroundTakesTheLevelColourAndHidesThePictureWhenF
         EXPECT_EQ(rt::Light::main()->color, want);
         EXPECT_EQ(bg.backgroundImageMaterial->color, want);
         EXPECT_EQ(rt::RenderSettings::fogColor, want);
+        EXPECT_EQ(rt::Camera::main()->backgroundColor, want);
     }
     ASSERT_TRUE(bg.backgroundImage);
     for (auto [camera, shown] : {std::pair{CHALLENGE_CAMERA::CAMERA_ORTHO, false},

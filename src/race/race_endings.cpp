@@ -1,5 +1,6 @@
 #include "race/race_endings.h"
 
+#include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/saved_state.h"
 #include "gameplay/game_manager.h"
@@ -85,7 +86,9 @@ void RaceEndings::AdvanceRaceLevel() {
 
 int RaceEndings::RaceScore() {
     const RaceManager* rm = RaceManager::instance;
-    return 300 * (rm ? rm->levelRace : GlobalVariable::RACE_LEVEL());
+    if (rm) return 300 * rm->levelRace;
+    const bool forced = Debug::FORCE_LEVELS && !RaceLinks::ChallengeRuns();
+    return 300 * (forced ? 1 : GlobalVariable::RACE_LEVEL());
 }
 
 bool RaceEndings::ContinueAllowed() {

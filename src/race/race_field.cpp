@@ -55,6 +55,11 @@ void RaceField::InitRace(rt::Component* runController, bool isGameOver) {
         return;
     }
     raceLost = false;
+    // The bots of an earlier field in this scene (a mode switched back and forth) go back to
+    // the pool before the new field is placed.
+    for (auto& r : listRace)
+        if (Ranking* k = r.get())
+            if (k->gameObject()->GetComponent<Bot>()) k->gameObject()->SetActive(false);
     listRace.clear();
     numOfRacer = 0;
     if (Ranking* r = PlayerRanking()) listRace.emplace_back(r);

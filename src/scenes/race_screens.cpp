@@ -94,9 +94,14 @@ RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObjec
     rm->textNumRace->color = L::kAccent;
     rm->textNumberOfRacers = Label(w, "TextNumberOfRacers", title, kRacersPos, kLabelSize,
                                    "3 players", kRacersFontSize, L::kTextFont);
-    rm->textENDLESS = Label(w, "TextEndless", title, kRaceLabelPos, kLabelSize, "LEVEL 1",
-                            kRaceFontSize, L::kDisplayFont);
-    rm->textENDLESS->color = L::kAccent;
+    // The title's own level label serves as the endless label when there is one.
+    rt::SceneObject* level = title->Find("Level");
+    rm->textENDLESS = level ? level->GetComponent<rt::Text>() : nullptr;
+    if (!rm->textENDLESS) {
+        rm->textENDLESS = Label(w, "TextEndless", title, kRaceLabelPos, kLabelSize, "LEVEL 1",
+                                kRaceFontSize, L::kDisplayFont);
+        rm->textENDLESS->color = L::kAccent;
+    }
     rt::Text* inGame =
         Label(w, "TextInGame", root, kInGamePos, kInGameSize, "", kInGameFontSize, L::kDisplayFont);
     inGame->gameObject()->GetComponent<rt::RectTransform>()->SetAnchor({0.5f, 1});

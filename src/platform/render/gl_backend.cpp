@@ -122,8 +122,9 @@ bool Backend::Init() {
     auto U = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     static const char* kMeshDefs[2] = {"", "#define TEXTURED 1\n"};
     for (int v = 0; v < 2; ++v) {
+        const std::string vsDefs = std::string(kMeshDefs[v]) + shaders::kFogFn;
         GLuint p = meshProg_[v] =
-            Program(shaders::kMeshVs, shaders::kMeshFs, shaders::kFogFn, kMeshDefs[v]);
+            Program(shaders::kMeshVs, shaders::kMeshFs, vsDefs.c_str(), kMeshDefs[v]);
         if (!p) return false;
         ml_[v] = {U(p, "uViewProj"),   U(p, "uView"),     U(p, "uLightDir"),
                   U(p, "uLightColor"), U(p, "uAmbient"),  U(p, "uLit"),

@@ -31,9 +31,12 @@ uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uLit;
+uniform vec3 uFogColor;
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUV;
 out float vFog;
+#endif
 void main() {
     vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
     gl_Position = uViewProj * world;
@@ -41,26 +44,34 @@ void main() {
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
     vec4 base = iColor * aColor;
     vColor = vec4(mix(base.rgb, base.rgb * light, uLit), base.a);
+    float fog = FogFactor(-(uView * world).z);
+#ifdef TEXTURED
     vUV = aUV;
-    vFog = FogFactor(-(uView * world).z);
+    vFog = fog;
+#else
+    // Without a texture the fog can be applied per vertex: one varying less per pixel.
+    vColor.rgb = mix(uFogColor, vColor.rgb, fog);
+#endif
 }
 )";
 
 inline constexpr const char* kMeshFs = R"(
 precision mediump float;
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUV;
 in float vFog;
 uniform sampler2D uTex;
-uniform vec3 uFogColor;
+uniform highp vec3 uFogColor;  // shared with the vertex stage
+#endif
 out vec4 oColor;
 void main() {
 #ifdef TEXTURED
     vec4 c = vColor * texture(uTex, vUV);
-#else
-    vec4 c = vColor;
-#endif
     oColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
+#else
+    oColor = vColor;
+#endif
 }
 )";
 

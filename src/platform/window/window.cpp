@@ -103,6 +103,8 @@ bool Window::Open(const WindowOptions& opt) {
 }
 
 void Window::Close() {
+    if (fence_) glDeleteSync(static_cast<GLsync>(fence_));
+    fence_ = nullptr;
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     context_ = nullptr;
@@ -251,9 +253,17 @@ void Window::LiftEverything() {
 void Window::Present() {
     if (!window_) return;
     SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
-    // An offscreen surface's swap waits for nothing, so without this the driver queues frame
-    // after frame and then stalls for seconds to catch up.
-    if (offscreen_) glFinish();
+    if (!offscreen_) return;
+    // An offscreen surface's swap waits for nothing, so without a limit the driver queues
+    // frame after frame and then stalls for seconds to catch up. Waiting for the previous
+    // frame (not this one) keeps one in flight: the next frame's game update overlaps this
+    // frame's drawing.
+    if (fence_) {
+        glClientWaitSync(static_cast<GLsync>(fence_), GL_SYNC_FLUSH_COMMANDS_BIT, 2'000'000'000);
+        glDeleteSync(static_cast<GLsync>(fence_));
+    }
+    fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void Window::ToggleFullscreen() {

@@ -72,6 +72,7 @@ class Window {
 
     void* window_ = nullptr;   // SDL_Window
     void* context_ = nullptr;  // SDL_GLContext
+    void* fence_ = nullptr;    // GLsync of the previous offscreen frame
     bool offscreen_ = false;
     bool fullscreen_ = false;
     bool mouseDown_ = false;

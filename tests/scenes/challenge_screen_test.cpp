@@ -283,3 +283,32 @@ TEST_F(ChallengeScreenTest, GridScrollsToItsLastRow) {
 }
 
 }  // namespace
+
+namespace {
+
+class GameSceneChallengeTest : public GameTest {};
+
+// In the whole game scene the menu fades its own group when a screen opens; the challenge
+// screen keeps its own and takes touches.
+TEST_F(GameSceneChallengeTest, TitleButtonOpensTheScreenOverTheFadedMenu) {
+    StartToGameScene();
+    ASSERT_NE(Challenge::instance, nullptr);
+    rt::SceneObject* menu = world().FindObject("CanvasMenu");
+    ASSERT_NE(menu, nullptr);
+    rt::SceneObject* open = menu->FindDeep("ButtonOpenChallenge");
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(menu->FindDeep("CenterButtons")->FindDeep("ButtonOpenChallenge"), nullptr);
+    for (int i = 0; i < 120; ++i) world().Step(1.0 / 60);
+    rt::UiSystem::Get().Layout();
+    open->GetComponent<rt::Button>()->Click();
+    for (int i = 0; i < 30; ++i) world().Step(1.0 / 60);
+    ASSERT_TRUE(Challenge::instance->IsOpen());
+    rt::UiSystem::Get().Layout();
+    auto* card = menu->FindDeep("ButtonChallenge 1")->GetComponent<rt::RectTransform>();
+    EXPECT_FLOAT_EQ(card->groupAlpha(), 1);
+    EXPECT_TRUE(card->groupInteractable());
+    const rt::Vec2 c = card->windowRect().center();
+    EXPECT_TRUE(rt::UiSystem::Get().HitTest(c.x, c.y));
+}
+
+}  // namespace

@@ -5,11 +5,13 @@
 #include "gameplay/run_objects.h"
 #include "level/formula_helper.h"
 #include "platform/runtime/world.h"
+#include "scenes/challenge_screen_builder.h"
 #include "scenes/game_scene_ball.h"
 #include "scenes/game_scene_camera.h"
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
 #include "scenes/palettes.h"
+#include "shell/canvas_menu_manager.h"
 
 namespace GameScene {
 
@@ -34,7 +36,8 @@ void Build(rt::World& w) {
     if (withRun) RunObjects::AttachBall(ball.body, ball.sphere, ball.character, ball.shadow);
     BuildCameraAndLight(w, ball.body);
     Road(w, w.CreateObject("GameManager")->AddComponent<GameManager>());
-    BuildMenu(w);
+    Tobrelle::Menu::CanvasMenuManager* menu = BuildMenu(w);
+    BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
     BuildContinuePopup(w);
     // The continue offer's state; its binding to the popup's widgets is still to come.
     w.CreateObject("ContinueManager")->AddComponent<ContinueManager>();

@@ -44,7 +44,8 @@ const Color kDiamondColor = Color::Hex(0x3FE0FF);
 const Color kSpikeColor = Color::Hex(0x2B2D42);  // recoloured against its disc when shown
 const Color kTargetRing = Color::White();
 const Color kTargetCentre = Color::Hex(0xFF3D68);
-const Color kArrowColor = Color::Hex(0xFFD23C);
+const Color kArrowColor = Color::White();
+const Color kArrowRim = Color::Hex(0x1B2A4A, 0.45f);
 const Color kGrowthColor = Color::Hex(0xFFC43D);
 const Color kFlagCloth = Color::Hex(0xFF3D68);
 const Color kFlagPole = Color::Hex(0xF4F4F8);
@@ -244,6 +245,10 @@ void Target(rt::SceneObject* root, ::Platform* p) {
          Look("PerfectDot", kTargetRing, false));
     sp->spriteArrow = Child(target, "Arrow", {0, 0.015f, 0}, false);
     Draw(sp->spriteArrow.get(), ArrowMesh(), Look("PerfectArrow", kArrowColor, false));
+    // A soft dark rim under the arrow keeps it readable on the palest discs.
+    rt::SceneObject* rim = Child(sp->spriteArrow.get(), "Rim", {0, -0.007f, 0});
+    rim->transform().SetLocalScale({1.25f, 1, 1.2f});
+    Draw(rim, ArrowMesh(), Look("PerfectArrowRim", kArrowRim, false, rt::BlendMode::Transparent));
     sp->sr = p->spritePerfectEffect->GetChild(0)->GetComponent<SkinRenderer>();
     rt::SceneObject* success = Child(target, "Success");
     success->layer = LV::kLayerPerfect;
@@ -266,7 +271,7 @@ void Gem(rt::SceneObject* root, ::Platform* p) {
     // The body spins and bobs on its own child, so the slide the game gives the diamond and
     // the idle motion never fight.
     rt::SceneObject* body = Child(gem, "Gem");
-    body->transform().SetLocalScale({0.55f, 0.8f, 0.55f});
+    body->transform().SetLocalScale({0.7f, 1.0f, 0.7f});
     Draw(body, S::Octahedron(0.5f), Look("Diamond", kDiamondColor));
     auto* spin = body->AddComponent<Spin>();
     spin->degreesPerSecond = 120;
@@ -342,10 +347,11 @@ rt::SceneObject* GrowthBurst(rt::World& w) {
     rt::SceneObject* t = Root(w, "ExplosionParticle");
     // Sparks: the pickup emits a handful itself when taken; the burst adds none of its own.
     auto* ps = Sparks(t, 0, kGrowthColor, Color::White());
-    ps->startSpeedMin = 1.5f;
-    ps->startSpeedMax = 3.5f;
-    ps->startSizeMin = 0.3f;
-    ps->startSizeMax = 0.5f;
+    ps->shape = rt::EmitShape::Hemisphere;  // upwards, clear of the disc it bursts from
+    ps->startSpeedMin = 2;
+    ps->startSpeedMax = 4;
+    ps->startSizeMin = 0.2f;
+    ps->startSizeMax = 0.35f;
     ps->drag = 2;
     ps->endSizeFactor = 0.2f;
     ps->blend = rt::BlendMode::Additive;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/ui_system.h"
 
 namespace rt {
 
@@ -42,6 +43,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::OnEnable() {
+    world().Extension<UiSystem>();  // a canvas needs the interface pass to appear
     auto& all = Registry();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
 }

@@ -90,18 +90,24 @@ void DrawImage(const Image& im, const UiRect& r, Color c) {
 
 }  // namespace
 
+namespace {
+UiRenderer* hooked = nullptr;  // whose Draw the renderer's interface hook runs
+}
+
 UiRenderer::~UiRenderer() {
     Uninstall();
 }
 
 void UiRenderer::Install() {
     draw2d::SetInterfaceHook([this] { Draw(); });
-    installed_ = true;
+    hooked = this;
 }
 
 void UiRenderer::Uninstall() {
-    if (installed_) draw2d::SetInterfaceHook({});
-    installed_ = false;
+    // A newer one may have taken the hook since; leave it to that one.
+    if (hooked != this) return;
+    draw2d::SetInterfaceHook({});
+    hooked = nullptr;
 }
 
 void UiRenderer::Draw() {

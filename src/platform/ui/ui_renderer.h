@@ -2,7 +2,8 @@
 // Draws the interface: walks the interface pass's list (canvases in drawing order) and
 // issues 2D drawing calls from inside the renderer's interface hook.
 //
-// Wiring: UiRenderer uiRenderer(ui); uiRenderer.Install();  (Uninstall or destroy to stop.)
+// The interface pass makes one and installs it, so nothing needs wiring; the hook only runs
+// when a renderer draws a frame. The newest installed drawer holds the hook.
 #include "platform/ui/ui_system.h"
 
 namespace rt {
@@ -23,7 +24,6 @@ class UiRenderer {
   private:
     void DrawItem(const UiDrawItem& it);
     UiSystem& ui_;
-    bool installed_ = false;
 };
 
 }  // namespace rt

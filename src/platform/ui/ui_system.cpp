@@ -10,6 +10,8 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_renderer.h"
+#include "platform/window/screen.h"
 
 namespace rt {
 
@@ -40,30 +42,36 @@ T* NearestUp(SceneObject* o) {
 }
 }  // namespace
 
-UiSystem::UiSystem(World& w) : world_(w) {
+UiSystem::UiSystem(World& w) : world_(w), drawer_(std::make_unique<UiRenderer>(*this)) {
     batches_.reserve(16);
     items_.reserve(256);
     world_.AddSystem(this);
+    drawer_->Install();
+    ConnectInput(world_.Extension<Input>());
 }
 
 UiSystem::~UiSystem() {
     world_.RemoveSystem(this);
+    if (Input* in = world_.FindExtension<Input>()) in->SetInterface({}, {});
 }
 
 void UiSystem::ConnectInput(Input& input) {
-    input.SetInterface([this](float x, float y) { return HitTest(x, y); },
+    input.SetInterface([this](float x, float y) { return HitTest(x, float(Screen::height()) - y); },
                        [this](const RawTouch& t) {
                            UiTouchPhase p = t.phase == TouchPhase::Down   ? UiTouchPhase::Began
                                             : t.phase == TouchPhase::Move ? UiTouchPhase::Moved
                                                                           : UiTouchPhase::Ended;
-                           OnTouch(t.finger, p, t.x, t.y);
+                           OnTouch(t.finger, p, t.x, float(Screen::height()) - t.y);
                        });
 }
 
 void UiSystem::SetScreenSize(int w, int h) {
-    if (w <= 0 || h <= 0) return;
-    screen_ = {float(w), float(h)};
+    Screen::SetSize(w, h);
     stale_ = true;
+}
+
+Vec2 UiSystem::screenSize() const {
+    return {float(Screen::width()), float(Screen::height())};
 }
 
 void UiSystem::Tick(FramePhase phase) {
@@ -90,6 +98,7 @@ int UiSystem::NewBatch(Canvas* c, float scale) {
 
 void UiSystem::Layout() {
     stale_ = false;
+    screen_ = screenSize();
     batchCount_ = 0;
     roots_.clear();
     for (Canvas* c : Canvas::All())
@@ -213,19 +222,19 @@ bool UiSystem::Hittable(const UiDrawItem& it, Vec2 p) const {
 }
 
 Graphic* UiSystem::Raycast(float x, float y) {
-    return RaycastAt({x, touchYFromTop ? screen_.y - y : y});
+    return RaycastAt({x, y});
 }
 
 Graphic* UiSystem::RaycastAt(Vec2 p) {
-    if (stale_) Layout();
+    if (stale_ || screen_ != screenSize()) Layout();
     for (size_t i = items_.size(); i-- > 0;)
         if (Hittable(items_[i], p)) return items_[i].graphic;
     return nullptr;
 }
 
 int UiSystem::RaycastAll(float x, float y, Graphic** out, int max) {
-    if (stale_) Layout();
-    Vec2 p{x, touchYFromTop ? screen_.y - y : y};
+    if (stale_ || screen_ != screenSize()) Layout();
+    Vec2 p{x, y};
     int n = 0;
     for (size_t i = items_.size(); i-- > 0;)
         if (Hittable(items_[i], p)) {
@@ -246,7 +255,6 @@ bool UiSystem::claims(int finger) const {
 bool UiSystem::OnTouch(int finger, UiTouchPhase phase, float x, float y) {
     if (finger < 0 || finger >= kMaxFingers) return false;
     Finger& f = fingers_[finger];
-    if (touchYFromTop) y = screen_.y - y;
     Vec2 p{x, y};
     switch (phase) {
         case UiTouchPhase::Began: {

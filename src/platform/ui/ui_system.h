@@ -4,10 +4,10 @@
 // drawing order: canvases by sortingOrder, ties in tree order, each canvas's elements in tree
 // order. Touches are routed front to back over the same list.
 //
-// Each world has one, made on first use (UiSystem::Get()). Wiring: SetScreenSize() whenever
-// the window size changes; ConnectInput() makes the touch input ask HitTest(x, y) when a
-// finger comes down and, when it is true, give that finger's touches to OnTouch instead of
-// making gestures of them.
+// Each world has one, made on first use (UiSystem::Get(), or when a canvas is enabled). It
+// reads the window size from Screen, installs its drawing as the renderer's interface hook
+// and takes the touches of the world's Input that begin on the interface.
+#include <memory>
 #include <vector>
 
 #include "platform/runtime/object.h"
@@ -19,6 +19,7 @@ namespace rt {
 class Canvas;
 class Graphic;
 class Input;
+class UiRenderer;
 class Button;
 class ScrollView;
 
@@ -48,20 +49,20 @@ class UiSystem : public WorldExtension, public System {
     // The interface of the current world.
     static UiSystem& Get() { return World::Get().Extension<UiSystem>(); }
 
-    // Routes the input's touches through HitTest/OnTouch. Positions are taken as they come:
-    // set touchYFromTop first if the input counts y from the top of the window.
+    // Routes the input's touches through HitTest/OnTouch (the constructor does it for the
+    // world's Input). The input counts y from the top of the window; the interface from the
+    // bottom, like drawing: positions are turned round on the way in.
     void ConnectInput(Input& input);
 
+    // The window size comes from Screen; this sets it there (tests, tools).
     void SetScreenSize(int w, int h);
-    Vec2 screenSize() const { return screen_; }
-    // Touch positions given to HitTest/Raycast/OnTouch count y from the top of the window
-    // when true (drawing and layout always count it from the bottom).
-    bool touchYFromTop = false;
+    Vec2 screenSize() const;
 
     // Lays everything out now (the pass runs this in LateUpdate).
     void Layout();
     const std::vector<UiDrawItem>& drawList() const { return items_; }
 
+    // Positions below are window pixels from the bottom-left.
     // Is there an element at this window pixel that takes touches (visible, raycast target,
     // in interactable and blocking canvas groups, inside its masks)?
     bool HitTest(float x, float y);
@@ -104,7 +105,8 @@ class UiSystem : public WorldExtension, public System {
     void EndTouch(Finger& f, Vec2 p, bool released);
 
     World& world_;
-    Vec2 screen_{540, 960};
+    std::unique_ptr<UiRenderer> drawer_;
+    Vec2 screen_{540, 960};  // at the last layout
     std::vector<Batch> batches_;
     int batchCount_ = 0;
     std::vector<int> order_;

@@ -9,6 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/ui_fixture.h"
+#include "platform/window/screen.h"
 
 namespace rt::test {
 namespace {
@@ -171,15 +172,6 @@ TEST_F(UiSystemTest, DestroyedElementsAreNotHitBeforeTheNextPass) {
     EXPECT_EQ(HitName(270, 480), "back");
 }
 
-TEST_F(UiSystemTest, TouchesCanCountFromTheTop) {
-    Img("low", canvas, {100, 100}, {0, -700});  // 350 px below the centre: y = 130 from bottom
-    Frame();
-    EXPECT_EQ(HitName(270, 130), "low");
-    ui.touchYFromTop = true;
-    EXPECT_EQ(HitName(270, 960 - 130), "low");
-    EXPECT_TRUE(ui.OnTouch(0, UiTouchPhase::Began, 270, 960 - 130));
-}
-
 int gestureStarts = 0;
 void OnGestureStart(const Gesture&) {
     ++gestureStarts;
@@ -187,12 +179,12 @@ void OnGestureStart(const Gesture&) {
 
 // Through the real input path: a touch that begins on a button is the interface's, and
 // never a gameplay gesture; one that begins beside it is the game's, even if it ends on it.
+// The input counts y from the top of the window.
 TEST_F(UiSystemTest, InputGivesInterfaceTouchesToTheInterfaceFirst) {
-    Input& input = world.Extension<Input>();
-    ui.ConnectInput(input);
+    Input& input = world.Extension<Input>();  // connected when the interface was made
     gestureStarts = 0;
     input.onTouchStart.AddListener(&OnGestureStart);
-    RectTransform* r = Element("button", canvas, {200, 200}, {0, -800});  // centre y = 80 px
+    RectTransform* r = Element("button", canvas, {200, 200}, {0, -800});  // 80 px from the bottom
     r->gameObject()->AddComponent<Image>();
     auto* b = r->gameObject()->AddComponent<Button>();
     static int clicks;
@@ -200,32 +192,35 @@ TEST_F(UiSystemTest, InputGivesInterfaceTouchesToTheInterfaceFirst) {
     b->onClick.AddListener(+[] { ++clicks; });
     Frame();
 
-    input.PushTouch(0, TouchPhase::Down, 270, 80);
+    input.PushTouch(0, TouchPhase::Down, 270, 960 - 80);
     Frame();
-    input.PushTouch(0, TouchPhase::Up, 270, 80);
+    input.PushTouch(0, TouchPhase::Up, 270, 960 - 80);
     Frame();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(gestureStarts, 0);
 
-    input.PushTouch(0, TouchPhase::Down, 50, 900);
-    Frame();
-    input.PushTouch(0, TouchPhase::Move, 270, 80);
+    input.PushTouch(0, TouchPhase::Down, 270, 80);  // the mirror image: not the button
     input.PushTouch(0, TouchPhase::Up, 270, 80);
     Frame();
     EXPECT_EQ(gestureStarts, 1);
-    EXPECT_EQ(clicks, 1);
 
-    // An input that counts y from the top: the same button is at 960 - 80.
-    ui.touchYFromTop = true;
-    input.PushTouch(0, TouchPhase::Down, 270, 80);
-    input.PushTouch(0, TouchPhase::Up, 270, 80);
+    input.PushTouch(0, TouchPhase::Down, 50, 300);
+    Frame();
+    input.PushTouch(0, TouchPhase::Move, 270, 960 - 80);
+    input.PushTouch(0, TouchPhase::Up, 270, 960 - 80);
     Frame();
     EXPECT_EQ(gestureStarts, 2);
-    input.PushTouch(0, TouchPhase::Down, 270, 880);
-    input.PushTouch(0, TouchPhase::Up, 270, 880);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiSystemTest, FollowsTheWindowSize) {
+    Image* corner = Img("corner", canvas, {100, 100});
+    corner->gameObject()->GetComponent<RectTransform>()->SetAnchor({1, 1});
     Frame();
-    EXPECT_EQ(clicks, 2);
-    EXPECT_EQ(gestureStarts, 2);
+    EXPECT_TRUE(ui.HitTest(540 - 5, 960 - 5));
+    Screen::SetSize(1080, 1920);  // the window grew: hit tests see it before the next frame
+    EXPECT_FALSE(ui.HitTest(540 - 5, 960 - 5));
+    EXPECT_TRUE(ui.HitTest(1080 - 5, 1920 - 5));
 }
 
 }  // namespace

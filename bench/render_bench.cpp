@@ -23,6 +23,9 @@
 #include "platform/runtime/world.h"
 #include "platform/window/window.h"
 
+// The compiler cannot tell that the operator new below is ours and pairs with free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 // Counts C++ heap allocations so the benchmark can show that a steady frame makes none.
 static std::atomic<long> g_allocs{0};
 void* operator new(std::size_t n) {

@@ -9,6 +9,7 @@ packages=(
   libbenchmark-dev                      # benchmarks
   libsdl2-dev                           # window, input, audio device
   libgles-dev libegl-dev                # OpenGL ES 3.0 rendering
+  libegl-mesa0 libgl1-mesa-dri          # software rendering (llvmpipe) when there is no GPU
   libstb-dev                            # font rasterising (stb_truetype) and PNG writing
   libfontconfig-dev                     # finding installed fonts
   fonts-dejavu-core fonts-comfortaa fonts-font-awesome   # text, display and icon faces

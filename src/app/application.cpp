@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "app/static_state.h"
 #include "core/util.h"
@@ -11,6 +12,14 @@
 
 std::string Application::PrefsPath(const std::string& dataDir) {
     return dataDir + "/prefs";  // where the desktop services keep it
+}
+
+std::string Application::DefaultTranslationsDir() {
+#ifdef POGWARD_ASSETS_DIR
+    const std::string built = std::string(POGWARD_ASSETS_DIR) + "/translations";
+    if (std::filesystem::is_directory(built)) return built;
+#endif
+    return "assets/translations";
 }
 
 void Application::Apply(rt::PreferenceStore& store, const std::vector<PrefAssignment>& prefs) {
@@ -36,6 +45,9 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
         rt::DesktopServicesConfig dc;
         dc.dataDir = config_.dataDir;
         dc.device = config_.device;
+        dc.language = config_.language;
+        dc.translationsDir =
+            config_.translationsDir.empty() ? DefaultTranslationsDir() : config_.translationsDir;
         desktop_ = std::make_unique<rt::DesktopServices>(dc);
         desktop_->Install();
         prefs_ = &desktop_->prefs;

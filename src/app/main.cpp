@@ -6,6 +6,8 @@
 
 #include "app/application.h"
 #include "app/options.h"
+#include "app/visible_run.h"
+#include "platform/window/screen.h"
 #include "app/session.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/pref_codec.h"
@@ -27,6 +29,11 @@ int PrintPrefs(const std::string& dataDir, const std::vector<PrefAssignment>& se
         std::printf("%s\t%s\t%s\n", key.c_str(), rt::PrefTypeName(value),
                     rt::PrefValueText(value).c_str());
     return 0;
+}
+
+// A window run without --seed plays a new road each time.
+uint64_t TimeSeed() {
+    return uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) & 0x7fffffff;
 }
 
 }  // namespace
@@ -56,29 +63,61 @@ int main(int argc, char** argv) {
     const std::string& dataDir = *dir;
     if (o.printPrefs) return PrintPrefs(dataDir, o.setPrefs);
 
-    const bool paced = !o.headless;
-    if (!o.headless) std::fputs("pogward: no window in this build yet; running headless\n", stderr);
+    if (o.headless && o.display.offscreen) {
+        std::fprintf(stderr, "pogward: --headless and --offscreen exclude each other\n%s", Usage());
+        return 2;
+    }
+    if (o.headless && !o.display.screenshotFile.empty()) {
+        std::fprintf(stderr, "pogward: --screenshot needs a window or --offscreen\n%s", Usage());
+        return 2;
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+
+    // A picture when we can have one; otherwise the same game, headless.
+    VisibleRun visible;
+    bool shown = false;
+    if (!o.headless) {
+        shown = visible.Open(o.display);
+        if (!shown) {
+            if (o.display.offscreen || !o.display.screenshotFile.empty()) {
+                std::fputs("pogward: offscreen rendering is not available here\n", stderr);
+                return 1;
+            }
+            std::fputs("pogward: no window could be opened; running headless in real time\n",
+                       stderr);
+        }
+    }
+    if (!shown) rt::Screen::SetSize(o.display.windowWidth, o.display.windowHeight);
+    const bool paced = !o.headless && !shown;
 
     int status = 0;
     AppConfig cfg;
     cfg.dataDir = dataDir;
     cfg.fps = o.fps;
-    cfg.seed = o.seed.value_or(1);
+    cfg.seed = o.seed.value_or(o.headless || o.display.offscreen ? 1 : TimeSeed());
     cfg.apiLevel = o.apiLevel;
     cfg.kit.cohort = o.cohort;
     cfg.kit.ads = o.ads;
     cfg.kit.watchVideos = o.watchVideos;
     cfg.setPrefs = o.setPrefs;
+    cfg.language = o.display.lang;
+    if (o.display.dpi > 0) cfg.device.dpi = o.display.dpi;
+    cfg.device.screenWidth = o.display.windowWidth;
+    cfg.device.screenHeight = o.display.windowHeight;
     {
         Application app(cfg);
         session.Attach(app, cfg.seed);
+        if (shown) visible.Attach(app);
         auto next = std::chrono::steady_clock::now();
         const auto frame = std::chrono::duration<double>(app.step());
         while (!g_stop && !app.world().quitRequested && !session.Done() &&
                (o.seconds < 0 || app.world().clock().realTime + 1e-9 < o.seconds)) {
+            if (shown) {
+                if (!visible.RunFrame()) break;
+                continue;
+            }
             app.Step();
             if (paced) {
                 next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
@@ -86,6 +125,8 @@ int main(int argc, char** argv) {
             }
         }
         if (!session.Finish(app)) status = 1;
+        if (shown && !visible.Finish()) status = 1;
+        visible.Detach();
     }
     return status;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/display_options.h"
 #include "app/run_options.h"
 #include "platform/storage/preference_store.h"
 
@@ -26,7 +27,8 @@ struct Options {
     bool watchVideos = true;
     int apiLevel = 33;
     bool help = false;
-    RunOptions run;  // runs, autoplay, continue, input, summary
+    RunOptions run;          // runs, autoplay, continue, input, summary
+    DisplayOptions display;  // window, offscreen, screenshot, stats, dpi, language
 };
 
 // False with a one-line message in `error` when the command line is wrong.

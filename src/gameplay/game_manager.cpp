@@ -1,6 +1,9 @@
 // The run controller's creation, start-up sequence, first touch and mode switches.
 #include "gameplay/game_manager.h"
 
+#include "race/race_field.h"
+#include "race/race_links.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -45,6 +48,14 @@ bool GameManager::CountingChallenge() {
 
 void GameManager::Awake() {
     instance = this;
+    // The race reads the ball through this run controller and ends a lost race with it.
+    RaceLinks::playerRoot = [] { return instance ? instance->playerParent : nullptr; };
+    RaceLinks::playerSphere = [] { return instance ? instance->playerSphere : nullptr; };
+    RaceLinks::gameOver = [](bool fall) {
+        if (!instance) return;
+        instance->pendingEnding_ = RunEnding::RaceLost;
+        instance->GameOver(fall);
+    };
     Player* player = Player::instance;
     if (!player) return;
     playerParent = player->transform();
@@ -226,6 +237,9 @@ void GameManager::AnimationCameraStart_OnUpdate() {
 }
 
 void GameManager::AnimationCameraStart_OnComplete() {
+    // A road laid by an early mode announcement is replaced by the start-up's own a frame
+    // later: a touch in between would start a run on a road about to be swept away.
+    SpawnStartPlatformsDONE = false;
     SubscribeTouch();
     canContinueStart = true;
 }
@@ -281,11 +295,7 @@ void GameManager::OnSelectChallenge(ChallengeLevel*) {
     rt::Time::SetTimeScale(1);  // no slow or fast game types without the challenge grid
 }
 
-// Only the endless field exists so far: no bots are handed out.
-void GameManager::InitRace() {
-    if (isGameOver) return;
-    if (PoolManager::instance) PoolManager::instance->GetBots(-1);
-}
+void GameManager::InitRace() { RaceField::For(this)->InitRace(this, isGameOver); }
 
 void GameManager::Update() {
     if (!playerParent || !playerSphere) return;

@@ -9,6 +9,8 @@
 #include "core/util.h"
 #include "economy/continue_manager.h"
 #include "gameplay/game_manager.h"
+
+#include "race/race_endings.h"
 #include "gameplay/road_content.h"
 #include "gameplay/run_view.h"
 #include "level/platform.h"
@@ -202,7 +204,7 @@ void GameManager::WaitForTouchForRestart(const rt::Gesture&) {
 void GameManager::FinishRun(RunEnding ending) {
     result.mode = GlobalVariable::isRaceMode() ? "race" : "endless";
     result.level = levelAtStart_;
-    result.score = point;
+    result.score = GlobalVariable::isRaceMode() ? RaceEndings::RaceScore() : point;
     result.diamondsGained = diamond - diamondsAtStart_;
     result.ending = ending;
     result.seconds = gameIsStarted ? rt::Time::realtimeSinceStartup() - startRealTime_ : 0;
@@ -224,7 +226,7 @@ void GameManager::GameOver(bool withFallAnimation) {
     Swallow([&] { QuivraKit::OnGameFinished(point); });
     Swallow([&] { EventManager::OnGameOver(point, alreadyShowContinuePopup); });
     Util::SetDiamond(diamond);
-    Util::SetLastScore(GlobalVariable::isRaceMode() ? 300 * GlobalVariable::RACE_LEVEL() : point);
+    Util::SetLastScore(GlobalVariable::isRaceMode() ? RaceEndings::RaceScore() : point);
     FinishRun(pendingEnding_);
     StopAllTweens();
     SetShadowVisible(playerShadow, false);

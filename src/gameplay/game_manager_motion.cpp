@@ -5,6 +5,9 @@
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "gameplay/game_manager.h"
+
+#include "race/race_endings.h"
+#include "race/race_field.h"
 #include "gameplay/road_content.h"
 #include "gameplay/run_view.h"
 #include "level/platform.h"
@@ -114,9 +117,17 @@ void GameManager::PlayerMove() {
         if (bounceCount == GlobalVariable::GetNumberOfPlatformRaceMode() + 1) {
             StopAllTweens();
             rt::Time::SetTimeScale(0);
-            if (CheckIfPlayerIsGrounded()) {
+            const bool first = !GlobalVariable::isRaceMode() || RaceEndings::PlayerIsFirst();
+            if (first && CheckIfPlayerIsGrounded()) {
                 if (RunView::menu) RunView::menu->SetRaceText("YOU WIN");
+                RaceEndings::SetRaceText("YOU WIN");
                 SuccessRace();
+            } else if (!first) {
+                // A bot got there first: no reward, no fall, the run ends a second later.
+                if (RunView::menu) RunView::menu->SetRaceText("YOU LOSE");
+                RaceEndings::SetRaceText("YOU LOSE");
+                pendingEnding_ = RunEnding::RaceLost;
+                rt::DelayedCall(1.0f, [this] { GameOver(false); }, this).SetRealClock();
             } else if (RunView::menu) {
                 // Beside the flag platform: the landing test has started the fall sequence,
                 // which ends the run (or continues it on the flag platform).
@@ -131,6 +142,7 @@ void GameManager::PlayerMove() {
     CheckCollision();
     CheckIfPlayerIsGrounded();
     AnimShadow();
+    if (RaceField::instance) RaceField::instance->UpdateRanking();
 
     if (GlobalVariable::listPlatform.empty()) return;  // nothing ahead (cannot happen on a road)
     _plt = lastRemovedPlatform = GlobalVariable::listPlatform.front();
@@ -180,6 +192,7 @@ void GameManager::PlayerMove() {
 
 void GameManager::PlayerFall() {
     if (isGameOver) return;
+    if (RaceField::instance) RaceField::instance->UpdateRanking();
     CheckCollision();
     if (isGameOver) return;
     const float d = GlobalVariable::isFeverMode ? GlobalVariable::maxSpeedBounceInSeconds()

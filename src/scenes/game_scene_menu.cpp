@@ -11,6 +11,7 @@
 #include "platform/ui/ui_objects.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
+#include "scenes/race_screens.h"
 #include "shell/canvas_menu_manager.h"
 
 namespace L = MenuLayout;
@@ -126,6 +127,7 @@ CanvasMenuManager* BuildMenu(rt::World& w) {
     menu->myCanvasGroup = group;
     BuildTitle(w, *menu, root);
     BuildHud(w, *menu, root);
+    BuildRaceScreens(w, root, menu->centerButtonParent->gameObject());
     return menu;
 }
 

@@ -9,6 +9,9 @@
 #include "platform/runtime/world.h"
 #include "publisher/quivra_kit_ab_testing.h"
 #include "race/bot.h"
+#include "race/race_wiring.h"
+#include "scenes/characters.h"
+#include "scenes/templates/bot_template.h"
 #include "scenes/templates/platform_template.h"
 #include "shell/do_hide_when_load_done.h"
 #include "shell/load_next_scene.h"
@@ -36,7 +39,10 @@ rt::SceneObject* MakePlatformTemplate(rt::World& w) {
     return Templates::Platform(w);
 }
 rt::SceneObject* MakeBotTemplate(rt::World& w) {
-    return Template<Bot>(w, "Bot");
+    // Bots wear the character models, so those exist before the first bot is dressed.
+    Characters::RegisterAll(w);
+    RaceWiring::LinkRoadAndChallenges();
+    return Templates::Bot(w);
 }
 rt::SceneObject* MakeTextScoreTemplate(rt::World& w) {
     return Template<PoolManagerElementTextScore>(w, "TextScore");

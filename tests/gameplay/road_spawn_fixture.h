@@ -3,6 +3,8 @@
 // along it so platforms leave behind it and new ones are laid; the road log is read back.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -63,7 +65,9 @@ class RoadTest : public GameTest {
         cfg.setPrefs.push_back({race ? "RACE_LEVEL" : "ENDLESS_LEVEL", level});
         cfg.setPrefs.push_back({"IS_RACE_MODE", race ? 1 : 0});
         StartToGameScene(cfg);
-        path = ::testing::TempDir() + "road_" + std::to_string(seed) + ".csv";
+        // One file per test process: ctest runs the road tests side by side.
+        path = ::testing::TempDir() + "road_" + std::to_string(getpid()) + "_" +
+               std::to_string(seed) + ".csv";
         EXPECT_TRUE(RoadLog::Open(path));
         GameManager* gm = GameManager::instance;
         EXPECT_NE(gm, nullptr);

@@ -34,7 +34,7 @@ uint8_t ToByte(float v) {
 }
 
 // Starts a new batch when the texture or the clip changes.
-void UseBatch(batch::TexKind kind, TextureId image) {
+void UseBatch(batch::TexKind kind, TextureId image, uint8_t program) {
     State& s = S();
     const bool clip = s.clipDepth > 0;
     Rect c = clip ? s.clips[size_t(s.clipDepth - 1)] : Rect{};
@@ -43,10 +43,11 @@ void UseBatch(batch::TexKind kind, TextureId image) {
     if (!s.batches.empty()) {
         auto& b = s.batches.back();
         bool sameClip = b.clip == clip && (!clip || std::equal(cr, cr + 4, b.clipRect));
-        if (b.kind == kind && b.image == image && sameClip) return;
+        if (b.kind == kind && b.image == image && b.program == program && sameClip) return;
         if (b.quadCount == 0) {
             b.kind = kind;
             b.image = image;
+            b.program = program;
             b.clip = clip;
             std::copy(cr, cr + 4, b.clipRect);
             return;
@@ -56,6 +57,7 @@ void UseBatch(batch::TexKind kind, TextureId image) {
     b.firstQuad = uint32_t(s.verts.size() / 4);
     b.kind = kind;
     b.image = image;
+    b.program = program;
     b.clip = clip;
     std::copy(cr, cr + 4, b.clipRect);
     s.batches.push_back(b);
@@ -340,7 +342,8 @@ void PopClip() {
 
 void DrawShape(const Rect& r, const Shape& sh, Color c, const Fill& fill) {
     if (!S().open || c.a <= 0 || (fill.method != FillMethod::None && fill.amount <= 0)) return;
-    UseBatch(batch::TexKind::White, 0);
+    const uint8_t withFill = fill.method != FillMethod::None ? 3 : 0;
+    UseBatch(batch::TexKind::White, 0, uint8_t(1 + withFill));
     QuadParams p;
     p.mode = sh.kind == ShapeKind::Ellipse ? batch::kEllipse : batch::kRoundBox;
     p.radius = sh.kind == ShapeKind::RoundedRect ? sh.radius : 0;
@@ -369,10 +372,11 @@ void DrawRing(Vec2 ctr, float radius, float thickness, Color c, const Fill& fill
 
 void DrawImage(const Rect& r, TextureId tex, Color tint, const Fill& fill, Rect uv) {
     if (!S().open || tint.a <= 0 || (fill.method != FillMethod::None && fill.amount <= 0)) return;
+    const uint8_t withFill = fill.method != FillMethod::None ? 3 : 0;
     if (tex && batch::GetTexture(tex))
-        UseBatch(batch::TexKind::Image, tex);
+        UseBatch(batch::TexKind::Image, tex, withFill);
     else
-        UseBatch(batch::TexKind::White, 0);
+        UseBatch(batch::TexKind::White, 0, withFill);
     QuadParams p;
     p.fill = fill;
     Quad(r.x, r.y, r.xMax(), r.yMax(), uv.x, uv.y, uv.xMax(), uv.yMax(), tint, p);
@@ -405,7 +409,7 @@ void DrawText(std::string_view t, const Rect& box, const TextStyle& st) {
                 : st.valign == VAlign::Bottom ? box.y + blockH
                                               : box.y + (box.h + blockH) * 0.5f;
     const float toBase = LineTopToBaseline(st.font, st.size, lineH);
-    UseBatch(batch::TexKind::Atlas, 0);
+    UseBatch(batch::TexKind::Atlas, 0, 2);
     auto lineX = [&](const Line& l) {
         return st.halign == HAlign::Left    ? box.x
                : st.halign == HAlign::Right ? box.xMax() - l.width

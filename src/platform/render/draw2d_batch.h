@@ -26,6 +26,7 @@ struct Batch {
     uint32_t firstQuad = 0, quadCount = 0;
     TexKind kind = TexKind::White;
     TextureId image = 0;
+    uint8_t program = 0;  // 0 textured, 1 shape, 2 text; +3 with a fill amount
     bool clip = false;
     int clipRect[4] = {0, 0, 0, 0};  // x, y, w, h in window pixels
 };

@@ -100,15 +100,15 @@ Backend::~Backend() {
         t.gl = 0;
         t.uploadedVersion = 0;
     }
-    GLuint bufs[3] = {quadVbo_, uiVbo_, quadIbo_};
-    glDeleteBuffers(3, bufs);
+    GLuint bufs[4] = {quadVbo_, uiVbo_, quadIbo_, instanceVbo_};
+    glDeleteBuffers(4, bufs);
     GLuint vaos[2] = {quadVao_, uiVao_};
     glDeleteVertexArrays(2, vaos);
     GLuint texs[2] = {whiteTex_, atlasTex_};
     glDeleteTextures(2, texs);
-    glDeleteProgram(meshProg_);
-    glDeleteProgram(quadProg_);
-    glDeleteProgram(uiProg_);
+    for (GLuint p : meshProg_) glDeleteProgram(p);
+    for (GLuint p : quadProg_) glDeleteProgram(p);
+    for (GLuint p : uiProg_) glDeleteProgram(p);
     // Meshes still holding buffers of this context will upload again in the next one.
     if (g_liveBackend == id_) g_liveBackend = 0;
 }
@@ -119,19 +119,31 @@ bool Backend::Init() {
         log::Error("render: no GL context");
         return false;
     }
-    meshProg_ = Program(shaders::kMeshVs, shaders::kMeshFs, shaders::kFogFn, nullptr);
-    quadProg_ = Program(shaders::kQuadVs, shaders::kQuadFs, shaders::kFogFn, nullptr);
-    uiProg_ = Program(shaders::kUiVs, shaders::kUiFs, nullptr, nullptr);
-    if (!meshProg_ || !quadProg_ || !uiProg_) return false;
-
     auto U = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    ml_ = {U(meshProg_, "uViewProj"),   U(meshProg_, "uView"),     U(meshProg_, "uModel"),
-           U(meshProg_, "uNormalMat"),  U(meshProg_, "uColor"),    U(meshProg_, "uLightDir"),
-           U(meshProg_, "uLightColor"), U(meshProg_, "uAmbient"),  U(meshProg_, "uLit"),
-           U(meshProg_, "uFog"),        U(meshProg_, "uFogColor"), U(meshProg_, "uTex")};
-    ql_ = {U(quadProg_, "uViewProj"), U(quadProg_, "uView"), U(quadProg_, "uFog"),
-           U(quadProg_, "uFogColor"), U(quadProg_, "uTex")};
-    ul_ = {U(uiProg_, "uScreen"), U(uiProg_, "uTex")};
+    static const char* kMeshDefs[2] = {"", "#define TEXTURED 1\n"};
+    for (int v = 0; v < 2; ++v) {
+        const std::string vsDefs = std::string(kMeshDefs[v]) + shaders::kFogFn;
+        GLuint p = meshProg_[v] =
+            Program(shaders::kMeshVs, shaders::kMeshFs, vsDefs.c_str(), kMeshDefs[v]);
+        if (!p) return false;
+        ml_[v] = {U(p, "uViewProj"),   U(p, "uView"),     U(p, "uLightDir"),
+                  U(p, "uLightColor"), U(p, "uAmbient"),  U(p, "uLit"),
+                  U(p, "uFog"),        U(p, "uFogColor"), U(p, "uTex")};
+    }
+    static const char* kQuadDefs[2] = {"", "#define TEXT 1\n"};
+    for (int v = 0; v < 2; ++v) {
+        GLuint p = quadProg_[v] =
+            Program(shaders::kQuadVs, shaders::kQuadFs, shaders::kFogFn, kQuadDefs[v]);
+        if (!p) return false;
+        ql_[v] = {U(p, "uViewProj"), U(p, "uView"), U(p, "uFog"), U(p, "uFogColor"), U(p, "uTex")};
+    }
+    static const char* kUiKinds[3] = {"", "#define SHAPE 1\n", "#define TEXT 1\n"};
+    for (int v = 0; v < kUiVariants; ++v) {
+        std::string defs = std::string(kUiKinds[v % 3]) + (v >= 3 ? "#define FILL 1\n" : "");
+        GLuint p = uiProg_[v] = Program(shaders::kUiVs, shaders::kUiFs, nullptr, defs.c_str());
+        if (!p) return false;
+        ul_[v] = {U(p, "uScreen"), U(p, "uTex")};
+    }
 
     glGenTextures(1, &whiteTex_);
     glBindTexture(GL_TEXTURE_2D, whiteTex_);
@@ -141,6 +153,7 @@ bool Backend::Init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     glGenBuffers(1, &quadIbo_);
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &quadVao_);
     glGenBuffers(1, &quadVbo_);
     glBindVertexArray(quadVao_);
@@ -233,19 +246,23 @@ void Backend::Clear(bool color, Color c, bool depth) {
 void Backend::SetScene(const SceneParams& p) {
     scene_ = p;
     const float fog[4] = {p.fog ? 1.0f : 0.0f, float(p.fogMode), p.fogA, p.fogB};
-    glUseProgram(meshProg_);
-    glUniformMatrix4fv(ml_.viewProj, 1, GL_FALSE, p.viewProj.m);
-    glUniformMatrix4fv(ml_.view, 1, GL_FALSE, p.view.m);
-    glUniform3f(ml_.lightDir, p.lightDir.x, p.lightDir.y, p.lightDir.z);
-    glUniform3f(ml_.lightColor, p.lightColor.r, p.lightColor.g, p.lightColor.b);
-    glUniform3f(ml_.ambient, p.ambient.r, p.ambient.g, p.ambient.b);
-    glUniform4fv(ml_.fog, 1, fog);
-    glUniform1i(ml_.tex, 0);
-    glUseProgram(quadProg_);
-    glUniformMatrix4fv(ql_.viewProj, 1, GL_FALSE, p.viewProj.m);
-    glUniformMatrix4fv(ql_.view, 1, GL_FALSE, p.view.m);
-    glUniform4fv(ql_.fog, 1, fog);
-    glUniform1i(ql_.tex, 0);
+    for (int v = 0; v < 2; ++v) {
+        const MeshLoc& l = ml_[v];
+        glUseProgram(meshProg_[v]);
+        glUniformMatrix4fv(l.viewProj, 1, GL_FALSE, p.viewProj.m);
+        glUniformMatrix4fv(l.view, 1, GL_FALSE, p.view.m);
+        glUniform3f(l.lightDir, p.lightDir.x, p.lightDir.y, p.lightDir.z);
+        glUniform3f(l.lightColor, p.lightColor.r, p.lightColor.g, p.lightColor.b);
+        glUniform3f(l.ambient, p.ambient.r, p.ambient.g, p.ambient.b);
+        glUniform4fv(l.fog, 1, fog);
+        glUniform1i(l.tex, 0);
+        const QuadLoc& q = ql_[v];
+        glUseProgram(quadProg_[v]);
+        glUniformMatrix4fv(q.viewProj, 1, GL_FALSE, p.viewProj.m);
+        glUniformMatrix4fv(q.view, 1, GL_FALSE, p.view.m);
+        glUniform4fv(q.fog, 1, fog);
+        glUniform1i(q.tex, 0);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Generators wind outward faces so that, after the view's handedness flip, they run
@@ -289,6 +306,15 @@ void Backend::Upload(const Mesh& m) {
     Attrib(1, 3, GL_FLOAT, false, s, offsetof(MeshVertex, normal));
     Attrib(2, 2, GL_FLOAT, false, s, offsetof(MeshVertex, uv));
     Attrib(3, 4, GL_FLOAT, false, s, offsetof(MeshVertex, color));
+    // Instance attributes come from the shared instance buffer, refilled for each draw.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    constexpr size_t is = sizeof(Instance);
+    for (int c = 0; c < 4; ++c)
+        Attrib(4 + c, 4, GL_FLOAT, false, is, offsetof(Instance, model) + 16 * c);
+    for (int c = 0; c < 3; ++c)
+        Attrib(8 + c, 3, GL_FLOAT, false, is, offsetof(Instance, normal) + 12 * c);
+    Attrib(11, 4, GL_FLOAT, false, is, offsetof(Instance, color));
+    for (int a = 4; a < 12; ++a) glVertexAttribDivisor(GLuint(a), 1);
     g.version = m.version();
     g.context = id_;
 }
@@ -338,31 +364,39 @@ uint32_t Backend::AtlasTexture() {
     return atlasTex_;
 }
 
-void Backend::DrawMesh(const Mesh& m, const Mat4& model, const Material& mat) {
-    if (m.indices.empty()) return;
+void Backend::MakeInstance(const Mat4& model, Color c, Instance& out) {
+    std::copy(model.m, model.m + 16, out.model);
+    NormalMatrix(model, out.normal);
+    out.color[0] = c.r;
+    out.color[1] = c.g;
+    out.color[2] = c.b;
+    out.color[3] = c.a;
+}
+
+void Backend::DrawMesh(const Mesh& m, const Instance* inst, size_t n, const Material& mat) {
+    if (m.indices.empty() || n == 0) return;
     Upload(m);
-    glUseProgram(meshProg_);
-    float nm[9];
-    NormalMatrix(model, nm);
-    glUniformMatrix4fv(ml_.model, 1, GL_FALSE, model.m);
-    glUniformMatrix3fv(ml_.normalMat, 1, GL_FALSE, nm);
-    glUniform4f(ml_.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-    glUniform1f(ml_.lit, mat.lit ? 1.0f : 0.0f);
+    const int v = mat.texture && draw2d::batch::GetTexture(mat.texture) ? 1 : 0;
+    const MeshLoc& ml = ml_[v];
+    glUseProgram(meshProg_[v]);
+    glUniform1f(ml.lit, mat.lit ? 1.0f : 0.0f);
     const float fog[4] = {scene_.fog && mat.fog ? 1.0f : 0.0f, float(scene_.fogMode), scene_.fogA,
                           scene_.fogB};
-    glUniform4fv(ml_.fog, 1, fog);
+    glUniform4fv(ml.fog, 1, fog);
     // Additive glows fade to nothing in fog rather than to the fog colour.
     Color fc = mat.blend == BlendMode::Additive ? Color::Black() : scene_.fogColor;
-    glUniform3f(ml_.fogColor, fc.r, fc.g, fc.b);
+    glUniform3f(ml.fogColor, fc.r, fc.g, fc.b);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, mat.texture ? ImageTexture(mat.texture) : whiteTex_);
+    glBindTexture(GL_TEXTURE_2D, v ? ImageTexture(mat.texture) : whiteTex_);
     SetBlend(mat.blend);
     if (mat.doubleSided)
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
     glBindVertexArray(m.gpu.vao);
-    glDrawElements(GL_TRIANGLES, GLsizei(m.indices.size()), GL_UNSIGNED_SHORT, nullptr);
+    UploadDynamic(instanceVbo_, instanceBytes_, inst, n * sizeof(Instance));
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(m.indices.size()), GL_UNSIGNED_SHORT, nullptr,
+                            GLsizei(n));
 }
 
 void Backend::DrawQuads(const QuadVertex* v, size_t quads, QuadTex tex, draw2d::TextureId image,
@@ -372,12 +406,14 @@ void Backend::DrawQuads(const QuadVertex* v, size_t quads, QuadTex tex, draw2d::
     GLuint t = tex == QuadTex::Atlas   ? AtlasTexture()
                : tex == QuadTex::Image ? ImageTexture(image)
                                        : whiteTex_;
-    glUseProgram(quadProg_);
+    const int variant = tex == QuadTex::Atlas ? 1 : 0;
+    const QuadLoc& ql = ql_[variant];
+    glUseProgram(quadProg_[variant]);
     const float f[4] = {scene_.fog && fog ? 1.0f : 0.0f, float(scene_.fogMode), scene_.fogA,
                         scene_.fogB};
-    glUniform4fv(ql_.fog, 1, f);
+    glUniform4fv(ql.fog, 1, f);
     Color fc = blend == BlendMode::Additive ? Color::Black() : scene_.fogColor;
-    glUniform3f(ql_.fogColor, fc.r, fc.g, fc.b);
+    glUniform3f(ql.fogColor, fc.r, fc.g, fc.b);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, t);
     SetBlend(blend);
@@ -399,9 +435,7 @@ void Backend::Draw2d(int width, int height) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(uiProg_);
-    glUniform2f(ul_.screen, float(width), float(height));
-    glUniform1i(ul_.tex, 0);
+    int current = -1;
     glBindVertexArray(uiVao_);
     UploadDynamic(uiVbo_, uiVboBytes_, verts.data(), verts.size() * sizeof(verts[0]));
     glActiveTexture(GL_TEXTURE0);
@@ -411,6 +445,12 @@ void Backend::Draw2d(int width, int height) {
         GLuint t = b.kind == TexKind::Atlas   ? atlas
                    : b.kind == TexKind::Image ? ImageTexture(b.image)
                                               : whiteTex_;
+        if (b.program != current) {
+            current = b.program;
+            glUseProgram(uiProg_[current]);
+            glUniform2f(ul_[current].screen, float(width), float(height));
+            glUniform1i(ul_[current].tex, 0);
+        }
         glBindTexture(GL_TEXTURE_2D, t);
         if (b.clip) {
             glEnable(GL_SCISSOR_TEST);

@@ -50,7 +50,14 @@ class Backend {
     void BeginFrame(int width, int height);
     void Clear(bool color, Color c, bool depth);
     void SetScene(const SceneParams& p);
-    void DrawMesh(const Mesh& m, const Mat4& model, const Material& mat);
+    // One mesh at many places: n instances sharing mat's state, each with its own colour.
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float color[4];
+    };
+    static void MakeInstance(const Mat4& model, Color c, Instance& out);
+    void DrawMesh(const Mesh& m, const Instance* inst, size_t n, const Material& mat);
     // World quads: four vertices each, drawn with one state.
     void DrawQuads(const QuadVertex* v, size_t quadCount, QuadTex tex, draw2d::TextureId image,
                    BlendMode blend, bool fog);
@@ -69,21 +76,25 @@ class Backend {
 
     bool ok_ = false;
     uint32_t id_ = 0;
-    uint32_t meshProg_ = 0, quadProg_ = 0, uiProg_ = 0;
+    // Shader variants instead of branches: a software rasteriser pays for both sides of a
+    // branch, so each kind of pixel gets a program of its own.
+    static constexpr int kUiVariants = 6;  // {textured, shape, text} x {no fill, fill}
+    uint32_t meshProg_[2] = {}, quadProg_[2] = {}, uiProg_[kUiVariants] = {};
+    uint32_t instanceVbo_ = 0;
+    size_t instanceBytes_ = 0;
     uint32_t quadVao_ = 0, quadVbo_ = 0, uiVao_ = 0, uiVbo_ = 0, quadIbo_ = 0;
     size_t quadVboBytes_ = 0, uiVboBytes_ = 0, quadIndexCount_ = 0;
     uint32_t whiteTex_ = 0, atlasTex_ = 0, atlasVersion_ = 0;
     SceneParams scene_;
     struct MeshLoc {
-        int viewProj, view, model, normalMat, color, lightDir, lightColor, ambient, lit, fog,
-            fogColor, tex;
-    } ml_{};
+        int viewProj, view, lightDir, lightColor, ambient, lit, fog, fogColor, tex;
+    } ml_[2]{};
     struct QuadLoc {
         int viewProj, view, fog, fogColor, tex;
-    } ql_{};
+    } ql_[2]{};
     struct UiLoc {
         int screen, tex;
-    } ul_{};
+    } ul_[kUiVariants]{};
 };
 
 }  // namespace rt::gl

@@ -16,41 +16,62 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
+// Per instance: model matrix, normal matrix and colour.
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec3 iNormal0;
+layout(location = 9) in vec3 iNormal1;
+layout(location = 10) in vec3 iNormal2;
+layout(location = 11) in vec4 iColor;
 uniform mat4 uViewProj;
 uniform mat4 uView;
-uniform mat4 uModel;
-uniform mat3 uNormalMat;
-uniform vec4 uColor;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform float uLit;
+uniform vec3 uFogColor;
 out vec4 vColor;
+#ifdef TEXTURED
 out vec2 vUV;
 out float vFog;
+#endif
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
     gl_Position = uViewProj * world;
-    vec3 n = normalize(uNormalMat * aNormal);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
-    vec4 base = uColor * aColor;
+    vec4 base = iColor * aColor;
     vColor = vec4(mix(base.rgb, base.rgb * light, uLit), base.a);
+    float fog = FogFactor(-(uView * world).z);
+#ifdef TEXTURED
     vUV = aUV;
-    vFog = FogFactor(-(uView * world).z);
+    vFog = fog;
+#else
+    // Without a texture the fog can be applied per vertex: one varying less per pixel.
+    vColor.rgb = mix(uFogColor, vColor.rgb, fog);
+#endif
 }
 )";
 
 inline constexpr const char* kMeshFs = R"(
 precision mediump float;
 in vec4 vColor;
+#ifdef TEXTURED
 in vec2 vUV;
 in float vFog;
 uniform sampler2D uTex;
-uniform vec3 uFogColor;
+uniform highp vec3 uFogColor;  // shared with the vertex stage
+#endif
 out vec4 oColor;
 void main() {
+#ifdef TEXTURED
     vec4 c = vColor * texture(uTex, vUV);
     oColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
+#else
+    oColor = vColor;
+#endif
 }
 )";
 
@@ -84,14 +105,13 @@ uniform sampler2D uTex;
 uniform vec3 uFogColor;
 out vec4 oColor;
 void main() {
-    vec4 c;
-    if (vMode.x > 1.5) {
-        float s = texture(uTex, vUV).r;
-        float w = max(fwidth(s) * 0.7, 1e-3);
-        c = vec4(vColor.rgb, vColor.a * smoothstep(vMode.y - w, vMode.y + w, s));
-    } else {
-        c = vColor * texture(uTex, vUV);
-    }
+#ifdef TEXT
+    float s = texture(uTex, vUV).r;
+    float w = max(fwidth(s) * 0.7, 1e-3);
+    vec4 c = vec4(vColor.rgb, vColor.a * smoothstep(vMode.y - w, vMode.y + w, s));
+#else
+    vec4 c = vColor * texture(uTex, vUV);
+#endif
     if (c.a < 0.004) discard;
     oColor = vec4(mix(uFogColor, c.rgb, vFog), c.a);
 }
@@ -135,6 +155,7 @@ uniform sampler2D uTex;
 out vec4 oColor;
 const float kTau = 6.2831853;
 
+#ifdef FILL
 float FillMask() {
     int m = int(vFill.x + 0.5);
     if (m == 0) return 1.0;
@@ -151,32 +172,33 @@ float FillMask() {
     if (a < 0.0) a += kTau;
     return step(a / kTau, amount);
 }
+#endif
 
 void main() {
-    int mode = int(vMode.x + 0.5);
-    vec4 c;
-    if (mode == 2) {
-        float s = texture(uTex, vUV).r;
-        float w = max(fwidth(s) * 0.7, 1e-3);
-        c = vec4(vColor.rgb, vColor.a * smoothstep(vMode.y - w, vMode.y + w, s));
-    } else if (mode == 0) {
-        c = vColor * texture(uTex, vUV);
-    } else {
-        vec2 b = vShape.xy;
-        float d;
-        if (mode == 3) {
-            float k = min(b.x, b.y);
-            d = (length(vLocal / max(b, vec2(1e-4))) - 1.0) * k;
-        } else {
-            float r = min(vShape.z, min(b.x, b.y));
-            vec2 q = abs(vLocal) - b + r;
-            d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-        }
-        if (vShape.w > 0.0) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
-        float aa = max(fwidth(d), 1e-4);
-        c = vec4(vColor.rgb, vColor.a * clamp(0.5 - d / aa, 0.0, 1.0));
+#if defined(TEXT)
+    float s = texture(uTex, vUV).r;
+    float w = max(fwidth(s) * 0.7, 1e-3);
+    vec4 c = vec4(vColor.rgb, vColor.a * smoothstep(vMode.y - w, vMode.y + w, s));
+#elif defined(SHAPE)
+    vec2 b = vShape.xy;
+    float d;
+    if (vMode.x > 2.5) {  // ellipse
+        float k = min(b.x, b.y);
+        d = (length(vLocal / max(b, vec2(1e-4))) - 1.0) * k;
+    } else {  // rounded box
+        float r = min(vShape.z, min(b.x, b.y));
+        vec2 q = abs(vLocal) - b + r;
+        d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     }
+    if (vShape.w > 0.0) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
+    float aa = max(fwidth(d), 1e-4);
+    vec4 c = vec4(vColor.rgb, vColor.a * clamp(0.5 - d / aa, 0.0, 1.0));
+#else
+    vec4 c = vColor * texture(uTex, vUV);
+#endif
+#ifdef FILL
     c.a *= FillMask();
+#endif
     if (c.a < 0.002) discard;
     oColor = c;
 }

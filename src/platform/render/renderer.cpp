@@ -54,6 +54,8 @@ Renderer::Renderer(World& world) : world_(world) {
     if (backend_.Init()) world_.AddSystem(this);
     cameras_.reserve(8);
     items_.reserve(256);
+    opaque_.reserve(512);
+    instances_.reserve(512);
     quads_.reserve(4096);
 }
 
@@ -125,16 +127,56 @@ void Renderer::DrawCamera(const Camera& cam, bool first) {
     };
 
     items_.clear();
+    opaque_.clear();
     for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
         const MaterialPtr& m = r->sharedMaterial();
         if (!r->mesh || !m || !InMask(cam, r) || m->color.a <= 0) continue;
-        if (m->transparent()) {
+        if (m->transparent())
             items_.push_back({depthOf(r), m->renderQueue, kMesh, r});
-            continue;
-        }
-        backend_.DrawMesh(*r->mesh, r->transform()->localToWorld(), *m);
-        ++drawCalls_;
+        else
+            opaque_.push_back({depthOf(r), m->renderQueue, kMesh, r});
     }
+    // Opaque meshes: one instanced draw per mesh and material state (colours travel per
+    // instance), each front to back so hidden pixels fail the depth test before shading.
+    auto stateOf = [](const Item& i) {
+        return static_cast<MeshRenderer*>(i.ptr)->sharedMaterial().get();
+    };
+    auto sameState = [](const Material& a, const Material& b) {
+        return a.lit == b.lit && a.texture == b.texture && a.fog == b.fog &&
+               a.doubleSided == b.doubleSided;
+    };
+    auto stateKey = [](const Material& m) {
+        return (uint64_t(m.texture) << 3) | (m.lit ? 4u : 0u) | (m.fog ? 2u : 0u) |
+               (m.doubleSided ? 1u : 0u);
+    };
+    std::sort(opaque_.begin(), opaque_.end(), [&](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        const Mesh* ma = static_cast<MeshRenderer*>(a.ptr)->mesh.get();
+        const Mesh* mb = static_cast<MeshRenderer*>(b.ptr)->mesh.get();
+        if (ma != mb) return ma < mb;
+        uint64_t ka = stateKey(*stateOf(a)), kb = stateKey(*stateOf(b));
+        if (ka != kb) return ka < kb;
+        return a.depth < b.depth;
+    });
+    for (size_t i = 0; i < opaque_.size();) {
+        auto* first = static_cast<MeshRenderer*>(opaque_[i].ptr);
+        const Material& mat = *first->sharedMaterial();
+        instances_.clear();
+        size_t j = i;
+        for (; j < opaque_.size(); ++j) {
+            auto* r = static_cast<MeshRenderer*>(opaque_[j].ptr);
+            if (r->mesh != first->mesh || opaque_[j].queue != opaque_[i].queue ||
+                !sameState(*r->sharedMaterial(), mat))
+                break;
+            instances_.emplace_back();
+            gl::Backend::MakeInstance(r->transform()->localToWorld(), r->sharedMaterial()->color,
+                                      instances_.back());
+        }
+        backend_.DrawMesh(*first->mesh, instances_.data(), instances_.size(), mat);
+        ++drawCalls_;
+        i = j;
+    }
+    opaque_.clear();
     for (SpriteRenderer* s : Registry<SpriteRenderer>::All())
         if (InMask(cam, s) && s->color.a > 0)
             items_.push_back({depthOf(s), s->sortingOrder, kSprite, s});
@@ -155,7 +197,10 @@ void Renderer::DrawItem(const Item& it, const Camera& cam) {
     switch (it.kind) {
         case kMesh: {
             auto* r = static_cast<MeshRenderer*>(it.ptr);
-            backend_.DrawMesh(*r->mesh, r->transform()->localToWorld(), *r->sharedMaterial());
+            gl::Backend::Instance one;
+            gl::Backend::MakeInstance(r->transform()->localToWorld(), r->sharedMaterial()->color,
+                                      one);
+            backend_.DrawMesh(*r->mesh, &one, 1, *r->sharedMaterial());
             break;
         }
         case kSprite:

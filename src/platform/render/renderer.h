@@ -49,7 +49,8 @@ class Renderer : public System {
     World& world_;
     gl::Backend backend_;
     std::vector<Camera*> cameras_;
-    std::vector<Item> items_;
+    std::vector<Item> items_, opaque_;
+    std::vector<gl::Backend::Instance> instances_;
     std::vector<gl::QuadVertex> quads_;
     std::string screenshotPath_;
     double lastMs_ = 0;

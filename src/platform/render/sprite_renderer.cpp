@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/render/registry.h"
-#include "platform/render/text_mesh.h"
 
 namespace rt {
 
@@ -14,13 +13,6 @@ void SpriteRenderer::OnEnable() {
 void SpriteRenderer::OnDisable() {
     Registry<SpriteRenderer>::Remove(this);
 }
-void TextMesh::OnEnable() {
-    Registry<TextMesh>::Add(this);
-}
-void TextMesh::OnDisable() {
-    Registry<TextMesh>::Remove(this);
-}
-
 draw2d::TextureId ShapeTexture(SpriteShape s) {
     static std::array<draw2d::TextureId, 4> made{};
     auto& id = made[size_t(s)];

@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <chrono>
@@ -102,6 +103,8 @@ bool Window::Open(const WindowOptions& opt) {
 }
 
 void Window::Close() {
+    if (fence_) glDeleteSync(static_cast<GLsync>(fence_));
+    fence_ = nullptr;
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     context_ = nullptr;
@@ -130,7 +133,7 @@ void Window::HandleEvent(const void* ev, World& world) {
         height_ = Screen::height();
     }
     auto touch = [&](int finger, int phase, float x, float y) {
-        if (touch_) touch_(finger, phase, x, float(height_) - y);  // bottom-left origin
+        if (touch_) touch_(finger, phase, x, y);
     };
     // Window coordinates to drawable pixels (they differ on high-density screens).
     auto scale = [&](float& x, float& y) {
@@ -156,6 +159,7 @@ void Window::HandleEvent(const void* ev, World& world) {
                     world.onApplicationFocus.Invoke(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
+                    LiftEverything();
                     world.onApplicationFocus.Invoke(false);
                     break;
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -187,6 +191,8 @@ void Window::HandleEvent(const void* ev, World& world) {
             mouseDown_ = down;
             float x = float(e.button.x), y = float(e.button.y);
             scale(x, y);
+            mouseX_ = x;
+            mouseY_ = y;
             touch(0, down ? kDown : kUp, x, y);
             break;
         }
@@ -194,16 +200,24 @@ void Window::HandleEvent(const void* ev, World& world) {
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
             float x = float(e.motion.x), y = float(e.motion.y);
             scale(x, y);
+            mouseX_ = x;
+            mouseY_ = y;
             touch(0, kMove, x, y);
             break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            // Finger ids are arbitrary 64-bit values; mouse is finger 0, so fingers start at 1.
-            int finger = int(e.tfinger.fingerId % 1000) + 1;
-            int phase = e.type == SDL_FINGERDOWN ? kDown : e.type == SDL_FINGERUP ? kUp : kMove;
-            touch(finger, phase, e.tfinger.x * float(width_), e.tfinger.y * float(height_));
+            const int phase = e.type == SDL_FINGERDOWN ? kDown
+                              : e.type == SDL_FINGERUP ? kUp
+                                                       : kMove;
+            const int slot = FingerSlot(e.tfinger.fingerId, phase == kDown);
+            if (slot < 0) break;  // more fingers than we track, or one we never saw go down
+            const float x = e.tfinger.x * float(width_), y = e.tfinger.y * float(height_);
+            fingerX_[slot] = x;
+            fingerY_[slot] = y;
+            if (phase == kUp) fingerUsed_[slot] = false;
+            touch(slot, phase, x, y);
             break;
         }
         default:
@@ -211,8 +225,45 @@ void Window::HandleEvent(const void* ev, World& world) {
     }
 }
 
+// SDL's finger ids are arbitrary 64-bit values; we hand out small numbers from 1 up (the
+// mouse is finger 0) and take them back when the finger lifts.
+int Window::FingerSlot(int64_t id, bool claim) {
+    for (int i = 1; i < kMaxFingers; ++i)
+        if (fingerUsed_[i] && fingerIds_[i] == id) return claim ? -1 : i;
+    if (!claim) return -1;
+    for (int i = 1; i < kMaxFingers; ++i)
+        if (!fingerUsed_[i]) {
+            fingerUsed_[i] = true;
+            fingerIds_[i] = id;
+            return i;
+        }
+    return -1;
+}
+
+void Window::LiftEverything() {
+    if (mouseDown_ && touch_) touch_(0, kUp, mouseX_, mouseY_);
+    mouseDown_ = false;
+    for (int i = 1; i < kMaxFingers; ++i)
+        if (fingerUsed_[i]) {
+            fingerUsed_[i] = false;
+            if (touch_) touch_(i, kUp, fingerX_[i], fingerY_[i]);
+        }
+}
+
 void Window::Present() {
-    if (window_) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    if (!window_) return;
+    SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+    if (!offscreen_) return;
+    // An offscreen surface's swap waits for nothing, so without a limit the driver queues
+    // frame after frame and then stalls for seconds to catch up. Waiting for the previous
+    // frame (not this one) keeps one in flight: the next frame's game update overlaps this
+    // frame's drawing.
+    if (fence_) {
+        glClientWaitSync(static_cast<GLsync>(fence_), GL_SYNC_FLUSH_COMMANDS_BIT, 2'000'000'000);
+        glDeleteSync(static_cast<GLsync>(fence_));
+    }
+    fence_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void Window::ToggleFullscreen() {

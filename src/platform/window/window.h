@@ -5,11 +5,15 @@
 // (the game saves on pause), closing raises onApplicationQuit and asks the world to quit,
 // F11 toggles full screen. Pointer input goes to the touch callback: the mouse as finger 0
 // and touchscreen fingers from SDL's finger events (SDL's mouse events made up from touches
-// are ignored so a drag is not seen twice). Positions are window pixels from the bottom-left.
+// are ignored so a drag is not seen twice). Positions are drawable pixels from the top-left,
+// as Input::PushTouch takes them; fingers are numbered 1..kMaxFingers-1 while down.
+// Losing focus lifts whatever is down, so a drag cannot stay stuck.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/input/touch.h"
 
 namespace rt {
 
@@ -63,15 +67,22 @@ class Window {
 
   private:
     void UpdateSize();
+    int FingerSlot(int64_t sdlFinger, bool claim);
+    void LiftEverything();
 
     void* window_ = nullptr;   // SDL_Window
     void* context_ = nullptr;  // SDL_GLContext
+    void* fence_ = nullptr;    // GLsync of the previous offscreen frame
     bool offscreen_ = false;
     bool fullscreen_ = false;
     bool mouseDown_ = false;
     bool minimized_ = false;
     int width_ = 0, height_ = 0;
     TouchFn touch_;
+    int64_t fingerIds_[kMaxFingers] = {};
+    bool fingerUsed_[kMaxFingers] = {};
+    float fingerX_[kMaxFingers] = {}, fingerY_[kMaxFingers] = {};
+    float mouseX_ = 0, mouseY_ = 0;
     int64_t lastFrameNs_ = 0;
     int64_t nextFrameNs_ = 0;
 };

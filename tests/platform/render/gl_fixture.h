@@ -21,7 +21,8 @@ class GlFixture : public ::testing::Test {
         if (!SharedWindow()) GTEST_SKIP() << "no GL ES 3.0 context in this environment";
         Screen::SetSize(64, 96);
         renderer_ = std::make_unique<Renderer>(world_);
-        if (!renderer_->ok()) GTEST_SKIP() << "GL ES 3.0 context without working shaders";
+        // A context that runs but a renderer that does not start is our fault: fail.
+        ASSERT_TRUE(renderer_->ok()) << "the renderer did not start (shaders?)";
     }
     void TearDown() override {
         renderer_.reset();

@@ -9,6 +9,9 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_mesh.h"
 
 namespace rt {
 namespace {
@@ -93,6 +96,62 @@ TEST_F(RenderFrames, DeactivatedRenderersAreNotDrawn) {
     r->gameObject()->SetActive(true);
     Frame();
     EXPECT_GT(Pixel(w_ / 2, h_ / 2).r, 0.9f);
+}
+
+TEST_F(RenderFrames, LightComesFromTheLightAndAmbient) {
+    MakeCamera(Color::Black());
+    auto* light = world_.CreateObject("Light");
+    light->transform().SetEulerAngles({0, 0, 0});  // shining along +Z, into the disc's face
+    light->AddComponent<Light>();
+    MakeDisc({0, 0, 0}, Color(1, 1, 1));
+    RenderSettings::ambientLight = Color(0.1f, 0.1f, 0.1f);
+    Frame();
+    const float lit = Pixel(w_ / 2, h_ / 2).r;
+    light->SetActive(false);
+    Frame();
+    const float ambientOnly = Pixel(w_ / 2, h_ / 2).r;
+    EXPECT_GT(lit, 0.9f);
+    EXPECT_NEAR(ambientOnly, 0.1f, 0.03f);
+}
+
+TEST_F(RenderFrames, WorldTextSpritesAndParticlesShow) {
+    MakeCamera(Color::Black());
+    auto* label = world_.CreateObject("Label");
+    label->transform().SetPosition({0, 1.5f, 0});
+    auto* t = label->AddComponent<TextMesh>();
+    t->text = "##";
+    t->characterSize = 1.5f;
+    t->color = Color(1, 0, 0);
+    auto* decal = world_.CreateObject("Decal");
+    decal->transform().SetPosition({0, -1.5f, 0});
+    auto* s = decal->AddComponent<SpriteRenderer>();
+    s->color = Color(0, 1, 0);
+    s->size = {1.5f, 1.5f};
+    s->shape = SpriteShape::Circle;
+    auto* fx = world_.CreateObject("Fx");
+    fx->transform().SetPosition({1.5f, 0, 0});
+    auto* p = fx->AddComponent<ParticleSystem>();
+    p->startColorA = p->startColorB = Color(0, 0, 1);
+    p->startSpeedMin = p->startSpeedMax = 0;
+    p->startSizeMin = p->startSizeMax = 1;
+    p->endAlpha = 1;
+    p->shape = EmitShape::Point;
+    p->burstCount = 1;
+    p->particleShape = SpriteShape::Rect;
+    p->Play();
+    Frame();
+    auto countWhere = [&](auto pred) {
+        int n = 0;
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) n += pred(Pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    // Text above the centre, the round decal below, the particle to the right.
+    int red = countWhere([](Color c) { return c.r > 0.5f; });
+    EXPECT_GT(red, 20);
+    EXPECT_GT(Pixel(w_ / 2, h_ / 2 - 25).g, 0.9f);
+    EXPECT_GT(Pixel(w_ / 2 + 25, h_ / 2).b, 0.9f);
+    EXPECT_LT(Pixel(w_ / 2, h_ / 2).r + Pixel(w_ / 2, h_ / 2).g + Pixel(w_ / 2, h_ / 2).b, 0.05f);
 }
 
 TEST_F(RenderFrames, InterfaceIsDrawnOverTheScene) {

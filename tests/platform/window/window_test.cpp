@@ -89,7 +89,7 @@ class WindowEvents : public ::testing::Test {
     std::vector<Touch> touches;
 };
 
-TEST_F(WindowEvents, MouseDragIsFingerZeroFromTheBottomLeft) {
+TEST_F(WindowEvents, MouseDragIsFingerZeroFromTheTopLeft) {
     Mouse(SDL_MOUSEMOTION, 5, 5);  // hovering: not a touch
     Mouse(SDL_MOUSEBUTTONDOWN, 10, 100);
     Mouse(SDL_MOUSEMOTION, 20, 110);
@@ -99,10 +99,10 @@ TEST_F(WindowEvents, MouseDragIsFingerZeroFromTheBottomLeft) {
     EXPECT_EQ(touches[0].finger, 0);
     EXPECT_EQ(touches[0].phase, Window::kDown);
     EXPECT_FLOAT_EQ(touches[0].x, 10);
-    EXPECT_FLOAT_EQ(touches[0].y, 300);
+    EXPECT_FLOAT_EQ(touches[0].y, 100);
     EXPECT_EQ(touches[1].phase, Window::kMove);
     EXPECT_EQ(touches[2].phase, Window::kUp);
-    EXPECT_FLOAT_EQ(touches[2].y, 280);
+    EXPECT_FLOAT_EQ(touches[2].y, 120);
 }
 
 TEST_F(WindowEvents, MouseMadeUpFromTouchesIsIgnoredFingersAreScaled) {
@@ -117,12 +117,53 @@ TEST_F(WindowEvents, MouseMadeUpFromTouchesIsIgnoredFingersAreScaled) {
     e.type = SDL_FINGERUP;
     Feed(e);
     ASSERT_EQ(touches.size(), 2u);
-    EXPECT_GE(touches[0].finger, 1);
+    EXPECT_EQ(touches[0].finger, 1);
     EXPECT_EQ(touches[0].phase, Window::kDown);
     EXPECT_FLOAT_EQ(touches[0].x, 50);
-    EXPECT_FLOAT_EQ(touches[0].y, 100);
+    EXPECT_FLOAT_EQ(touches[0].y, 300);
     EXPECT_EQ(touches[1].finger, touches[0].finger);
     EXPECT_EQ(touches[1].phase, Window::kUp);
+}
+
+TEST_F(WindowEvents, FingersGetSmallNumbersAndTooManyAreIgnored) {
+    SDL_Event e{};
+    e.type = SDL_FINGERMOTION;
+    e.tfinger.fingerId = 99;  // never went down
+    Feed(e);
+    EXPECT_TRUE(touches.empty());
+    e.type = SDL_FINGERDOWN;
+    for (int i = 0; i < kMaxFingers + 2; ++i) {
+        e.tfinger.fingerId = 1000000007LL * (i + 1);
+        Feed(e);
+    }
+    ASSERT_EQ(touches.size(), size_t(kMaxFingers - 1));
+    for (size_t i = 0; i < touches.size(); ++i) EXPECT_EQ(touches[i].finger, int(i) + 1);
+    // A lifted finger's number is free for the next one.
+    e.type = SDL_FINGERUP;
+    e.tfinger.fingerId = 1000000007LL * 3;
+    Feed(e);
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 5;
+    Feed(e);
+    EXPECT_EQ(touches.back().finger, 3);
+    EXPECT_EQ(touches.back().phase, Window::kDown);
+}
+
+TEST_F(WindowEvents, LosingFocusLiftsWhatIsDown) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 42;
+    Feed(e);
+    touches.clear();
+    WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].finger, 0);
+    EXPECT_EQ(touches[0].phase, Window::kUp);
+    EXPECT_FLOAT_EQ(touches[0].y, 20);
+    EXPECT_EQ(touches[1].phase, Window::kUp);
+    Mouse(SDL_MOUSEBUTTONUP, 10, 20);  // the real lift comes later: not a second one
+    EXPECT_EQ(touches.size(), 2u);
 }
 
 TEST_F(WindowEvents, PauseFocusAndQuitReachTheWorld) {

@@ -1,0 +1,20 @@
+#pragma once
+// Command-line options of what is shown and measured: the window, offscreen rendering,
+// screenshots, frame statistics and the device stand-ins for screen density and language.
+#include <string>
+
+struct DisplayOptions {
+    bool offscreen = false;
+    std::string screenshotFile;
+    double screenshotAt = 0;
+    std::string statsFile;
+    int windowWidth = 540, windowHeight = 960;
+    int dpi = 0;  // 0: the device stand-in's own
+    std::string lang = "en";
+};
+
+// Parses argv[i] (and its value) when it is one of these options. Returns how many arguments
+// it took (0: not one of ours), or -1 with `error` set.
+int ParseDisplayOption(int argc, const char* const* argv, int i, DisplayOptions& out,
+                       std::string& error);
+extern const char* const kDisplayOptionsUsage;

@@ -1,0 +1,88 @@
+#include "app/visible_run.h"
+
+#include <cstdio>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "app/application.h"
+#include "platform/audio/audio_output.h"
+#include "platform/input/input.h"
+#include "platform/render/frame_stats.h"
+#include "platform/render/renderer.h"
+#include "platform/services/log.h"
+#include "platform/window/frame_loop.h"
+#include "platform/window/window.h"
+
+VisibleRun::VisibleRun() = default;
+
+VisibleRun::~VisibleRun() {
+    // The renderer and the audio device go before the context and SDL itself.
+    loop_.reset();
+    renderer_.reset();
+    if (audio_) audio_->Close();
+    audio_.reset();
+    if (window_) window_->Close();
+}
+
+bool VisibleRun::Open(const DisplayOptions& o) {
+    options_ = o;
+#if defined(__SANITIZE_ADDRESS__)
+    // The GL driver keeps allocations past its unloading; headless runs keep leak checks.
+    __lsan_disable();
+#endif
+    window_ = std::make_unique<rt::Window>();
+    rt::WindowOptions wo;
+    wo.width = o.windowWidth;
+    wo.height = o.windowHeight;
+    wo.offscreen = o.offscreen;
+    if (!window_->Open(wo)) {
+        window_.reset();
+        return false;
+    }
+    return true;
+}
+
+void VisibleRun::Attach(Application& app) {
+    rt::World& world = app.world();
+    renderer_ = std::make_unique<rt::Renderer>(world);
+    audio_ = std::make_unique<rt::AudioOutput>();
+    // Offscreen runs are for pictures and measurements: no sound.
+    audio_->Open(/*silent=*/options_.offscreen);
+    rt::Input& input = rt::Input::Get();
+    window_->SetTouchCallback([&input](int finger, int phase, float x, float y) {
+        const rt::TouchPhase p = phase == rt::Window::kDown   ? rt::TouchPhase::Down
+                                 : phase == rt::Window::kMove ? rt::TouchPhase::Move
+                                                              : rt::TouchPhase::Up;
+        input.PushTouch(finger, p, x, y);
+    });
+    stats_ = std::make_unique<rt::FrameStats>();
+    rt::FrameLoopOptions lo;
+    // Offscreen frames step the fixed clock, so a screenshot at S seconds shows the same
+    // game on any machine.
+    lo.fixedStep = options_.offscreen;
+    lo.fixedDelta = app.step();
+    lo.screenshotPath = options_.screenshotFile;
+    lo.screenshotAt = options_.screenshotAt;
+    lo.stats = options_.statsFile.empty() ? nullptr : stats_.get();
+    loop_ = std::make_unique<rt::FrameLoop>(world, *window_, *renderer_, lo);
+}
+
+void VisibleRun::Detach() {
+    loop_.reset();
+    renderer_.reset();
+}
+
+bool VisibleRun::RunFrame() { return loop_ && loop_->RunFrame(); }
+
+bool VisibleRun::Finish() {
+    bool ok = true;
+    if (!options_.statsFile.empty() && stats_ && !stats_->WriteJson(options_.statsFile)) ok = false;
+    if (!options_.screenshotFile.empty() && loop_ && !loop_->screenshotTaken()) {
+        std::fprintf(stderr, "pogward: the run ended before --screenshot-at %.2f s; no screenshot\n",
+                     options_.screenshotAt);
+        ok = false;
+    }
+    return ok;
+}

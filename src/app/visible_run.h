@@ -1,0 +1,45 @@
+#pragma once
+// What a run with a picture adds around the application: the window (or an offscreen
+// surface), the renderer, the audio device, mouse and touch input, screenshots and frame
+// statistics. Headless runs make none of it.
+#include <memory>
+#include <string>
+
+#include "app/display_options.h"
+
+class Application;
+namespace rt {
+class Window;
+class Renderer;
+class AudioOutput;
+class FrameStats;
+class FrameLoop;
+}  // namespace rt
+
+class VisibleRun {
+  public:
+    VisibleRun();
+    ~VisibleRun();
+    VisibleRun(const VisibleRun&) = delete;
+    VisibleRun& operator=(const VisibleRun&) = delete;
+
+    // Opens the window before the application exists (the renderer needs its context).
+    // False, with one log line, when no window could be opened: the caller goes headless.
+    bool Open(const DisplayOptions& o);
+    // Renderer, audio and input for this application's world.
+    void Attach(Application& app);
+    // One shown frame; false once the window was closed or the game asked to quit.
+    bool RunFrame();
+    // Writes the statistics and reports a screenshot that was never taken. False on failure.
+    bool Finish();
+    // Lets go of the application's world (before the application goes).
+    void Detach();
+
+  private:
+    DisplayOptions options_;
+    std::unique_ptr<rt::Window> window_;
+    std::unique_ptr<rt::Renderer> renderer_;
+    std::unique_ptr<rt::AudioOutput> audio_;
+    std::unique_ptr<rt::FrameStats> stats_;
+    std::unique_ptr<rt::FrameLoop> loop_;
+};

@@ -1,0 +1,49 @@
+#include "race/bot_skin.h"
+
+#include "platform/runtime/world.h"
+#include "platform/services/log.h"
+#include "race/race_manager.h"
+
+std::vector<std::pair<std::string, rt::Ref<rt::SceneObject>>>& CharacterResources::entries() {
+    static std::vector<std::pair<std::string, rt::Ref<rt::SceneObject>>> list;
+    return list;
+}
+
+void CharacterResources::Register(const std::string& path, rt::SceneObject* modelTemplate) {
+    for (auto& [p, t] : entries())
+        if (p == path) {
+            t.Reset(modelTemplate);
+            return;
+        }
+    entries().emplace_back(path, modelTemplate);
+}
+
+rt::SceneObject* CharacterResources::Load(const std::string& path) {
+    for (auto& [p, t] : entries())
+        if (p == path && t) return t.get();
+    rt::log::Warning("no character model at \"" + path + "\"");
+    return nullptr;
+}
+
+namespace Tobrelle::Pogward::Race {
+
+void BotSkin::Start() {
+    StartRoutine(Dress());
+}
+
+// A pooled bot keeps the model it was dressed with for as long as it exists.
+rt::Routine BotSkin::Dress() {
+    while (!RaceManager::instance) co_await rt::NextFrame();
+    rt::SceneObject* model = CharacterResources::Load(RaceManager::instance->GetSkinPath());
+    rt::SceneObject* parent = skinParent ? skinParent.get() : gameObject();
+    if (model) {
+        rt::SceneObject* m = world().Instantiate(model, parent);
+        m->transform().SetLocalScale(rt::Vec3::One());
+        const rt::Vec3 at = parent->transform().position();
+        m->transform().SetPosition({at.x, m->transform().position().y, at.z});
+        m->SetActive(true);
+    }
+    gameObject()->name = gameObject()->name + " - " + m_name;
+}
+
+}  // namespace Tobrelle::Pogward::Race

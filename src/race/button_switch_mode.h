@@ -1,0 +1,48 @@
+#pragma once
+// The title screen's mode button: flips between the endless levels and the races, and wiggles
+// now and then to be noticed.
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/runtime/transform.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas_group.h"
+
+namespace Tobrelle::Pogward::Race {
+
+class ButtonSwitchMode : public rt::Component {
+  public:
+    RT_COMPONENT(ButtonSwitchMode)
+    ButtonSwitchMode() = default;
+    ButtonSwitchMode(const ButtonSwitchMode& o)
+        : rt::Component(o), canvasGroup(o.canvasGroup), textToBounce(o.textToBounce) {}
+
+    static inline ButtonSwitchMode* instance = nullptr;
+    rt::Ref<rt::CanvasGroup> canvasGroup;
+    rt::Ref<rt::SceneObject> textToBounce;
+    rt::Tween tweenerBounce;
+
+    void OnClicked();
+    void Show();
+    void Hide();
+
+    void OnCloned(const rt::CloneMap& map) override {
+        map.Remap(canvasGroup);
+        map.Remap(textToBounce);
+    }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    rt::Routine AnnounceStoredMode();
+    void DOAnimationBounce();
+};
+
+}  // namespace Tobrelle::Pogward::Race
+
+using Tobrelle::Pogward::Race::ButtonSwitchMode;

@@ -1,0 +1,96 @@
+#include "race/race_endings.h"
+
+#include "core/debug.h"
+#include "core/global_variable.h"
+#include "core/saved_state.h"
+#include "gameplay/game_manager.h"
+#include "level/platform.h"
+#include "level/pool_manager.h"
+#include "platform/render/camera.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/runtime/time.h"
+#include "platform/tween/shortcuts.h"
+#include "race/race_field.h"
+#include "race/race_links.h"
+#include "race/race_manager.h"
+
+namespace {
+void EndWithFall() {
+    if (RaceLinks::gameOver) RaceLinks::gameOver(true);
+}
+}  // namespace
+
+rt::Vec3 RaceEndings::FinishPoint() {
+    if (PoolManager* pm = PoolManager::instance)
+        for (Platform* p : pm->platforms)
+            if (p && p->gameObject()->activeInHierarchy() && RaceLinks::FlagShowing(p))
+                return p->transform()->position();
+    // A bot can finish while the flag row is still more than the spawn distance ahead of the
+    // ball: look at where the finish row lies, at the height the road has reached.
+    rt::Vec3 at{0, 0, GlobalVariable::distZEnd()};
+    if (!GlobalVariable::listPlatform.empty())
+        if (Platform* last = GlobalVariable::listPlatform.back()) {
+            const rt::Vec3 lp = last->transform()->position();
+            at.x = lp.x;
+            at.y = lp.y;
+        }
+    return at;
+}
+
+void RaceEndings::GameOverRace(GameManager* gm) {
+    if (!gm || gm->isGameOver) return;
+    if (RaceField* f = RaceField::instance) {
+        if (f->raceLost) return;
+        f->raceLost = true;
+    }
+    rt::Time::SetTimeScale(1);
+    gm->StopAllRoutines();
+    Saved::GameOverRaceCount.Set(Saved::GameOverRaceCount.Get() + 1);
+    Prefs::Save();
+    if (rt::TweenManager* tm = rt::TweenManager::Find()) tm->KillAll();
+    rt::Time::SetTimeScale(0);
+
+    const rt::Vec3 finish = FinishPoint();
+    rt::Camera* cam = rt::Camera::main();
+    if (!cam) {
+        EndWithFall();
+        return;
+    }
+    rt::Transform* t = cam->transform();
+    rt::DOMoveX(t, finish.x, kCameraFlight).SetRealClock();
+    rt::DOMoveY(t, finish.y + kCameraAboveFinish, kCameraFlight).SetRealClock();
+    rt::DOMoveZ(t, finish.z - kCameraBehindFinish, kCameraFlight).SetRealClock().OnComplete([] {
+        EndWithFall();
+    });
+}
+
+bool RaceEndings::PlayerIsFirst() {
+    RaceField* f = RaceField::instance;
+    Ranking* r = f ? f->PlayerRanking() : nullptr;
+    return r && r->last_rank == 1;
+}
+
+void RaceEndings::SetRaceText(const char* text) {
+    if (RaceManager* rm = RaceManager::instance)
+        if (rm->textNumRace) rm->textNumRace->text = text;
+}
+
+void RaceEndings::ResetLossCount() {
+    Saved::GameOverRaceCount.Set(0);
+    Prefs::Save();
+}
+
+void RaceEndings::AdvanceRaceLevel() {
+    if (GlobalVariable::isRaceMode()) GlobalVariable::RACE_LEVEL(GlobalVariable::RACE_LEVEL() + 1);
+}
+
+int RaceEndings::RaceScore() {
+    const RaceManager* rm = RaceManager::instance;
+    if (rm) return 300 * rm->levelRace;
+    const bool forced = Debug::FORCE_LEVELS && !RaceLinks::ChallengeRuns();
+    return 300 * (forced ? 1 : GlobalVariable::RACE_LEVEL());
+}
+
+bool RaceEndings::ContinueAllowed() {
+    return !GlobalVariable::isRaceMode();
+}

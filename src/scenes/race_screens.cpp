@@ -1,0 +1,133 @@
+#include "scenes/race_screens.h"
+
+#include "platform/runtime/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_objects.h"
+#include "race/button_switch_mode.h"
+#include "race/progression_race.h"
+#include "race/race_field.h"
+#include "race/race_manager.h"
+#include "race/text_race_mode_level_corner.h"
+#include "scenes/characters.h"
+#include "scenes/game_scene_widgets.h"
+#include "scenes/menu_layout.h"
+
+namespace L = MenuLayout;
+using GameSceneUi::Element;
+using GameSceneUi::Label;
+using GameSceneUi::Panel;
+
+namespace {
+// Canvas units of the 1080x1920 reference, like the rest of the menu. The race labels take
+// the place of the level label under the title; the mode button sits under them.
+constexpr rt::Vec2 kRaceLabelPos{0, 360};
+constexpr rt::Vec2 kRacersPos{0, 280};
+constexpr rt::Vec2 kLabelSize{700, 100};
+constexpr float kRaceFontSize = 64;
+constexpr float kRacersFontSize = 46;
+constexpr rt::Vec2 kModeButtonPos{0, 150};
+constexpr rt::Vec2 kModeButtonSize{460, 120};
+constexpr float kModeFontSize = 50;
+// The bar runs across the top under the score, so how far the finish is reads at a glance.
+constexpr rt::Vec2 kBarPos{0, -150};
+constexpr rt::Vec2 kBarSize{760, 26};
+constexpr float kMarkerSize = 58;
+constexpr rt::Vec2 kInGamePos{0, -95};
+constexpr rt::Vec2 kInGameSize{600, 70};
+constexpr float kInGameFontSize = 44;
+// The ball's rank, big, by the bar's start: who leads is the first thing a race shows.
+constexpr rt::Vec2 kRankPos{-470, -150};
+constexpr rt::Vec2 kRankSize{200, 110};
+constexpr float kRankFontSize = 84;
+constexpr rt::Vec2 kCornerSize{300, 80};
+constexpr float kCornerFontSize = 44;
+constexpr rt::Color kBarTrack = rt::Color::Hex(0xffffff, 0.45f);
+constexpr rt::Color kBarFinish = rt::Color::Hex(0xffc93c);
+
+void BuildModeButton(rt::World& w, rt::SceneObject* title, GameScene::RaceScreens& s) {
+    rt::RectTransform* r = Element(w, "ButtonSwitchMode", title, kModeButtonPos, kModeButtonSize);
+    rt::SceneObject* o = r->gameObject();
+    auto* group = o->AddComponent<rt::CanvasGroup>();
+    Panel(w, "Background", o, {}, kModeButtonSize, L::kAccent, 60);
+    rt::Text* text =
+        Label(w, "Text", o, {}, kModeButtonSize, "RACE / LEVELS", kModeFontSize, L::kDisplayFont);
+    text->color = L::kCardText;
+    text->outlineWidth = 0;
+    auto* button = o->AddComponent<rt::Button>();
+    auto* mode = o->AddComponent<Tobrelle::Pogward::Race::ButtonSwitchMode>();
+    mode->canvasGroup = group;
+    mode->textToBounce = text->gameObject();
+    button->onClick.AddListener<&Tobrelle::Pogward::Race::ButtonSwitchMode::OnClicked>(mode);
+    s.modeButton = mode;
+}
+
+rt::RectTransform* BuildBar(rt::World& w, rt::SceneObject* root, GameScene::RaceScreens& s) {
+    rt::RectTransform* bar = Element(w, "RaceProgression", root, kBarPos, kBarSize);
+    bar->SetAnchor({0.5f, 1});
+    Panel(w, "Track", bar->gameObject(), {}, kBarSize, kBarTrack, kBarSize.y / 2);
+    Panel(w, "Finish", bar->gameObject(), {kBarSize.x / 2, 0}, {kMarkerSize * 0.5f, kMarkerSize},
+          kBarFinish, 6);
+    // The marker's anchored x runs from 0 at the bar's left end.
+    rt::RectTransform* marker =
+        Element(w, "PlayerImage", bar->gameObject(), {}, {kMarkerSize, kMarkerSize});
+    marker->SetAnchor({0, 0.5f});
+    Panel(w, "Dot", marker->gameObject(), {}, {kMarkerSize, kMarkerSize}, L::kText,
+          kMarkerSize / 2);
+    auto* p = bar->gameObject()->AddComponent<Tobrelle::Pogward::Race::ProgressionRace>();
+    p->playerImage = marker;
+    s.progression = p;
+    return bar;
+}
+
+}  // namespace
+
+namespace GameScene {
+
+RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObject* title) {
+    RaceScreens s;
+    rt::SceneObject* holder = w.CreateObject("RaceManager", root);
+    holder->SetActive(false);
+    auto* rm = holder->AddComponent<Tobrelle::Pogward::Race::RaceManager>();
+    rm->textNumRace = Label(w, "TextNumRace", title, kRaceLabelPos, kLabelSize, "RACE 1",
+                            kRaceFontSize, L::kDisplayFont);
+    rm->textNumRace->color = L::kAccent;
+    rm->textNumberOfRacers = Label(w, "TextNumberOfRacers", title, kRacersPos, kLabelSize,
+                                   "3 players", kRacersFontSize, L::kTextFont);
+    // The title's own level label serves as the endless label when there is one.
+    rt::SceneObject* level = title->Find("Level");
+    rm->textENDLESS = level ? level->GetComponent<rt::Text>() : nullptr;
+    if (!rm->textENDLESS) {
+        rm->textENDLESS = Label(w, "TextEndless", title, kRaceLabelPos, kLabelSize, "LEVEL 1",
+                                kRaceFontSize, L::kDisplayFont);
+        rm->textENDLESS->color = L::kAccent;
+    }
+    rt::Text* inGame =
+        Label(w, "TextInGame", root, kInGamePos, kInGameSize, "", kInGameFontSize, L::kDisplayFont);
+    inGame->gameObject()->GetComponent<rt::RectTransform>()->SetAnchor({0.5f, 1});
+    rm->textInGame = inGame;
+    rm->raceProgression = BuildBar(w, root, s);
+    rm->progressionRace = s.progression;
+    for (const std::string& p : Characters::Paths()) rm->allSkins.push_back(p);
+    s.raceManager = rm;
+
+    BuildModeButton(w, title, s);
+
+    rt::Text* rank = Label(w, "PlayerRank", rm->raceProgression->gameObject(), kRankPos - kBarPos,
+                           kRankSize, "", kRankFontSize, L::kDisplayFont);
+    s.playerRank = rank;
+    RaceField::menuRankLabel = rank;
+
+    rt::RectTransform* corner = Element(w, "TextRaceModeLevelCorner", root, {}, kCornerSize);
+    corner->SetAnchor({1, 0});
+    corner->pivot = {1, 0};
+    corner->anchoredPosition = {-L::kMargin, L::kMargin};
+    auto* c = corner->gameObject()->AddComponent<TextRaceModeLevelCorner>();
+    c->textCorner =
+        Label(w, "Text", corner->gameObject(), {}, kCornerSize, "", kCornerFontSize, L::kTextFont);
+    s.corner = c;
+    holder->SetActive(true);
+    return s;
+}
+
+}  // namespace GameScene

@@ -5,6 +5,9 @@
 
 namespace {
 
+// Far beside the road: beyond every side platform too.
+constexpr float kVoid = 30;
+
 struct Offer {
     std::optional<std::string> cohort;
     bool ads;
@@ -30,7 +33,7 @@ class FallTest : public RunTest {
     }
     // Fall, watch the video, and stand on the platform ahead waiting for the tap.
     void FallAndContinue() {
-        LandAt(10);
+        LandAt(kVoid);
         ASSERT_TRUE(PopupReady());
         view()->watchButton->Click();
         ASSERT_TRUE(StepUntil([&] { return gm()->waitingForRestartTouch; }, 600));
@@ -44,7 +47,7 @@ TEST_F(FallTest, WithoutTheKitsOfferAFallEndsTheRunWithNoPopup) {
         Ready(o);
         Tap();
         LandAt(0);
-        LandAt(10);
+        LandAt(kVoid);
         bool shown = false;
         ASSERT_TRUE(StepUntil([&] {
             shown = shown || offer()->shown();
@@ -89,7 +92,7 @@ TEST_F(FallTest, AWatchedVideoContinuesOnThePlatformAheadOnce) {
     EXPECT_FALSE(gm()->fallInProgress);
 
     // A second fall in the same run ends it after the shake, without the popup.
-    LandAt(10);
+    LandAt(kVoid);
     bool shown = false;
     ASSERT_TRUE(StepUntil([&] {
         shown = shown || offer()->shown();
@@ -103,7 +106,7 @@ TEST_F(FallTest, AWatchedVideoContinuesOnThePlatformAheadOnce) {
 TEST_F(FallTest, NoThanksEndsTheRun) {
     Ready({"AB_TEST_CONTROLL", true});
     Tap();
-    LandAt(10);
+    LandAt(kVoid);
     ASSERT_TRUE(PopupReady());
     view()->noThanksButton->Click();
     ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 120));

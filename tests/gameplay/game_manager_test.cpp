@@ -3,6 +3,7 @@
 #include "app/autoplay.h"
 #include "core/listener_manager.h"
 #include "run_fixture.h"
+#include "shell/canvas_menu_manager.h"
 
 namespace {
 int gameStarts = 0;
@@ -33,4 +34,16 @@ TEST_F(RunTest, PerfectAutoplayerPassesLevelOneThroughRealGestures) {
     EXPECT_EQ(ended()[0].bounces, 30);
     EXPECT_EQ(ended()[0].diamondsGained >= 20, true);
     EXPECT_EQ(GlobalVariable::ENDLESS_LEVEL(), 2);
+}
+
+// A tap the moment the road is laid starts the run before the title has come in.
+TEST_F(RunTest, AnEarlyFirstTapKeepsTheTitleAway) {
+    ReadyToStart();
+    Tap();
+    app->StepSeconds(2);
+    auto* menu = CanvasMenuManager::instance;
+    for (rt::SceneObject* c : menu->centerButtonParent->gameObject()->children())
+        EXPECT_TRUE(!c->activeInHierarchy() || c->transform().localScale().x < 0.01f) << c->name;
+    EXPECT_LT(menu->tutoAtStart->transform()->localScale().x, 0.01f);
+    EXPECT_NEAR(menu->scoreInGame->transform()->localScale().x, 1, 1e-3f);
 }

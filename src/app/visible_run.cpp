@@ -14,6 +14,7 @@
 #include "platform/services/log.h"
 #include "platform/window/frame_loop.h"
 #include "platform/window/window.h"
+#include "publisher/ad_placeholder.h"
 
 VisibleRun::VisibleRun() = default;
 
@@ -46,6 +47,7 @@ bool VisibleRun::Open(const DisplayOptions& o) {
 
 void VisibleRun::Attach(Application& app) {
     rt::World& world = app.world();
+    AdPlaceholder::Create(world);  // what the stand-in kit shows as an advertisement
     renderer_ = std::make_unique<rt::Renderer>(world);
     audio_ = std::make_unique<rt::AudioOutput>();
     // Offscreen runs are for pictures and measurements: no sound.

@@ -9,6 +9,7 @@
 #include "level/formula_helper.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/canvas.h"
+#include "scenes/challenge_screen_builder.h"
 #include "scenes/game_scene_ball.h"
 #include "scenes/game_scene_camera.h"
 #include "scenes/game_scene_continue.h"
@@ -57,6 +58,7 @@ void Build(rt::World& w) {
     Road(w, w.CreateObject("GameManager")->AddComponent<GameManager>());
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
+    BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
     BindContinuePopup(w, BuildContinuePopup(w));
 }
 

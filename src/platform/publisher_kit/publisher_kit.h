@@ -66,6 +66,8 @@ class StandInPublisherKit : public PublisherKit, public System {
     void Tick(FramePhase phase) override;
 
     bool showing() const { return bool(interstitialDone_) || bool(videoDone_); }
+    // What is on screen: a rewarded video (else an interstitial, when showing).
+    bool showingVideo() const { return bool(videoDone_); }
     // Seconds left of the advertisement on screen (0 when none).
     double secondsLeft() const { return showing() ? options_.adSeconds - elapsed_ : 0; }
     // The placeholder's close control: ends the advertisement now (a video is not watched).

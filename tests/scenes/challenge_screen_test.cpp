@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include "../challenges/fake_translation.h"
+#include "app/game_fixture.h"
+#include "challenges/button_challenge.h"
+#include "challenges/button_challenge_type.h"
+#include "challenges/button_open_challenge.h"
+#include "challenges/canvas_background.h"
+#include "challenges/challenge.h"
+#include "challenges/create_challenge_grid.h"
+#include "challenges/description_challenge.h"
+#include "core/global_variable.h"
+#include "core/listener_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_objects.h"
+#include "platform/ui/ui_system.h"
+#include "scenes/challenge_screen_builder.h"
+
+namespace {
+
+using LM = ListenerManager;
+
+// A game scene with a camera, a light and the menu canvas holding the challenge screens.
+class ChallengeScreenTest : public GameTest {
+  protected:
+    void SetUp() override {
+        Challenge::runSuccessChallenge = nullptr;
+        Challenge::runGameOverChallenge = nullptr;
+        AppConfig cfg;
+        cfg.gameScene = [](rt::World& w) {
+            w.CreateObject("Main Camera")->AddComponent<rt::Camera>();
+            w.CreateObject("Light")->AddComponent<rt::Light>();
+            rt::Canvas* menu = rt::CreateCanvas(w, "CanvasMenu");
+            rt::RectTransform* title = rt::CreateUiObject(w, "CenterButtons", menu, {1080, 1920});
+            screens = GameScene::BuildChallengeScreens(w, menu->gameObject(), title->gameObject());
+        };
+        StartToGameScene(std::move(cfg));
+        // The grid is filled on the scene load.
+        ASSERT_TRUE(StepUntil([] { return grid().m_ButtonChallenge.size() == 80; }));
+        Step(2);
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) world().Step(1.0 / 60);
+    }
+    static Challenge& challenge() { return *screens.challenge; }
+    static CreateChallengeGrid& grid() { return *screens.grid; }
+    static ButtonChallenge& cell(int i) { return *grid().m_ButtonChallenge[size_t(i)]; }
+    static rt::Button* ButtonOf(rt::Component* c) {
+        return c->gameObject()->GetComponent<rt::Button>();
+    }
+    rt::Button* FindButton(const char* name) {
+        rt::SceneObject* o = world().FindObject("CanvasMenu")->FindDeep(name);
+        return o ? o->GetComponent<rt::Button>() : nullptr;
+    }
+    void ChooseCamera(const char* english) {
+        rt::Button* b = FindButton((std::string("ButtonChallengeType ") + english).c_str());
+        ASSERT_NE(b, nullptr);
+        b->Click();
+    }
+    void Open() {
+        ButtonOf(screens.openButton)->Click();
+        Step(2);
+        ASSERT_TRUE(challenge().IsOpen());
+    }
+
+    static inline GameScene::ChallengeScreens screens;
+};
+
+bool Active(const rt::Ref<rt::SceneObject>& o) {
+    return o && o->activeSelf();
+}
+
+TEST_F(ChallengeScreenTest, GridShowsEightyLevelsInOrderWithTheirIconsAndTargets) {
+    for (int i = 0; i < 80; ++i) {
+        ButtonChallenge& b = cell(i);
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(b.textLevelNumber);
+        EXPECT_EQ(b.textLevelNumber->text, std::to_string(i + 1));
+        EXPECT_EQ(b.textTarget->text, std::to_string(50 * (i / 20 + 1)));
+        const auto type = CHALLENGE_TYPE((i % 20) / 4);
+        const auto game = GAME_TYPE(i % 4);
+        EXPECT_EQ(b.m_CHALLENGE_TYPE, type);
+        EXPECT_EQ(b.m_GAME_TYPE, game);
+        EXPECT_EQ(Active(b.Challenge_Type_GetXPoint), type == CHALLENGE_TYPE::GET_X_POINT);
+        EXPECT_EQ(Active(b.Challenge_Type_DontMissDiamond),
+                  type == CHALLENGE_TYPE::DONT_MISS_ANY_DIAMONDS);
+        EXPECT_EQ(Active(b.Challenge_Type_DontTouchDiamond),
+                  type == CHALLENGE_TYPE::MISS_ALL_DIAMONDS);
+        EXPECT_EQ(Active(b.Challenge_Type_DontTouchPerfect), type == CHALLENGE_TYPE::NO_PERFECT);
+        EXPECT_EQ(Active(b.Challenge_Type_DontMissPerfect), type == CHALLENGE_TYPE::ONLY_PERFECT);
+        EXPECT_EQ(Active(b.Game_Type_Classic), game == GAME_TYPE::CLASSIC);
+        EXPECT_EQ(Active(b.Game_Type_CrazyPlatform), game == GAME_TYPE::CRAZY_PLATFORM);
+        EXPECT_EQ(Active(b.Game_Type_CrazyFast), game == GAME_TYPE::FAST);
+        EXPECT_EQ(Active(b.Game_Type_CrazySlow), game == GAME_TYPE::SLOW);
+        EXPECT_EQ(b.textLevelNumber->color, rt::Color::White());
+    }
+}
+
+TEST_F(ChallengeScreenTest, SolvedLevelIsGreenForItsCameraKindOnly) {
+    ChallengeLevel solved(CHALLENGE_TYPE::NO_PERFECT, GAME_TYPE::FAST, 150, 54);
+    solved.challengeCamera = CHALLENGE_CAMERA::CAMERA_ORTHO;
+    solved.SetIsSolved();
+    Open();
+    const rt::Color green = cell(54).solvedColor;
+    ASSERT_NE(green, rt::Color::White());
+
+    struct Case {
+        const char* button;
+        CHALLENGE_CAMERA camera;
+        bool green;
+    };
+    for (const Case& c : {Case{"Flat", CHALLENGE_CAMERA::CAMERA_ORTHO, true},
+                          Case{"Inverted", CHALLENGE_CAMERA::CAMERA_INVERT, false},
+                          Case{"Normal", CHALLENGE_CAMERA::NORMAL, false}}) {
+        SCOPED_TRACE(c.button);
+        ChooseCamera(c.button);
+        Step(1);
+        EXPECT_EQ(grid().m_CHALLENGE_CAMERA, c.camera);
+        EXPECT_EQ(cell(54).textLevelNumber->color, c.green ? green : rt::Color::White());
+        EXPECT_EQ(cell(53).textLevelNumber->color, rt::Color::White());
+        EXPECT_EQ(cell(55).textLevelNumber->color, rt::Color::White());
+        // Every level of the controller's grid now plays with the chosen kind.
+        for (auto& level : challenge().levels) ASSERT_EQ(level->challengeCamera, c.camera);
+    }
+}
+
+TEST_F(ChallengeScreenTest, CameraKindTurnsTheGridButtonsAndColoursItsLabel) {
+    Open();
+    ChooseCamera("Inverted");
+    Step(int(CreateChallengeGrid::kTurnDuration * 60) + 3);
+    rt::UiSystem::Get().Layout();
+    auto* rect = cell(0).gameObject()->GetComponent<rt::RectTransform>();
+    // Upside down: the card's up points down the window.
+    EXPECT_LT(rect->localToWindow().ApplyVector({0, 1}).y, 0);
+
+    auto labelOf = [&](const char* english) {
+        rt::Button* b = FindButton((std::string("ButtonChallengeType ") + english).c_str());
+        return b->gameObject()->GetComponent<ButtonChallengeType>()->label->color;
+    };
+    EXPECT_NE(labelOf("Inverted"), rt::Color::White());
+    EXPECT_EQ(labelOf("Normal"), rt::Color::White());
+
+    ChooseCamera("Normal");
+    Step(int(CreateChallengeGrid::kTurnDuration * 60) + 3);
+    rt::UiSystem::Get().Layout();
+    EXPECT_GT(rect->localToWindow().ApplyVector({0, 1}).y, 0);
+    EXPECT_EQ(labelOf("Inverted"), rt::Color::White());
+}
+
+TEST_F(ChallengeScreenTest, PopupDescribesTheLevelAndItsButtonLaunchesIt) {
+    FakeTranslation texts({{"CHALLENGE", "Challenge"}, {"GET_X_POINT", "Score {[XXX]} points"}});
+    Open();
+    ChooseCamera("Inverted");
+    Step(1);
+    ButtonOf(&cell(20))->Click();
+    Step(int(0.1f * 60) + 3);
+    DescriptionChallenge& d = *screens.description;
+    EXPECT_EQ(d.textTitle->text, "Challenge 21");
+    EXPECT_EQ(d.textDescription->text, "Score 100 points");
+    EXPECT_FLOAT_EQ(d.canvasGroup->alpha, 1);
+    EXPECT_TRUE(d.canvasGroup->interactable);
+
+    rt::Button* launch = FindButton("ButtonLaunchChallenge");
+    ASSERT_NE(launch, nullptr);
+    ASSERT_TRUE(launch->IsInteractable());
+    launch->Click();
+    Step(int(0.1f * 60) + 3);
+    const ChallengeLevel& current = *challenge().currentChallengeLevel();
+    EXPECT_FALSE(current.isNull());
+    EXPECT_EQ(current.index, 20);
+    EXPECT_EQ(current.challengeType, CHALLENGE_TYPE::GET_X_POINT);
+    EXPECT_EQ(current.challengeCamera, CHALLENGE_CAMERA::CAMERA_INVERT);
+    EXPECT_EQ(challenge().Labels().challengeType(), "Score 100 points");  // the rule is armed
+    EXPECT_FALSE(challenge().IsOpen());
+    EXPECT_FLOAT_EQ(d.canvasGroup->alpha, 0);
+}
+
+TEST_F(ChallengeScreenTest, PopupCloseButtonHidesItAndAFadedPopupIgnoresHide) {
+    Open();
+    ButtonOf(&cell(3))->Click();
+    Step(10);
+    FindButton("ButtonCloseDescriptionChallenge")->Click();
+    EXPECT_FALSE(screens.description->canvasGroup->interactable);  // at once
+    Step(10);
+    EXPECT_FLOAT_EQ(screens.description->canvasGroup->alpha, 0);
+    screens.description->canvasGroup->alpha = 0.05f;
+    screens.description->Hide();
+    Step(10);
+    EXPECT_FLOAT_EQ(screens.description->canvasGroup->alpha, 0.05f);
+}
+
+TEST_F(ChallengeScreenTest, OpenButtonIsDimmedAndDeadInRaceMode) {
+    GlobalVariable::isRaceMode(true);
+    LM::onRaceModeClicked->Invoke(true);
+    rt::UiSystem::Get().Layout();
+    ButtonOpenChallenge& open = *screens.openButton;
+    EXPECT_FLOAT_EQ(open.canvasGroup->alpha, ButtonOpenChallenge::kDimmedAlpha);
+    EXPECT_FALSE(open.canvasGroup->blocksTouches);
+    rt::Button* b = ButtonOf(&open);
+    EXPECT_FALSE(b->IsInteractable());
+    b->Click();
+    Step(2);
+    EXPECT_FALSE(challenge().IsOpen());
+
+    // Back in the endless mode without the event: the periodic check catches it.
+    GlobalVariable::isRaceMode(false);
+    Step(ButtonOpenChallenge::kCheckEveryFrames);
+    rt::UiSystem::Get().Layout();
+    EXPECT_FLOAT_EQ(open.canvasGroup->alpha, 1);
+    EXPECT_TRUE(b->IsInteractable());
+    b->Click();
+    Step(2);
+    EXPECT_TRUE(challenge().IsOpen());
+    FindButton("ButtonCloseChallenge")->Click();
+    Step(2);
+    EXPECT_FALSE(challenge().IsOpen());
+}
+
+TEST_F(ChallengeScreenTest, BackgroundTakesTheLevelColourAndHidesThePictureWhenFlat) {
+    CanvasBackground& bg = *screens.background;
+    ASSERT_EQ(bg.colors.size(), 5u);
+    for (auto [level, index] : {std::pair{1, 0}, {2, 1}, {5, 4}, {6, 0}, {0, 4}}) {
+        SCOPED_TRACE(level);
+        bg.OnEndlessLevelChanged(level);
+        const rt::Color want = bg.colors[size_t(index)];
+        EXPECT_EQ(bg.currentColor, want);
+        EXPECT_EQ(rt::Light::main()->color, want);
+        EXPECT_EQ(bg.backgroundImageMaterial->color, want);
+        EXPECT_EQ(rt::RenderSettings::fogColor, want);
+        EXPECT_EQ(rt::Camera::main()->backgroundColor, want);
+    }
+    ASSERT_TRUE(bg.backgroundImage);
+    for (auto [camera, shown] : {std::pair{CHALLENGE_CAMERA::CAMERA_ORTHO, false},
+                                 {CHALLENGE_CAMERA::CAMERA_INVERT, true},
+                                 {CHALLENGE_CAMERA::CAMERA_ORTHO, false},
+                                 {CHALLENGE_CAMERA::NORMAL, true}}) {
+        LM::onClickedChallengeCameraType->Invoke(camera);
+        EXPECT_EQ(bg.backgroundImage->activeSelf(), shown) << int(camera);
+    }
+    // Without colours the background keeps what it has.
+    const rt::Color before = bg.currentColor;
+    bg.colors.clear();
+    bg.OnEndlessLevelChanged(3);
+    EXPECT_EQ(bg.currentColor, before);
+}
+
+TEST_F(ChallengeScreenTest, GridScrollsToItsLastRow) {
+    Open();
+    rt::UiSystem& ui = rt::UiSystem::Get();
+    ui.Layout();
+    auto* view = world().FindObject("CanvasMenu")->FindDeep("ScrollView");
+    auto* scroll = view->GetComponent<rt::ScrollView>();
+    auto* viewRect = view->GetComponent<rt::RectTransform>();
+    auto* last = cell(79).gameObject()->GetComponent<rt::RectTransform>();
+    const rt::UiRect v = viewRect->windowRect();
+    EXPECT_LT(last->windowRect().y, v.y);  // below the view at first
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3);
+
+    // Flick upwards a few times, starting on a card; the list ends at its last row.
+    const rt::Vec2 c = v.center();
+    for (int flick = 0; flick < 12; ++flick) {
+        ui.OnTouch(0, rt::UiTouchPhase::Began, c.x, c.y - v.h * 0.3f);
+        for (int k = 1; k <= 6; ++k) {
+            ui.OnTouch(0, rt::UiTouchPhase::Moved, c.x, c.y - v.h * 0.3f + v.h * 0.1f * float(k));
+            Step(1);
+        }
+        ui.OnTouch(0, rt::UiTouchPhase::Ended, c.x, c.y + v.h * 0.3f);
+        Step(20);
+    }
+    Step(120);
+    ui.Layout();
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-3);
+    const rt::UiRect l = last->windowRect();
+    EXPECT_GE(l.y, v.y - 0.5f);
+    EXPECT_LE(l.yMax(), v.yMax() + 0.5f);
+    // A flick is no tap: no popup opened on the way.
+    EXPECT_FALSE(screens.description->canvasGroup->interactable);
+}
+
+}  // namespace
+
+namespace {
+
+class GameSceneChallengeTest : public GameTest {};
+
+// In the whole game scene the menu fades its own group when a screen opens; the challenge
+// screen keeps its own and takes touches.
+TEST_F(GameSceneChallengeTest, TitleButtonOpensTheScreenOverTheFadedMenu) {
+    StartToGameScene();
+    ASSERT_NE(Challenge::instance, nullptr);
+    rt::SceneObject* menu = world().FindObject("CanvasMenu");
+    ASSERT_NE(menu, nullptr);
+    rt::SceneObject* open = menu->FindDeep("ButtonOpenChallenge");
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(menu->FindDeep("CenterButtons")->FindDeep("ButtonOpenChallenge"), nullptr);
+    for (int i = 0; i < 120; ++i) world().Step(1.0 / 60);
+    rt::UiSystem::Get().Layout();
+    open->GetComponent<rt::Button>()->Click();
+    for (int i = 0; i < 30; ++i) world().Step(1.0 / 60);
+    ASSERT_TRUE(Challenge::instance->IsOpen());
+    rt::UiSystem::Get().Layout();
+    auto* card = menu->FindDeep("ButtonChallenge 1")->GetComponent<rt::RectTransform>();
+    EXPECT_FLOAT_EQ(card->groupAlpha(), 1);
+    EXPECT_TRUE(card->groupInteractable());
+    const rt::Vec2 c = card->windowRect().center();
+    EXPECT_TRUE(rt::UiSystem::Get().HitTest(c.x, c.y));
+}
+
+}  // namespace

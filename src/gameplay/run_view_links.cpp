@@ -6,6 +6,7 @@
 #include "challenges/challenge.h"
 #include "gameplay/smooth_camera_2d.h"
 #include "platform/render/camera.h"
+#include "race/race_manager.h"
 #include "shell/canvas_menu_manager.h"
 
 // ---- camera ------------------------------------------------------------------------------
@@ -95,8 +96,10 @@ void RunMenuLink::SetChallengeTarget(const std::string& text) {
     if (menu) SetText(menu->challengeTarget, text);
 }
 
-// The race label belongs to the race controller, which the endless game scene does not hold.
-void RunMenuLink::SetRaceText(const std::string&) {}
+// The race label belongs to the race controller.
+void RunMenuLink::SetRaceText(const std::string& text) {
+    if (RaceManager* r = RaceManager::instance) SetText(r->textNumRace, text);
+}
 
 void RunMenuLink::PrepareScale() {
     if (menu) menu->PrepareScale();

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/application.h"
+#include "app/challenge_selection.h"
 #include "app/options.h"
 #include "app/visible_run.h"
 #include "platform/window/screen.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
     cfg.kit.ads = o.ads;
     cfg.kit.watchVideos = o.watchVideos;
     cfg.setPrefs = o.setPrefs;
+    // Challenges are chosen from the endless mode's title screen.
+    if (o.challenge.index >= 0) cfg.setPrefs.push_back({"IS_RACE_MODE", 0});
     cfg.language = o.display.lang;
     if (o.display.dpi > 0) cfg.device.dpi = o.display.dpi;
     cfg.device.screenWidth = o.display.windowWidth;
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
     {
         Application app(cfg);
         session.Attach(app, cfg.seed);
+        ChallengeSelection::Install(app.world(), o.challenge);
         if (shown) visible.Attach(app);
         auto next = std::chrono::steady_clock::now();
         const auto frame = std::chrono::duration<double>(app.step());

@@ -41,7 +41,7 @@ const char* Usage() {
            "  --video watch|skip    how rewarded videos end (default watch)\n"
            "  --api-level N         Android API level of the device stand-in (default 33)\n"
            "  --help                this text\n") +
-                                    kRunOptionsUsage + kDisplayOptionsUsage;
+                                    kRunOptionsUsage + kDisplayOptionsUsage + kChallengeOptionsUsage;
     return text.c_str();
 }
 
@@ -133,6 +133,9 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (int shown = ParseDisplayOption(argc, argv, i, o.display, error)) {
             if (shown < 0) return false;
             i += shown - 1;
+        } else if (int chosen = ParseChallengeOption(argc, argv, i, o.challenge, error)) {
+            if (chosen < 0) return false;
+            i += chosen - 1;
         } else {
             error = "unknown option '" + opt + "'";
             return false;

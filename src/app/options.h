@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/challenge_selection.h"
 #include "app/display_options.h"
 #include "app/run_options.h"
 #include "platform/storage/preference_store.h"
@@ -29,6 +30,7 @@ struct Options {
     bool help = false;
     RunOptions run;          // runs, autoplay, continue, input, summary
     DisplayOptions display;  // window, offscreen, screenshot, stats, dpi, language
+    ChallengeOptions challenge;
 };
 
 // False with a one-line message in `error` when the command line is wrong.

@@ -6,22 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "alloc_counter.h"
 #include "platform/input/input.h"
-
-static std::atomic<long long> gAllocations{0};
-
-// Kept out of line so the compiler does not pair the inlined malloc and free itself.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -39,7 +25,7 @@ void BM_DragFrame(benchmark::State& state) {
     in.PushTouch(0, rt::TouchPhase::Down, 100, 500);
     world.Step(1.0 / 60);
     float x = 100;
-    long long before = gAllocations.load();
+    long long before = bench::allocations.load();
     for (auto _ : state) {
         x = x > 900 ? 100 : x + 7;
         in.PushTouch(0, rt::TouchPhase::Move, x, 500);
@@ -47,7 +33,7 @@ void BM_DragFrame(benchmark::State& state) {
         world.Step(1.0 / 60);
     }
     state.counters["allocs_per_frame"] =
-        double(gAllocations.load() - before) / double(state.iterations());
+        double(bench::allocations.load() - before) / double(state.iterations());
     benchmark::DoNotOptimize(steer.x);
 }
 BENCHMARK(BM_DragFrame);

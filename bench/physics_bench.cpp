@@ -6,22 +6,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "alloc_counter.h"
 #include "platform/physics/physics.h"
-
-static std::atomic<long long> gAllocations{0};
-
-// Kept out of line so the compiler does not pair the inlined malloc and free itself.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -57,14 +43,14 @@ void BM_LandingRay(benchmark::State& state) {
     Road road;
     const uint32_t mask = rt::LayerBit(9) | 0x1100u;
     rt::RaycastHit hit;
-    long long before = gAllocations.load();
+    long long before = bench::allocations.load();
     int z = 0;
     for (auto _ : state) {
         bool found = rt::Physics::Raycast({0, 1.5f, 5.0f * (z++ % 150)}, {0, -1, 0}, hit, 10, mask);
         benchmark::DoNotOptimize(found);
     }
     state.counters["allocs_per_query"] =
-        double(gAllocations.load() - before) / double(state.iterations());
+        double(bench::allocations.load() - before) / double(state.iterations());
 }
 BENCHMARK(BM_LandingRay);
 
@@ -72,14 +58,14 @@ void BM_OverlapSphere(benchmark::State& state) {
     Road road;
     const uint32_t mask = rt::LayerBit(9) | rt::LayerBit(10);
     rt::Collider* hits[1];
-    long long before = gAllocations.load();
+    long long before = bench::allocations.load();
     int z = 0;
     for (auto _ : state) {
         int n = rt::Physics::OverlapSphereNonAlloc({0, 1, 5.0f * (z++ % 150)}, 0.6f, hits, mask);
         benchmark::DoNotOptimize(n);
     }
     state.counters["allocs_per_query"] =
-        double(gAllocations.load() - before) / double(state.iterations());
+        double(bench::allocations.load() - before) / double(state.iterations());
 }
 BENCHMARK(BM_OverlapSphere);
 

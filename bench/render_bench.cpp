@@ -24,21 +24,8 @@
 #include "platform/window/window.h"
 
 // The compiler cannot tell that the operator new below is ours and pairs with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
-// Counts C++ heap allocations so the benchmark can show that a steady frame makes none.
-static std::atomic<long> g_allocs{0};
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "alloc_counter.h"
 
 namespace {
 
@@ -154,7 +141,7 @@ void BM_GameView(benchmark::State& state) {
             world.Step(1.0 / 60);
             win.Present();
         }
-        const long allocsBefore = g_allocs.load();
+        const long allocsBefore = bench::allocations.load();
         for (auto _ : state) {
             auto t0 = std::chrono::steady_clock::now();
             world.Step(1.0 / 60);
@@ -164,8 +151,8 @@ void BM_GameView(benchmark::State& state) {
                     .count());
         }
         // The vector of timings itself may grow; everything else should stay put.
-        state.counters["allocs_per_frame"] =
-            double(g_allocs.load() - allocsBefore) / double(std::max<size_t>(ms.size(), 1));
+        state.counters["allocs_per_frame"] = double(bench::allocations.load() - allocsBefore) /
+                                             double(std::max<size_t>(ms.size(), 1));
         draw2d::SetInterfaceHook(nullptr);
     }
     std::sort(ms.begin(), ms.end());

@@ -8,58 +8,9 @@
 #include <new>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "platform/runtime/world.h"
 #include "platform/tween/shortcuts.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replaced operators below pair malloc with free; the compiler cannot see that through
-// inlining and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void* operator new(std::size_t n, std::align_val_t a) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t al = std::size_t(a);
-    if (void* p = std::aligned_alloc(al, (n + al - 1) / al * al)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n, std::align_val_t a) {
-    return operator new(n, a);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -151,7 +102,7 @@ void StartTweens(World& w, int count) {
 }
 
 void BM_RuntimeFrame(benchmark::State& state) {
-    const long long atSetup = g_allocations.load();
+    const long long atSetup = bench::allocations.load();
     World w;
     for (int i = 0; i < 200; ++i) {
         auto* t = w.CreateObject("ticker")->AddComponent<Ticker>();
@@ -166,13 +117,13 @@ void BM_RuntimeFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) w.Step(1.0 / 60);
 
     // Proves the counter sees the runtime's allocations at all.
-    state.counters["allocs_setup"] = double(g_allocations.load() - atSetup);
+    state.counters["allocs_setup"] = double(bench::allocations.load() - atSetup);
     // Only the frame itself is counted, not the benchmark library's bookkeeping.
     long long frames = 0, allocs = 0;
     for (auto _ : state) {
-        const long long before = g_allocations.load(std::memory_order_relaxed);
+        const long long before = bench::allocations.load(std::memory_order_relaxed);
         w.Step(1.0 / 60);
-        allocs += g_allocations.load(std::memory_order_relaxed) - before;
+        allocs += bench::allocations.load(std::memory_order_relaxed) - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;

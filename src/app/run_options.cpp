@@ -7,12 +7,13 @@ const char* const kRunOptionsUsage =
     "  --autoplay MODE       built-in player: off, center, perfect or random\n"
     "  --continue accept|decline   what the autoplayer does with a continue offer\n"
     "  --input FILE          replay touches: lines '<seconds> down|move|up <finger> <x> <y>'\n"
-    "  --summary FILE        write a JSON summary of the ended runs at exit\n";
+    "  --summary FILE        write a JSON summary of the ended runs at exit\n"
+    "  --road-log FILE       write every platform laid as a CSV line\n";
 
 int ParseRunOption(int argc, const char* const* argv, int i, RunOptions& o, std::string& error) {
     const std::string opt = argv[i];
     if (opt != "--runs" && opt != "--autoplay" && opt != "--continue" && opt != "--input" &&
-        opt != "--summary")
+        opt != "--summary" && opt != "--road-log")
         return 0;
     if (i + 1 >= argc) {
         error = opt + " needs a value";
@@ -51,6 +52,8 @@ int ParseRunOption(int argc, const char* const* argv, int i, RunOptions& o, std:
         return -1;
     } else if (opt == "--input") {
         o.inputFile = v;
+    } else if (opt == "--road-log") {
+        o.roadLogFile = v;
     } else {
         o.summaryFile = v;
     }

@@ -11,6 +11,7 @@ struct RunOptions {
     ContinueChoice continueChoice = ContinueChoice::Accept;
     std::string inputFile;
     std::string summaryFile;
+    std::string roadLogFile;
 };
 
 // Parses argv[i] (and its value) when it is one of these options. Returns how many arguments

@@ -1,18 +1,28 @@
 #include "app/session.h"
 
 #include "app/application.h"
+#include "level/road_log.h"
 #include "platform/input/input.h"
 #include "platform/input/script_touch_source.h"
 #include "platform/services/device_info.h"
 #include "platform/services/services.h"
 
 Session::Session(RunOptions o) : options_(std::move(o)) {}
-Session::~Session() = default;
+Session::~Session() {
+    if (!options_.roadLogFile.empty()) RoadLog::Close();
+}
 
 bool Session::Prepare(std::string& error) {
-    if (options_.inputFile.empty()) return true;
-    script_ = rt::ScriptTouchSource::Load(options_.inputFile, error);
-    return script_ != nullptr;
+    if (!options_.inputFile.empty()) {
+        script_ = rt::ScriptTouchSource::Load(options_.inputFile, error);
+        if (!script_) return false;
+    }
+    // Opened before the first road is laid; a log that cannot be written is a usage error.
+    if (!options_.roadLogFile.empty() && !RoadLog::Open(options_.roadLogFile)) {
+        error = "--road-log: cannot write " + options_.roadLogFile;
+        return false;
+    }
+    return true;
 }
 
 void Session::Attach(Application& app, uint64_t seed) {

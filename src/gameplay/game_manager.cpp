@@ -1,9 +1,6 @@
 // The run controller's creation, start-up sequence, first touch and mode switches.
 #include "gameplay/game_manager.h"
 
-#include "race/race_field.h"
-#include "race/race_links.h"
-
 #include <algorithm>
 #include <exception>
 
@@ -27,6 +24,8 @@
 #include "platform/services/services.h"
 #include "publisher/event_manager.h"
 #include "publisher/quivra_kit.h"
+#include "race/race_field.h"
+#include "race/race_links.h"
 
 namespace {
 template <class F>
@@ -208,12 +207,15 @@ rt::Routine GameManager::StartUpSequence() {
     SpawnStartPlatforms();
     co_await rt::NextFrame();
 
-    if (RunMenu* m = RunView::menu) m->PrepareScale();
+    // A tap as soon as the road is there starts the run before the title has come in; the
+    // title must then stay away, not grow back over the run.
+    if (!gameIsStarted)
+        if (RunMenu* m = RunView::menu) m->PrepareScale();
     co_await rt::NextFrame();
 
     while (RateUsManager::isShowing()) co_await rt::NextFrame();
 
-    if (!CountingChallenge())
+    if (!CountingChallenge() && !gameIsStarted)
         if (RunMenu* m = RunView::menu) m->DOStart();
     co_await rt::NextFrame();
 
@@ -295,7 +297,9 @@ void GameManager::OnSelectChallenge(ChallengeLevel*) {
     rt::Time::SetTimeScale(1);  // no slow or fast game types without the challenge grid
 }
 
-void GameManager::InitRace() { RaceField::For(this)->InitRace(this, isGameOver); }
+void GameManager::InitRace() {
+    RaceField::For(this)->InitRace(this, isGameOver);
+}
 
 void GameManager::Update() {
     if (!playerParent || !playerSphere) return;

@@ -132,6 +132,9 @@ void GameManager::ContinueSuccessLogic() {
     RoadContent& content = road();
     const rt::Vec3 body = lastRemovedPlatform ? lastRemovedPlatform->transform()->position()
                                               : playerParent->position();
+    // The ball waits on that platform; the paused jump would drag it back over the void
+    // while it waits, so it is dropped and the tap lands the ball where it stands.
+    rt::DOKill(playerParent);
     playerParent->SetPosition(body);
     if (playerSphere) playerSphere->SetPosition(body);
 
@@ -189,13 +192,13 @@ void GameManager::WaitForTouchForRestart(const rt::Gesture&) {
     if (RunMenu* m = RunView::menu) m->ShowTapHint(false);
     waitingForRestartTouch = false;
     fallInProgress = false;
-    // A fall that stopped every tween (in the air during fever) left no paused jump: start a
-    // new one from the platform the ball was put back on, as after every other continue.
-    if (!rt::IsTweening(playerParent)) {
-        const int n = GlobalVariable::GetNumberOfPlatformRaceMode();
-        if (finiteRoad() && bounceCount > n) bounceCount = n;  // back on the flag platform
-        PlayerMove();
-    }
+    // The ball stands on the platform it was put back on: this is its touchdown there, and
+    // the jump cycle goes on from it. The same holds after a free continue that followed a
+    // lethal touch in the air, whose fall had stopped every tween.
+    const int n = GlobalVariable::GetNumberOfPlatformRaceMode();
+    if (finiteRoad() && bounceCount > n) bounceCount = n;  // put back on the flag platform
+    ListenerManager::onPlayerBounce->Invoke();
+    PlayerMove();
 }
 
 void GameManager::FinishRun(RunEnding ending) {

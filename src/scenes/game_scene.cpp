@@ -1,10 +1,14 @@
 #include "scenes/game_scene.h"
 
-#include "gameplay/game_manager.h"
 #include "economy/continue_manager.h"
+#include "economy/continue_popup_view.h"
+#include "gameplay/game_manager.h"
 #include "gameplay/run_objects.h"
+#include "gameplay/run_view_links.h"
+#include "gameplay/smooth_camera_2d.h"
 #include "level/formula_helper.h"
 #include "platform/runtime/world.h"
+#include "platform/ui/canvas.h"
 #include "scenes/challenge_screen_builder.h"
 #include "scenes/game_scene_ball.h"
 #include "scenes/game_scene_camera.h"
@@ -28,19 +32,34 @@ void Road(rt::World& w, GameManager* gm) {
     formulas->SetActive(true);
 }
 
+// The offer's state sits on the popup's canvas, with the view that shows it on the widgets.
+void BindContinuePopup(rt::World&, const ContinuePopupParts& p) {
+    rt::SceneObject* root = p.canvas->gameObject();
+    auto* offer = root->AddComponent<ContinueManager>();
+    auto* view = root->AddComponent<ContinuePopupView>();
+    view->offer = offer;
+    view->canvasGroup = p.canvasGroup;
+    view->canvasGroupButtonContinue = p.canvasGroupButtonContinue;
+    view->buttonShowRewardedVideo = p.buttonShowRewardedVideo;
+    view->watchButton = p.watchButton;
+    view->noThanksButton = p.noThanksButton;
+    view->imageFill = p.imageFill;
+    view->countDown = p.countDown;
+}
+
 }  // namespace
 
 void Build(rt::World& w) {
     // The player object comes before the run controller, which takes its parts at creation.
     BallParts ball = BuildBall(w);
     if (withRun) RunObjects::AttachBall(ball.body, ball.sphere, ball.character, ball.shadow);
-    BuildCameraAndLight(w, ball.body);
+    SmoothCamera2D* rig = BuildCameraAndLight(w, ball.body);
+    rig->gameObject()->AddComponent<RunCameraLink>()->rig = rig;
     Road(w, w.CreateObject("GameManager")->AddComponent<GameManager>());
-    Tobrelle::Menu::CanvasMenuManager* menu = BuildMenu(w);
+    CanvasMenuManager* menu = BuildMenu(w);
+    menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
-    BuildContinuePopup(w);
-    // The continue offer's state; its binding to the popup's widgets is still to come.
-    w.CreateObject("ContinueManager")->AddComponent<ContinueManager>();
+    BindContinuePopup(w, BuildContinuePopup(w));
 }
 
 void BuildRoad(rt::World& w) {

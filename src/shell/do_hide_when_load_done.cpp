@@ -78,9 +78,12 @@ rt::Routine DoHideWhenLoadDone::FadeIn() {
 void DoHideWhenLoadDone::OnSceneLoaded() {
     SetCanvasActive(true);
     StopRoutine(fade_);
-    if (c.a < 1)
+    if (c.a < 1) {
+        // The new run must not lay its road before the cover is opaque: the end of a fade-in
+        // takes every platform off the road.
+        SetCanContinueAfterFade(false);
         Play(CompleteFadeIn());
-    else
+    } else
         DOFadeOut();
 }
 
@@ -93,6 +96,7 @@ rt::Routine DoHideWhenLoadDone::CompleteFadeIn() {
     BlockTouch(true);
     c.a = 1;
     ListenerManager::onAnimFadeInEnd->Invoke();
+    SetCanContinueAfterFade(true);
     DOFadeOut();
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/autoplay.h"
 #include "core/listener_manager.h"
 #include "run_fixture.h"
+#include "shell/canvas_menu_manager.h"
 
 namespace {
 int gameStarts = 0;
@@ -33,4 +36,43 @@ TEST_F(RunTest, PerfectAutoplayerPassesLevelOneThroughRealGestures) {
     EXPECT_EQ(ended()[0].bounces, 30);
     EXPECT_EQ(ended()[0].diamondsGained >= 20, true);
     EXPECT_EQ(GlobalVariable::ENDLESS_LEVEL(), 2);
+}
+
+// A tap the moment the road is laid starts the run before the title has come in.
+TEST_F(RunTest, AnEarlyFirstTapKeepsTheTitleAway) {
+    ReadyToStart();
+    Tap();
+    app->StepSeconds(2);
+    auto* menu = CanvasMenuManager::instance;
+    for (rt::SceneObject* c : menu->centerButtonParent->gameObject()->children())
+        EXPECT_TRUE(!c->activeInHierarchy() || c->transform().localScale().x < 0.01f) << c->name;
+    EXPECT_LT(menu->tutoAtStart->transform()->localScale().x, 0.01f);
+    EXPECT_NEAR(menu->scoreInGame->transform()->localScale().x, 1, 1e-3f);
+}
+
+// The gain of a drag: pixels x world units per pixel x 1.5 x the screen's steering gain.
+TEST_F(RunTest, ADragOfAHundredPixelsMovesTheTargetByTheSteeringGain) {
+    ReadyToStart();
+    Tap();
+    gm()->ratioScreenToWorldX = 0.01f;
+    gm()->ratioWidth = 3;
+    const float y = 600, x0 = 200;
+    input().PushTouch(0, rt::TouchPhase::Down, x0, y);
+    app->Step();
+    const float started = x0 + input().swipeStartDistancePx() + 1;
+    input().PushTouch(0, rt::TouchPhase::Move, started, y);
+    app->Step();
+    const float bodyX = gm()->playerParent->position().x;
+    input().PushTouch(0, rt::TouchPhase::Move, started + 100, y);
+    app->Step();
+    EXPECT_NEAR(gm()->currentTarget.x - bodyX, 4.5f, 1e-3f);
+    // One step a frame after the last: t = 5, so the body goes target - v + v e^-t, v = 4.5 / 5.
+    EXPECT_NEAR(gm()->playerParent->position().x - bodyX, 4.5f - 0.9f + 0.9f * std::exp(-5.0f),
+                1e-3f);
+    // A second finger's drag does not steer.
+    const rt::Vec3 before = gm()->playerParent->position();
+    input().PushTouch(1, rt::TouchPhase::Down, 400, y);
+    input().PushTouch(1, rt::TouchPhase::Move, 400 + input().swipeStartDistancePx() + 80, y);
+    app->Step();
+    EXPECT_EQ(gm()->playerParent->position().x, before.x);
 }

@@ -9,6 +9,7 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/player.h"
 #include "gameplay/run_result.h"
+#include "level/pickups.h"
 #include "level/platform.h"
 #include "platform/input/input.h"
 #include "platform/runtime/time.h"
@@ -47,7 +48,36 @@ class RunTest : public GameTest {
     // One touchdown later (the next PlayerMove has taken its platform).
     bool StepToNextJump() {
         Platform* before = gm()->lastRemovedPlatform;
-        return StepUntil([&] { return !gm() || gm()->lastRemovedPlatform != before; }, 200);
+        return StepUntil(
+            [&] {
+                return !gm() || gm()->lastRemovedPlatform != before || gm()->stopAnimFromChallenge;
+            },
+            200);
+    }
+    // The platform the ball is jumping to.
+    Platform* target() { return gm()->lastRemovedPlatform; }
+    float targetX() { return target()->transform()->position().x; }
+    // Steers over the target's centre + dx and steps to its touchdown.
+    void LandAt(float dx) {
+        SteerTo(targetX() + dx);
+        ASSERT_TRUE(StepToNextJump());
+    }
+    bool playing() { return gm() && !gm()->isGameOver && !gm()->stopAnimFromChallenge; }
+    // Lands on the centre of every platform until the one with this road index is the target.
+    void DriveTo(int index) {
+        while (playing() && target()->transform()->position().z < 5.0f * index) LandAt(0);
+    }
+    static void ShowTarget(Platform* p) {
+        p->spritePerfect->gameObject()->SetActive(true);
+        rt::Transform* t = p->spritePerfect->transform();
+        t->SetLocalPosition({0, t->localPosition().y, t->localPosition().z});
+    }
+    static void ShowSpike(Platform* p) {
+        p->activateSpkike = true;
+        p->spike->gameObject()->SetActive(true);
+        p->spike->m_collider->SetEnabled(true);
+        rt::Transform* t = p->spike->transform();
+        t->SetLocalPosition({0, t->localPosition().y, t->localPosition().z});
     }
     // Puts the steering body (and sphere) over x, as a perfect drag would.
     void SteerTo(float x) {

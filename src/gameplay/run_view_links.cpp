@@ -1,0 +1,131 @@
+#include "gameplay/run_view_links.h"
+
+#include <memory>
+#include <string>
+
+#include "challenges/challenge.h"
+#include "gameplay/smooth_camera_2d.h"
+#include "platform/render/camera.h"
+#include "race/race_manager.h"
+#include "shell/canvas_menu_manager.h"
+
+// ---- camera ------------------------------------------------------------------------------
+
+void RunCameraLink::Awake() {
+    RunView::camera = this;
+}
+
+void RunCameraLink::OnDestroy() {
+    if (RunView::camera == this) RunView::camera = nullptr;
+}
+
+rt::Transform* RunCameraLink::cameraTransform() {
+    return rig ? rig->transform() : nullptr;
+}
+
+float RunCameraLink::y() const {
+    return rig ? rig->y : 6.4f;
+}
+
+void RunCameraLink::DOAnimInit(rt::InlineCallback<void()> onUpdate,
+                               rt::InlineCallback<void()> onComplete) {
+    if (!rig) {
+        if (onUpdate) onUpdate();
+        if (onComplete) onComplete();
+        return;
+    }
+    // The rig keeps copies of its callbacks; these are moved into shared holders once.
+    auto up = std::make_shared<rt::InlineCallback<void()>>(std::move(onUpdate));
+    auto done = std::make_shared<rt::InlineCallback<void()>>(std::move(onComplete));
+    rig->DOAnimInit(
+        [up] {
+            if (*up) (*up)();
+        },
+        [done] {
+            if (*done) (*done)();
+        });
+}
+
+float RunCameraLink::WorldUnitsPerPixel(float depth) const {
+    const rt::Camera* cam = rig ? rig->cam.get() : nullptr;
+    if (!cam) return 0.01f;
+    const float w = float(cam->pixelWidth());
+    const float h = float(cam->pixelHeight());
+    if (!(w > 0)) return 0.01f;
+    const rt::Vec3 right = cam->ScreenToWorldPoint({w, h * 0.5f, depth});
+    const rt::Vec3 left = cam->ScreenToWorldPoint({0, h * 0.5f, depth});
+    const float units = right.x - left.x;
+    return units > 0 ? units / w : 0.01f;
+}
+
+// ---- menu --------------------------------------------------------------------------------
+
+namespace {
+void SetText(const rt::Ref<rt::Text>& t, const std::string& s) {
+    if (t) t->text = s;
+}
+}  // namespace
+
+void RunMenuLink::Awake() {
+    RunView::menu = this;
+}
+
+void RunMenuLink::OnDestroy() {
+    if (RunView::menu == this) RunView::menu = nullptr;
+}
+
+void RunMenuLink::SetPointText(const std::string& text) {
+    if (menu) SetText(menu->pointText, text);
+}
+
+void RunMenuLink::SetPointVisible(bool visible) {
+    if (!menu || !menu->scoreInGame) return;
+    const float s = visible ? 1.0f : CanvasMenuManager::minScale;
+    menu->scoreInGame->transform()->SetLocalScale({s, s, 0});
+}
+
+void RunMenuLink::SetDiamondText(int diamonds) {
+    if (menu) SetText(menu->diamondText, std::to_string(diamonds));
+}
+
+void RunMenuLink::SetChallengeType(const std::string& text) {
+    if (menu) SetText(menu->challengeType, text);
+}
+
+void RunMenuLink::SetChallengeTarget(const std::string& text) {
+    if (menu) SetText(menu->challengeTarget, text);
+}
+
+// The race label belongs to the race controller.
+void RunMenuLink::SetRaceText(const std::string& text) {
+    if (RaceManager* r = RaceManager::instance) SetText(r->textNumRace, text);
+}
+
+void RunMenuLink::PrepareScale() {
+    if (menu) menu->PrepareScale();
+}
+
+void RunMenuLink::DOStart() {
+    if (menu) menu->DOStart();
+}
+
+void RunMenuLink::ShowCrossPromo() {
+    if (menu) menu->ShowCrossPromo();
+}
+
+void RunMenuLink::ShowTapHint(bool visible) {
+    if (!menu || !menu->tutoAtStart) return;
+    if (visible)
+        menu->DOScaleIn(menu->tutoAtStart.get(), 0);
+    else
+        menu->DOScaleOut(menu->tutoAtStart.get(), 0, false);
+}
+
+void RunMenuLink::OnGameOver() {
+    if (menu) menu->OnGameOver();
+}
+
+void RunMenuLink::SetChallengePanelAlpha(float alpha) {
+    if (Challenge* c = Challenge::instance)
+        if (c->canvasGroup) c->canvasGroup->alpha = alpha;
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "economy/continue_popup_view.h"
+#include "run_fixture.h"
+
+namespace {
+
+// Far beside the road: beyond every side platform too.
+constexpr float kVoid = 30;
+
+struct Offer {
+    std::optional<std::string> cohort;
+    bool ads;
+};
+
+class FallTest : public RunTest {
+  protected:
+    void Ready(Offer o) {
+        AppConfig cfg;
+        cfg.kit.cohort = o.cohort;
+        cfg.kit.ads = o.ads;
+        ReadyToStart(std::move(cfg));
+    }
+    ContinueManager* offer() { return ContinueManager::instance; }
+    ContinuePopupView* view() { return world().FindObjectOfType<ContinuePopupView>(); }
+    // Until the offer's popup is up and its video button can be pressed.
+    bool PopupReady() {
+        return StepUntil([&] {
+            return offer() && offer()->answerOwed() &&
+                   offer()->canvasGroupButtonContinue.interactable &&
+                   offer()->canvasGroup.alpha >= 1;
+        });
+    }
+    // Fall, watch the video, and stand on the platform ahead waiting for the tap.
+    void FallAndContinue() {
+        LandAt(kVoid);
+        ASSERT_TRUE(PopupReady());
+        view()->watchButton->Click();
+        ASSERT_TRUE(StepUntil([&] { return gm()->waitingForRestartTouch; }, 600));
+    }
+};
+
+TEST_F(FallTest, WithoutTheKitsOfferAFallEndsTheRunWithNoPopup) {
+    const Offer offers[] = {{std::nullopt, true}, {"AB_TEST_CONTROLL", false}};
+    for (const Offer& o : offers) {
+        ended().clear();
+        Ready(o);
+        Tap();
+        LandAt(0);
+        LandAt(kVoid);
+        bool shown = false;
+        ASSERT_TRUE(StepUntil([&] {
+            shown = shown || offer()->shown();
+            return !ended().empty();
+        }));
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(ended()[0].ending, RunEnding::Fell);
+        EXPECT_FALSE(ended()[0].continued);
+        EXPECT_EQ(ended()[0].bounces, 2);
+    }
+}
+
+TEST_F(FallTest, ASpikeUnderTheBallEndsTheRun) {
+    Ready({});
+    Tap();
+    LandAt(0);
+    ShowSpike(target());
+    LandAt(0);
+    ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }));
+    EXPECT_EQ(ended()[0].ending, RunEnding::Spike);
+}
+
+TEST_F(FallTest, AWatchedVideoContinuesOnThePlatformAheadOnce) {
+    Ready({"AB_TEST_CONTROLL", true});
+    Tap();
+    LandAt(0);
+    FallAndContinue();
+    Platform* back = target();
+    EXPECT_EQ(gm()->playerParent->position(), back->transform()->position());
+    // The next platform is straightened onto the line from the ball (its first point).
+    Platform* next = GlobalVariable::listPlatform.front();
+    app->StepSeconds(1);
+    EXPECT_NEAR(next->transform()->position().x, back->transform()->position().x, 1e-3f);
+
+    // The tap is the touchdown on that platform (a plain landing) and the next jump's start.
+    const int before = gm()->point;
+    Tap();
+    EXPECT_FALSE(gm()->fallInProgress);
+    EXPECT_EQ(gm()->point, before + 1);
+    EXPECT_EQ(target(), next);
+    LandAt(0);
+    EXPECT_FALSE(gm()->fallInProgress);
+
+    // A second fall in the same run ends it after the shake, without the popup.
+    LandAt(kVoid);
+    bool shown = false;
+    ASSERT_TRUE(StepUntil([&] {
+        shown = shown || offer()->shown();
+        return !ended().empty();
+    }));
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(ended()[0].ending, RunEnding::Fell);
+    EXPECT_TRUE(ended()[0].continued);
+}
+
+TEST_F(FallTest, NoThanksEndsTheRun) {
+    Ready({"AB_TEST_CONTROLL", true});
+    Tap();
+    LandAt(kVoid);
+    ASSERT_TRUE(PopupReady());
+    view()->noThanksButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 120));
+    EXPECT_EQ(ended()[0].ending, RunEnding::Fell);
+    EXPECT_FALSE(ended()[0].continued);
+}
+
+// Near the flag fewer than two platforms are left ahead: nothing to straighten, and the run
+// goes on to pass the level.
+TEST_F(FallTest, AContinueNearTheFlagSkipsTheStraightening) {
+    for (int missed : {28, 29}) {
+        ended().clear();
+        Ready({"AB_TEST_CONTROLL", true});
+        Tap();
+        DriveTo(missed);
+        std::vector<float> aheadX;
+        for (Platform* p : GlobalVariable::listPlatform)
+            aheadX.push_back(p->transform()->position().x);
+        FallAndContinue();
+        EXPECT_EQ(int(GlobalVariable::listPlatform.size()), 29 - missed) << missed;
+        app->StepSeconds(1);
+        for (size_t i = 1; i < aheadX.size(); ++i)
+            EXPECT_FLOAT_EQ(GlobalVariable::listPlatform[i - 1]->transform()->position().x,
+                            aheadX[i]);
+        Tap();
+        while (playing()) LandAt(0);
+        ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }));
+        EXPECT_EQ(ended()[0].ending, RunEnding::LevelPassed) << missed;
+        EXPECT_TRUE(ended()[0].continued);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "run_fixture.h"
+#include "shell/canvas_menu_manager.h"
+
+namespace {
+
+TEST_F(RunTest, AJumpLandsExactlyOnePlatformAhead) {
+    ReadyToStart();
+    Tap();
+    for (int k = 1; k <= 3; ++k) {
+        Platform* to = target();
+        EXPECT_FLOAT_EQ(to->transform()->position().z, 5.0f * k);
+        LandAt(0);
+        const rt::Vec3 body = gm()->playerParent->position();
+        EXPECT_NEAR(body.z, 5.0f * k, 1e-4f);
+        EXPECT_NEAR(body.y, to->transform()->position().y, 1e-4f);
+        EXPECT_FLOAT_EQ(target()->transform()->position().z, 5.0f * (k + 1));
+    }
+    EXPECT_EQ(gm()->result.bounces, 3);
+}
+
+// Plain landings are worth the combo; each perfect raises it first; a missed target resets it.
+TEST_F(RunTest, PerfectsPlainLandingsAndABrokenComboScore) {
+    struct Landing {
+        bool target;
+        float dx;
+        int points;
+    };
+    const Landing landings[] = {
+        {false, 0, 1}, {true, 0, 2},    {true, 0, 3},  {true, 0, 4},
+        {false, 0, 4}, {true, 1.3f, 1}, {false, 0, 1},
+    };
+    ReadyToStart();
+    Tap();
+    for (const Landing& l : landings) {
+        if (l.target) ShowTarget(target());
+        const int before = gm()->point;
+        LandAt(l.dx);
+        ASSERT_FALSE(gm()->fallInProgress);
+        EXPECT_EQ(gm()->point - before, l.points) << "target " << l.target << " dx " << l.dx;
+        EXPECT_EQ(CanvasMenuManager::instance->pointText->text, std::to_string(gm()->point));
+    }
+    EXPECT_EQ(gm()->result.perfects, 3);
+}
+
+}  // namespace

@@ -52,8 +52,8 @@ inline constexpr uint32_t kIconCameraOrtho = 0xf1b2;   // cube
 
 // Open button on the title screen.
 // Under the touch hint: the middle of the title screen belongs to the level and race labels.
-inline constexpr rt::Vec2 kOpenPos{0, -835};
-inline constexpr rt::Vec2 kOpenSize{520, 130};
+inline constexpr rt::Vec2 kOpenPos{-262, -835};
+inline constexpr rt::Vec2 kOpenSize{480, 130};
 inline constexpr float kOpenRadius = 65;
 inline constexpr float kOpenIconSize = 64;
 inline constexpr float kOpenFontSize = 58;

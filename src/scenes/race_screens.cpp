@@ -26,8 +26,9 @@ constexpr rt::Vec2 kRacersPos{0, 280};
 constexpr rt::Vec2 kLabelSize{700, 100};
 constexpr float kRaceFontSize = 64;
 constexpr float kRacersFontSize = 46;
-constexpr rt::Vec2 kModeButtonPos{0, 150};
-constexpr rt::Vec2 kModeButtonSize{460, 120};
+// Beside the challenges button at the bottom, clear of the road.
+constexpr rt::Vec2 kModeButtonPos{262, -835};
+constexpr rt::Vec2 kModeButtonSize{480, 130};
 constexpr float kModeFontSize = 50;
 // The bar runs across the top under the score, so how far the finish is reads at a glance.
 constexpr rt::Vec2 kBarPos{0, -150};
@@ -37,9 +38,9 @@ constexpr rt::Vec2 kInGamePos{0, -95};
 constexpr rt::Vec2 kInGameSize{600, 70};
 constexpr float kInGameFontSize = 44;
 // The ball's rank, big, by the bar's start: who leads is the first thing a race shows.
-constexpr rt::Vec2 kRankPos{-470, -150};
-constexpr rt::Vec2 kRankSize{200, 110};
-constexpr float kRankFontSize = 84;
+constexpr rt::Vec2 kRankPos{-458, -150};
+constexpr rt::Vec2 kRankSize{150, 110};
+constexpr float kRankFontSize = 72;
 constexpr rt::Vec2 kCornerSize{300, 80};
 constexpr float kCornerFontSize = 44;
 constexpr rt::Color kBarTrack = rt::Color::Hex(0xffffff, 0.45f);
@@ -89,16 +90,22 @@ RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObjec
     rt::SceneObject* holder = w.CreateObject("RaceManager", root);
     holder->SetActive(false);
     auto* rm = holder->AddComponent<Tobrelle::Pogward::Race::RaceManager>();
-    rm->textNumRace = Label(w, "TextNumRace", title, kRaceLabelPos, kLabelSize, "RACE 1",
+    // The mode labels share one holder under the title: the menu's scale-in switches the
+    // title's children on, and must not switch on the other mode's label with them.
+    rt::RectTransform* labels = Element(w, "ModeLabels", title, {0, 0}, {0, 0});
+    labels->Stretch();
+    rt::SceneObject* modeLabels = labels->gameObject();
+    rm->textNumRace = Label(w, "TextNumRace", modeLabels, kRaceLabelPos, kLabelSize, "RACE 1",
                             kRaceFontSize, L::kDisplayFont);
     rm->textNumRace->color = L::kAccent;
-    rm->textNumberOfRacers = Label(w, "TextNumberOfRacers", title, kRacersPos, kLabelSize,
+    rm->textNumberOfRacers = Label(w, "TextNumberOfRacers", modeLabels, kRacersPos, kLabelSize,
                                    "3 players", kRacersFontSize, L::kTextFont);
     // The title's own level label serves as the endless label when there is one.
     rt::SceneObject* level = title->Find("Level");
+    if (level) level->SetParent(modeLabels, false);
     rm->textENDLESS = level ? level->GetComponent<rt::Text>() : nullptr;
     if (!rm->textENDLESS) {
-        rm->textENDLESS = Label(w, "TextEndless", title, kRaceLabelPos, kLabelSize, "LEVEL 1",
+        rm->textENDLESS = Label(w, "TextEndless", modeLabels, kRaceLabelPos, kLabelSize, "LEVEL 1",
                                 kRaceFontSize, L::kDisplayFont);
         rm->textENDLESS->color = L::kAccent;
     }
@@ -119,9 +126,10 @@ RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObjec
     RaceField::menuRankLabel = rank;
 
     rt::RectTransform* corner = Element(w, "TextRaceModeLevelCorner", root, {}, kCornerSize);
-    corner->SetAnchor({1, 0});
-    corner->pivot = {1, 0};
-    corner->anchoredPosition = {-L::kMargin, L::kMargin};
+    // Top right under the diamond counter: the bottom row holds the title's buttons.
+    corner->SetAnchor({1, 1});
+    corner->pivot = {1, 1};
+    corner->anchoredPosition = {-L::kMargin, -200};
     auto* c = corner->gameObject()->AddComponent<TextRaceModeLevelCorner>();
     c->textCorner =
         Label(w, "Text", corner->gameObject(), {}, kCornerSize, "", kCornerFontSize, L::kTextFont);

@@ -6,4 +6,13 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" "$@"
 fi
 echo "run: no display found, playing the headless demo (autoplayer, 60 simulated seconds)"
-exec "$bin" --headless --autoplay perfect --seconds 60 "$@"
+# The demo plays in a folder of its own, so it never touches the player's saved progress
+# (a --data-dir given to make run through ARGS comes later and wins).
+summary=$(mktemp)
+data=$(mktemp -d)
+trap 'rm -rf "$summary" "$data"' EXIT
+"$bin" --headless --autoplay perfect --seconds 60 --data-dir "$data" --summary "$summary" "$@" 2>/dev/null
+status=$?
+echo "run: the runs it played, and what is stored now:"
+cat "$summary"
+exit $status

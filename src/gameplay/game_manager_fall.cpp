@@ -77,8 +77,8 @@ void GameManager::OnBeginGameOver() {
     rt::Time::SetTimeScale(1);
     ListenerManager::onGameOver->Invoke();
     // No continue in a challenge: its rules hear onGameOver and fail it.
-    if (CountingChallenge()) {
-        if (!challengeEnded_) GameOverChallenge();  // the rules were not listening
+    if (CountingChallenge() || challengeEnded_) {
+        GameOverChallenge();  // does nothing once the rules have failed it
         return;
     }
     if (auto* h = rt::Services::Get().haptics) h->Play(rt::HapticKind::Failure);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "challenges/challenge.h"
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
@@ -42,8 +43,12 @@ RoadContent& GameManager::road() const {
 }
 
 bool GameManager::CountingChallenge() {
-    return false;
-}  // no challenge grid yet
+    return Challenge::IsCountingChallenge();
+}
+
+bool GameManager::ChallengeScreenOpen() {
+    return Challenge::instance && Challenge::instance->IsOpen();
+}
 
 void GameManager::Awake() {
     instance = this;
@@ -54,6 +59,13 @@ void GameManager::Awake() {
         if (!instance) return;
         instance->pendingEnding_ = RunEnding::RaceLost;
         instance->GameOver(fall);
+    };
+    // The challenge's rules end the run through this controller.
+    Challenge::runSuccessChallenge = +[](bool isAlreadySolved) {
+        if (auto* gm = GameManager::instance) gm->SuccessChallenge(isAlreadySolved);
+    };
+    Challenge::runGameOverChallenge = +[] {
+        if (auto* gm = GameManager::instance) gm->GameOverChallenge();
     };
     Player* player = Player::instance;
     if (!player) return;
@@ -139,6 +151,7 @@ void GameManager::DODestroyStuff() {
     Swallow([&] {
         UnsubscribeTouch();
         Unsusbcribe();
+        if (Challenge* c = Challenge::instance) c->RemoveAllListener();
     });
 }
 
@@ -249,7 +262,7 @@ void GameManager::AnimationCameraStart_OnComplete() {
 void GameManager::OnTouchStart(const rt::Gesture&) {
     if (gameIsStarted) return;
     // A touch before the road is laid has nothing to start yet.
-    if (!SpawnStartPlatformsDONE || BlockTouch) return;
+    if (!SpawnStartPlatformsDONE || BlockTouch || ChallengeScreenOpen()) return;
     if (RunCamera* cam = RunView::camera) {
         ratioScreenToWorldX = cam->WorldUnitsPerPixel(zDist);
     } else {
@@ -288,13 +301,13 @@ void GameManager::OnRaceModeClicked(bool isRaceMode) {
     InitRace();
 }
 
-void GameManager::OnSelectChallenge(ChallengeLevel*) {
+void GameManager::OnSelectChallenge(ChallengeLevel* level) {
     positionY = 0;
     if (PoolManager* pm = PoolManager::instance)
         for (Platform* p : pm->platforms)
             if (p) p->gameObject()->SetActive(false);
     SpawnStartPlatforms();
-    rt::Time::SetTimeScale(1);  // no slow or fast game types without the challenge grid
+    Challenge::ApplyGameSpeed(level);
 }
 
 void GameManager::InitRace() {

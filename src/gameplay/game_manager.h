@@ -163,7 +163,8 @@ class GameManager : public rt::Component {
     Platform* SpawnPlatformMultiple();
     void InitNumOfPlatforMultipleEndlessMode();
     void OnDespawnPlatform(Platform* platform);
-    // The road is finite: race mode, or levelled endless mode.
+    // The road ends with a flag: race mode or a levelled endless run, never a counting
+    // challenge.
     static bool RoadIsFinite();
     bool finiteRoad() const { return RoadIsFinite(); }
 
@@ -183,9 +184,14 @@ class GameManager : public rt::Component {
     void AnimPlayerSuccess(rt::InlineCallback<void()> onUpdate,
                            rt::InlineCallback<void()> onComplete);
     void SpawnDiamondSuccess(int count, bool withAnimation);
+    // The challenge controller's endings: its goal met, or its rule broken (a fall included).
+    void SuccessChallenge(bool isAlreadySolved);
+    void GameOverChallenge();
 
-    // True while a counting challenge is selected (none until the challenge code lands).
+    // True while a counting challenge is selected.
     static bool CountingChallenge();
+    // The challenge screen is open over the run: touches belong to it.
+    static bool ChallengeScreenOpen();
 
   protected:
     void Awake() override;
@@ -206,6 +212,7 @@ class GameManager : public rt::Component {
     void StopOwnRoutines();
     void FinishRun(RunEnding ending);
     void LandRide(rt::Transform* body);
+    void PutSphereOnPlatformBelow();
     RoadContent& road() const;
 
     rt::RoutineHandle startUp_;
@@ -216,4 +223,5 @@ class GameManager : public rt::Component {
     bool reloadWaitStarted_ = false;
     double startRealTime_ = 0;
     int diamondsAtStart_ = 0;
+    bool challengeEnded_ = false;  // a challenge ending has the run: no more jumps or falls
 };

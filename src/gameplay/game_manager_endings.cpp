@@ -1,7 +1,10 @@
 // The end of a level: the ball hops on the flag platform, 20 diamonds are paid one by one and
 // the stored level goes up before the scene reloads into the next (longer) road.
+#include <functional>
 #include <string>
 
+#include "challenges/challenge.h"
+#include "challenges/challenge_endings.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
@@ -49,14 +52,7 @@ void GameManager::SuccessRace() {
     StopAllTweens();
     rt::Time::SetTimeScale(0);
 
-    if (playerSphere) {
-        rt::RaycastHit h;
-        if (rt::Physics::Raycast(playerSphere->position(),
-                                 playerSphere->TransformDirection({0, -1, 0}), h, 256.0f) &&
-            h.object->parent())
-            if (Platform* p = h.object->parent()->GetComponent<Platform>())
-                playerSphere->SetPosition(p->transform()->position());
-    }
+    PutSphereOnPlatformBelow();
     const bool endless = !GlobalVariable::isRaceMode();
     if (endless && menu)
         menu->SetPointText("\nLEVEL " + std::to_string(GlobalVariable::ENDLESS_LEVEL()) +
@@ -77,6 +73,65 @@ void GameManager::SuccessRace() {
         GlobalVariable::SetLevelEndlessWithoutNotif(GlobalVariable::ENDLESS_LEVEL() + 1);
     else
         GlobalVariable::RACE_LEVEL(GlobalVariable::RACE_LEVEL() + 1);
+}
+
+void GameManager::PutSphereOnPlatformBelow() {
+    if (!playerSphere) return;
+    rt::RaycastHit h;
+    if (rt::Physics::Raycast(playerSphere->position(), playerSphere->TransformDirection({0, -1, 0}),
+                             h, 256.0f) &&
+        h.object->parent())
+        if (Platform* p = h.object->parent()->GetComponent<Platform>())
+            playerSphere->SetPosition(p->transform()->position());
+}
+
+void GameManager::SuccessChallenge(bool isAlreadySolved) {
+    if (isGameOver || challengeEnded_) return;
+    challengeEnded_ = true;
+    pendingEnding_ = RunEnding::ChallengeSolved;
+    ChallengeEndingSteps s;
+    s.labels = Challenge::instance ? &Challenge::instance->Labels() : nullptr;
+    s.stopRoutinesAndDestroyStuff = [this] {
+        StopOwnRoutines();
+        DODestroyStuff();
+    };
+    s.stopBallMotion = [this] { stopAnimFromChallenge = true; };
+    s.disablePlatformEffects = [this] {
+        RoadContent& content = road();
+        if (PoolManager* pm = PoolManager::instance)
+            for (Platform* p : pm->platforms)
+                if (p) content.DisableAllEffects(p);
+    };
+    s.stopEveryTween = [this] { StopAllTweens(); };
+    s.putSphereOnPlatformBelow = [this] { PutSphereOnPlatformBelow(); };
+    s.animPlayerSuccess = [this](std::function<void()> onComplete) {
+        AnimPlayerSuccess({}, [onComplete = std::move(onComplete)] { onComplete(); });
+    };
+    s.spawnDiamondSuccess = [this](int count, bool withAnimation) {
+        SpawnDiamondSuccess(count, withAnimation);
+    };
+    s.gameOver = [this](bool withFall) { GameOver(withFall); };
+    ::SuccessChallenge(isAlreadySolved, s);
+}
+
+void GameManager::GameOverChallenge() {
+    if (isGameOver || challengeEnded_) return;
+    challengeEnded_ = true;
+    pendingEnding_ = RunEnding::ChallengeFailed;
+    ChallengeEndingSteps s;
+    s.stopPlatformTweens = [] {
+        if (PoolManager* pm = PoolManager::instance)
+            for (Platform* p : pm->platforms)
+                if (p) rt::DOKill(p->transform());
+    };
+    s.stopTouches = [this] { UnsubscribeTouch(); };
+    s.hideShadow = [this] { SetShadowVisible(playerShadow, false); };
+    s.stopEveryTween = [this] { StopAllTweens(); };
+    s.shakeCamera = [this](std::function<void()> onDone) {
+        ShakeCamera([onDone = std::move(onDone)] { onDone(); });
+    };
+    s.gameOver = [this](bool withFall) { GameOver(withFall); };
+    ::GameOverChallenge(s);
 }
 
 void GameManager::AnimPlayerSuccess(rt::InlineCallback<void()> onUpdate,

@@ -1,6 +1,7 @@
 // Falls, the continue and the end of a run, which reloads the game scene for the next one.
 #include <algorithm>
 
+#include "challenges/challenge.h"
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
@@ -9,8 +10,6 @@
 #include "core/util.h"
 #include "economy/continue_manager.h"
 #include "gameplay/game_manager.h"
-
-#include "race/race_endings.h"
 #include "gameplay/road_content.h"
 #include "gameplay/run_view.h"
 #include "level/platform.h"
@@ -24,6 +23,7 @@
 #include "platform/tween/tween_manager.h"
 #include "publisher/event_manager.h"
 #include "publisher/quivra_kit.h"
+#include "race/race_endings.h"
 
 namespace {
 template <class F>
@@ -65,7 +65,7 @@ void GameManager::HideStopFreezeShake(rt::InlineCallback<void()> afterShake) {
 
 void GameManager::Fall(RunEnding cause) {
     // A touchdown can find two causes (a spike in the air, then nothing below): one fall only.
-    if (fallInProgress || isGameOver) return;
+    if (fallInProgress || isGameOver || challengeEnded_) return;
     pendingEnding_ = cause;
     OnBeginGameOver();
 }
@@ -76,7 +76,11 @@ void GameManager::OnBeginGameOver() {
     StopOwnRoutines();
     rt::Time::SetTimeScale(1);
     ListenerManager::onGameOver->Invoke();
-    if (CountingChallenge()) return;
+    // No continue in a challenge: its rules hear onGameOver and fail it.
+    if (CountingChallenge() || challengeEnded_) {
+        GameOverChallenge();  // does nothing once the rules have failed it
+        return;
+    }
     if (auto* h = rt::Services::Get().haptics) h->Play(rt::HapticKind::Failure);
     if (GlobalVariable::isFeverMode) {
         HideStopFreezeShake([this] { ContinueSuccessLogic(); });
@@ -183,7 +187,7 @@ void GameManager::ContinueSuccessLogic() {
 }
 
 void GameManager::WaitForTouchForRestart(const rt::Gesture&) {
-    if (BlockTouch || isGameOver) return;
+    if (BlockTouch || isGameOver || ChallengeScreenOpen()) return;
     rt::Time::SetTimeScale(1);
     if (!Debug::FORCE_LEVELS && !CountingChallenge())
         road().IncreaseScale(playerParent->position());
@@ -202,8 +206,13 @@ void GameManager::WaitForTouchForRestart(const rt::Gesture&) {
 }
 
 void GameManager::FinishRun(RunEnding ending) {
-    result.mode = GlobalVariable::isRaceMode() ? "race" : "endless";
-    result.level = levelAtStart_;
+    const bool challenge = ending == RunEnding::ChallengeSolved ||
+                           ending == RunEnding::ChallengeFailed || CountingChallenge();
+    result.mode = challenge ? "challenge" : GlobalVariable::isRaceMode() ? "race" : "endless";
+    // A challenge run names its place on the grid, as --challenge does.
+    result.level = challenge && Challenge::instance
+                       ? Challenge::instance->currentChallengeLevel()->index
+                       : levelAtStart_;
     result.score = GlobalVariable::isRaceMode() ? RaceEndings::RaceScore() : point;
     result.diamondsGained = diamond - diamondsAtStart_;
     result.ending = ending;

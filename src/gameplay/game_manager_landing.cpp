@@ -97,7 +97,7 @@ bool GameManager::CheckIfPlayerIsGrounded() {
 
 void GameManager::AddPoint(int points) {
     if (isGameOver || GlobalVariable::isRaceMode()) return;
-    if (CountingChallenge()) return;
+    if (CountingChallenge()) return;  // the challenge keeps its own count
     point += points;
     if (RunMenu* m = RunView::menu) m->SetPointText(std::to_string(point));
 }

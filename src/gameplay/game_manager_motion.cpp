@@ -5,9 +5,6 @@
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "gameplay/game_manager.h"
-
-#include "race/race_endings.h"
-#include "race/race_field.h"
 #include "gameplay/road_content.h"
 #include "gameplay/run_view.h"
 #include "level/platform.h"
@@ -17,6 +14,8 @@
 #include "platform/services/haptics.h"
 #include "platform/services/services.h"
 #include "platform/tween/shortcuts.h"
+#include "race/race_endings.h"
+#include "race/race_field.h"
 
 void GameManager::SubscribeTouch() {
     auto& in = rt::Input::Get();
@@ -70,8 +69,9 @@ void GameManager::OnSwipeStart(const rt::Gesture& g) {
 }
 
 void GameManager::OnSwipe(const rt::Gesture& g) {
-    if (stopAnimFromChallenge || BlockTouch || !SpawnStartPlatformsDONE || !gameIsStarted ||
-        isGameOver || g.fingerIndex != 0 || rt::Time::deltaTime() == 0 || !playerParent)
+    if (stopAnimFromChallenge || BlockTouch || ChallengeScreenOpen() || !SpawnStartPlatformsDONE ||
+        !gameIsStarted || isGameOver || g.fingerIndex != 0 || rt::Time::deltaTime() == 0 ||
+        !playerParent)
         return;
     const float factor = Debug::FORCE_ACTIVATE_TOUCHV3 ? 1.0f : 1.5f;
     const float dx = (g.position.x - startPosition_gesture.x) * ratioScreenToWorldX * factor;
@@ -111,7 +111,9 @@ rt::Vec3 GameManager::SmoothApproach(rt::Vec3 pastPosition, rt::Vec3 pastTargetP
 }
 
 void GameManager::PlayerMove() {
-    if (!SpawnStartPlatformsDONE || stopAnimFromChallenge || isGameOver || !playerParent) return;
+    if (!SpawnStartPlatformsDONE || stopAnimFromChallenge || challengeEnded_ || isGameOver ||
+        !playerParent)
+        return;
     if (finiteRoad()) {
         ++bounceCount;
         if (bounceCount == GlobalVariable::GetNumberOfPlatformRaceMode() + 1) {
@@ -127,7 +129,9 @@ void GameManager::PlayerMove() {
                 if (RunView::menu) RunView::menu->SetRaceText("YOU LOSE");
                 RaceEndings::SetRaceText("YOU LOSE");
                 pendingEnding_ = RunEnding::RaceLost;
-                rt::DelayedCall(1.0f, [this] { GameOver(false); }, this).SetRealClock();
+                rt::DelayedCall(
+                    1.0f, [this] { GameOver(false); }, this)
+                    .SetRealClock();
             } else if (RunView::menu) {
                 // Beside the flag platform: the landing test has started the fall sequence,
                 // which ends the run (or continues it on the flag platform).
@@ -141,6 +145,8 @@ void GameManager::PlayerMove() {
     // a continue resumes it onto the platform after the missed one.
     CheckCollision();
     CheckIfPlayerIsGrounded();
+    // This touchdown met or broke the challenge's rule: that ending has the ball now.
+    if (challengeEnded_) return;
     AnimShadow();
     if (RaceField::instance) RaceField::instance->UpdateRanking();
 

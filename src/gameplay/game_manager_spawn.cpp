@@ -1,5 +1,6 @@
 // Laying the road: the first platform under the ball, the main road 5 units apart in Z, the
 // side platforms beside it, and one more at the front for every platform that leaves.
+#include "challenges/challenge.h"
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
@@ -12,8 +13,9 @@
 #include "level/road_log.h"
 #include "publisher/event_manager.h"
 
+// A counting challenge's road has no flag: only its rule, a fall or a spike ends that run.
 bool GameManager::RoadIsFinite() {
-    return GlobalVariable::isRaceMode() || Debug::FORCE_LEVELS;
+    return Challenge::RoadHasFinish();
 }
 
 void GameManager::InitNumOfPlatforMultipleEndlessMode() {
@@ -95,13 +97,14 @@ Platform* GameManager::SpawnPlatform() {
     lastSpawnPlatform = tempPlatform;
     Platform* laid = tempPlatform;
 
+    const bool finish = RoadIsFinite() && i == n;
     bool side = false;
     if (GlobalVariable::isRaceMode()) {
-        if (i == n)
+        if (finish)
             laid->ActivateFlag();
         else
             side = true;
-    } else if (RoadIsFinite() && i == n) {
+    } else if (finish) {
         laid->ActivateFlag();
     } else if (Debug::FORCE_MULTIPLE_ROAD_ENDLESS_MODE) {
         waitCountMultiplePatformEndlessMode -= 1;
@@ -109,8 +112,7 @@ Platform* GameManager::SpawnPlatform() {
     }
     RoadLog::Write(*laid, i, false);
     if (side) SpawnPlatformMultiple();
-    if (!GlobalVariable::isRaceMode() && !(RoadIsFinite() && i == n) &&
-        waitCountMultiplePatformEndlessMode <= 0)
+    if (!GlobalVariable::isRaceMode() && !finish && waitCountMultiplePatformEndlessMode <= 0)
         InitNumOfPlatforMultipleEndlessMode();
     return laid;
 }

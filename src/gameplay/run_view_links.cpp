@@ -126,6 +126,5 @@ void RunMenuLink::OnGameOver() {
 }
 
 void RunMenuLink::SetChallengePanelAlpha(float alpha) {
-    if (Challenge* c = Challenge::instance)
-        if (c->canvasGroup) c->canvasGroup->alpha = alpha;
+    if (Challenge* c = Challenge::instance) c->SetPanelAlpha(alpha);
 }

@@ -1,12 +1,9 @@
 #include "gameplay/smooth_camera_2d.h"
 
+#include "challenges/challenge_level.h"
 #include "core/listener_manager.h"
 #include "platform/runtime/time.h"
 #include "platform/tween/shortcuts.h"
-#if __has_include("challenges/challenge_level.h")
-#include "challenges/challenge_level.h"
-#define POGWARD_HAS_CHALLENGE_LEVEL 1
-#endif
 
 using rt::Vec3;
 
@@ -68,12 +65,7 @@ void SmoothCamera2D::DOUpdate() {
 }
 
 void SmoothCamera2D::Init(ChallengeLevel* challengeLevel) {
-#ifdef POGWARD_HAS_CHALLENGE_LEVEL
     challengeCamera = challengeLevel ? challengeLevel->challengeCamera : CHALLENGE_CAMERA::NORMAL;
-#else
-    (void)challengeLevel;  // no challenge model yet: the chase view
-    challengeCamera = CHALLENGE_CAMERA::NORMAL;
-#endif
     RefreshCameraPosition();
 }
 

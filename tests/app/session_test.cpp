@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "app/challenge_selection.h"
 #include "game_fixture.h"
+#include "gameplay/run_result.h"
 
 namespace {
 
@@ -23,8 +26,11 @@ std::string Read(const fs::path& p) {
 class SessionTest : public GameTest {
   protected:
     // Plays `runs` autoplayed runs from a fresh install and returns the summary's text.
-    std::string Play(AutoplayMode mode, uint64_t seed, int runs) {
-        const fs::path file = fs::path(::testing::TempDir()) / "pogward_session_summary.json";
+    std::string Play(AutoplayMode mode, uint64_t seed, int runs, ChallengeOptions challenge = {}) {
+        // One file per test: ctest runs the tests side by side.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const fs::path file =
+            fs::path(::testing::TempDir()) / ("pogward_summary_" + test + ".json");
         fs::remove(file);
         RunOptions o;
         o.runs = runs;
@@ -36,7 +42,9 @@ class SessionTest : public GameTest {
         fullGameScene = true;
         AppConfig cfg;
         cfg.seed = seed;
+        if (challenge.index >= 0) cfg.setPrefs.push_back({"IS_RACE_MODE", 0});
         Start(cfg);
+        ChallengeSelection::Install(app->world(), challenge);
         session.Attach(*app, seed);
         EXPECT_TRUE(app->StepUntil([&] { return session.Done(); }, 60 * 60 * 3));
         EXPECT_TRUE(session.Finish(*app));
@@ -49,6 +57,37 @@ TEST_F(SessionTest, TwoSessionsWithOneSeedWriteTheSameSummary) {
     const std::string first = Play(AutoplayMode::Random, 7, 2);
     ASSERT_NE(first.find("\"ending\""), std::string::npos) << first;
     EXPECT_EQ(Play(AutoplayMode::Random, 7, 2), first);
+}
+
+// Challenge 20 (100 points, classic) under the perfect autoplayer, twice: each run is judged
+// by the rule alone, well past the flag of level 1 (platform 30), and only the first solve pays.
+TEST_F(SessionTest, AChallengeSessionIsJudgedByItsRuleAndPaysItsRewardOnce) {
+    static std::vector<RunResult> runs;
+    runs.clear();
+    auto hear = +[](const RunResult& r) { runs.push_back(r); };
+    RunResults::onRunEnded.AddListener(hear);
+    const std::string summary = Play(AutoplayMode::Perfect, 3, 2, {20, CHALLENGE_CAMERA::NORMAL});
+    RunResults::onRunEnded.RemoveListener(hear);
+
+    EXPECT_EQ(summary.find("level_passed"), std::string::npos) << summary;
+    ASSERT_EQ(runs.size(), 2u) << summary;
+    for (const RunResult& r : runs) {
+        EXPECT_TRUE(r.ending == RunEnding::ChallengeSolved ||
+                    r.ending == RunEnding::ChallengeFailed)
+            << RunEndingName(r.ending);
+        EXPECT_EQ(r.mode, "challenge");
+        EXPECT_EQ(r.level, 20);
+    }
+    // The perfect player meets the target, far beyond where the level's road would end.
+    EXPECT_EQ(runs[0].ending, RunEnding::ChallengeSolved);
+    EXPECT_EQ(runs[1].ending, RunEnding::ChallengeSolved);
+    EXPECT_GT(runs[0].bounces, 30);
+    EXPECT_EQ(runs[0].diamondsGained, 20);
+    EXPECT_EQ(runs[1].diamondsGained, 0);
+    EXPECT_NE(summary.find("\"ChallengeLevel_GET_X_POINT_targetNumberOfPlatforms_100_CHALLENGE_"
+                           "CAMERA_NORMAL_CHALLENGE_TYPE_GET_X_POINT_GAME_TYPE_CLASSIC\": 1"),
+              std::string::npos)
+        << summary;
 }
 
 fs::path GameBinary() {

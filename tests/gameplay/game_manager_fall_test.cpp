@@ -140,3 +140,32 @@ TEST_F(FallTest, AContinueNearTheFlagSkipsTheStraightening) {
 }
 
 }  // namespace
+
+namespace {
+
+// Even where a continue would be offered, a fall or a spike fails the challenge outright.
+TEST_F(FallTest, InAChallengeAFallOrASpikeFailsItWithNoContinue) {
+    for (const bool spike : {false, true}) {
+        ended().clear();
+        Ready({"AB_TEST_CONTROLL", true});
+        LaunchChallenge(20);
+        Tap();
+        LandAt(0);
+        // The touchdown ends the jump cycle: no next jump is taken.
+        if (spike) ShowSpike(target());
+        SteerTo(targetX() + (spike ? 0 : kVoid));
+        bool shown = false;
+        ASSERT_TRUE(StepUntil([&] {
+            shown = shown || offer()->shown() || gm()->waitingForRestartTouch;
+            return !ended().empty();
+        }));
+        EXPECT_FALSE(shown) << "spike " << spike;
+        EXPECT_EQ(ended()[0].ending, RunEnding::ChallengeFailed) << "spike " << spike;
+        EXPECT_EQ(ended()[0].mode, "challenge");
+        EXPECT_FALSE(ended()[0].continued);
+        EXPECT_FALSE(
+            ChallengeLevel(CHALLENGE_TYPE::GET_X_POINT, GAME_TYPE::CLASSIC, 100, 20).IsSolved());
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/autoplay.h"
 #include "core/listener_manager.h"
+#include "platform/render/camera.h"
 #include "run_fixture.h"
 #include "shell/canvas_menu_manager.h"
 
@@ -75,4 +76,33 @@ TEST_F(RunTest, ADragOfAHundredPixelsMovesTheTargetByTheSteeringGain) {
     input().PushTouch(1, rt::TouchPhase::Move, 400 + input().swipeStartDistancePx() + 80, y);
     app->Step();
     EXPECT_EQ(gm()->playerParent->position().x, before.x);
+}
+
+// Grid level 2 is a fast game: the whole run plays at 1.5, and closing the challenge brings
+// the clock back to 1.
+TEST_F(RunTest, AFastChallengeRunsTheGameClockAtOneAndAHalf) {
+    ReadyToStart();
+    LaunchChallenge(2);
+    EXPECT_EQ(rt::Time::timeScale(), 1.5f);
+    Tap();
+    LandAt(0);
+    LandAt(0);
+    EXPECT_EQ(rt::Time::timeScale(), 1.5f);
+    Challenge::instance->CloseChallenge();
+    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
+}
+
+// The orthographic kind is the run's camera from the selection on, through the jumps.
+TEST_F(RunTest, TheOrthographicKindKeepsTheRunsCameraOrthographic) {
+    ReadyToStart();
+    rt::Camera* cam = rt::Camera::main();
+    ASSERT_TRUE(cam);
+    EXPECT_FALSE(cam->orthographic);
+    LaunchChallenge(79, CHALLENGE_CAMERA::CAMERA_ORTHO);
+    EXPECT_TRUE(cam->orthographic);
+    Tap();
+    LandAt(0);
+    LandAt(0);
+    EXPECT_TRUE(cam->orthographic);
+    EXPECT_TRUE(playing());
 }

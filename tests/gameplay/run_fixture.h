@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../app/game_fixture.h"
+#include "challenges/challenge.h"
 #include "core/global_variable.h"
 #include "economy/continue_manager.h"
 #include "gameplay/game_manager.h"
@@ -78,6 +79,12 @@ class RunTest : public GameTest {
         p->spike->m_collider->SetEnabled(true);
         rt::Transform* t = p->spike->transform();
         t->SetLocalPosition({0, t->localPosition().y, t->localPosition().z});
+    }
+    // Selects grid level `index` before the first tap, as the challenge screen's launch does.
+    void LaunchChallenge(int index, CHALLENGE_CAMERA camera = CHALLENGE_CAMERA::NORMAL) {
+        ASSERT_TRUE(Challenge::instance);
+        ASSERT_TRUE(Challenge::instance->LaunchChallengeAt(index, camera));
+        app->Step();
     }
     // Puts the steering body (and sphere) over x, as a perfect drag would.
     void SteerTo(float x) {

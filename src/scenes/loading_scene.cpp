@@ -15,6 +15,7 @@
 #include "scenes/templates/platform_template.h"
 #include "shell/do_hide_when_load_done.h"
 #include "shell/load_next_scene.h"
+#include "shell/sound_manager.h"
 
 namespace LoadingScene {
 
@@ -59,6 +60,7 @@ rt::SceneObject* MakeConfettiTemplate(rt::World& w) {
 
 void Build(rt::World& w) {
     w.CreateObject("ListenerManager")->AddComponent<ListenerManager>();
+    SoundManager::Create(w);
 
     rt::SceneObject* debug = w.CreateObject("Debug");
     debug->AddComponent<Debug>();

@@ -7,11 +7,11 @@
 #include "app/application.h"
 #include "app/challenge_selection.h"
 #include "app/options.h"
-#include "app/visible_run.h"
-#include "platform/window/screen.h"
 #include "app/session.h"
+#include "app/visible_run.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/pref_codec.h"
+#include "platform/window/screen.h"
 
 namespace {
 

@@ -28,20 +28,22 @@ bool ParseFloat(const std::string& s, float& out) {
 }  // namespace
 
 const char* Usage() {
-    static const std::string text = std::string("usage: pogward [options]\n"
-           "  --data-dir DIR        data folder (default $XDG_DATA_HOME/pogward)\n"
-           "  --headless            no window, no audio, fixed step of 1/fps s\n"
-           "  --fps N               frame rate of the fixed step, 1 to 1000 (default 60)\n"
-           "  --seed N              seed of every random generator (default 1)\n"
-           "  --seconds S           stop after S seconds of simulated real time\n"
-           "  --print-prefs         print every stored key and exit\n"
-           "  --set-pref KEY=int:V|float:V|string:V   store a value before start-up\n"
-           "  --cohort NAME         A/B cohort the publisher kit reports\n"
-           "  --ads on|off          advertisements available (default off)\n"
-           "  --video watch|skip    how rewarded videos end (default watch)\n"
-           "  --api-level N         Android API level of the device stand-in (default 33)\n"
-           "  --help                this text\n") +
-                                    kRunOptionsUsage + kDisplayOptionsUsage + kChallengeOptionsUsage;
+    static const std::string text =
+        std::string(
+            "usage: pogward [options]\n"
+            "  --data-dir DIR        data folder (default $XDG_DATA_HOME/pogward)\n"
+            "  --headless            no window, no audio, fixed step of 1/fps s\n"
+            "  --fps N               frame rate of the fixed step, 1 to 1000 (default 60)\n"
+            "  --seed N              seed of every random generator (default 1)\n"
+            "  --seconds S           stop after S seconds of simulated real time\n"
+            "  --print-prefs         print every stored key and exit\n"
+            "  --set-pref KEY=int:V|float:V|string:V   store a value before start-up\n"
+            "  --cohort NAME         A/B cohort the publisher kit reports\n"
+            "  --ads on|off          advertisements available (default off)\n"
+            "  --video watch|skip    how rewarded videos end (default watch)\n"
+            "  --api-level N         Android API level of the device stand-in (default 33)\n"
+            "  --help                this text\n") +
+        kRunOptionsUsage + kDisplayOptionsUsage + kChallengeOptionsUsage;
     return text.c_str();
 }
 

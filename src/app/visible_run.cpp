@@ -76,13 +76,16 @@ void VisibleRun::Detach() {
     renderer_.reset();
 }
 
-bool VisibleRun::RunFrame() { return loop_ && loop_->RunFrame(); }
+bool VisibleRun::RunFrame() {
+    return loop_ && loop_->RunFrame();
+}
 
 bool VisibleRun::Finish() {
     bool ok = true;
     if (!options_.statsFile.empty() && stats_ && !stats_->WriteJson(options_.statsFile)) ok = false;
     if (!options_.screenshotFile.empty() && loop_ && !loop_->screenshotTaken()) {
-        std::fprintf(stderr, "pogward: the run ended before --screenshot-at %.2f s; no screenshot\n",
+        std::fprintf(stderr,
+                     "pogward: the run ended before --screenshot-at %.2f s; no screenshot\n",
                      options_.screenshotAt);
         ok = false;
     }

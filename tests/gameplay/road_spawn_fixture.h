@@ -2,7 +2,6 @@
 // A game world with the pools built, its road laid by the run controller, and the ball walked
 // along it so platforms leave behind it and new ones are laid; the road log is read back.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>

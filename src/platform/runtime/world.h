@@ -34,7 +34,7 @@ class System {
 
 // Per-world state of a subsystem (physics, input): made on first use, freed with its world.
 class WorldExtension {
-public:
+  public:
     virtual ~WorldExtension() = default;
 };
 

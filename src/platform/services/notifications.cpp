@@ -19,23 +19,6 @@ int64_t WallClock() {
     return static_cast<int64_t>(std::time(nullptr));
 }
 
-template <class T>
-bool ParseWhole(const std::string& s, T* v) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
-}
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-    std::vector<std::string> out(1);
-    for (char c : line) {
-        if (c == '\t')
-            out.emplace_back();
-        else
-            out.back() += c;
-    }
-    return out;
-}
-
 }  // namespace
 
 DesktopNotifications::DesktopNotifications(std::string path, std::function<int64_t()> now)

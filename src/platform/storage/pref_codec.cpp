@@ -5,9 +5,6 @@
 #include <vector>
 
 namespace rt {
-namespace {
-
-const char kMagic[] = "pogward-prefs";
 
 std::vector<std::string> SplitTabs(const std::string& line) {
     std::vector<std::string> out(1);
@@ -20,12 +17,9 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     return out;
 }
 
-template <class T>
-bool ParseWhole(const std::string& s, T* v) {
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
-    return ec == std::errc() && end == s.data() + s.size();
-}
+namespace {
+
+const char kMagic[] = "pogward-prefs";
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

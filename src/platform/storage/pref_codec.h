@@ -10,9 +10,11 @@
 // Keys and strings are percent-escaped: '%', space, control bytes and every byte outside
 // printable ASCII become %XX, so no field ever holds a tab or a newline. A file without its
 // end line (truncated) or whose checksum disagrees (damaged) is rejected as a whole.
+#include <charconv>
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace rt {
 
@@ -36,5 +38,15 @@ bool ParsePrefAssignment(const std::string& spec, std::string* key, PrefValue* v
                          std::string* error);
 
 unsigned Crc32(const std::string& bytes);
+
+// Fields of one line of our text files, split at tabs.
+std::vector<std::string> SplitTabs(const std::string& line);
+// A whole field as a number; false for empty text, trailing characters or out of range.
+template <class T>
+bool ParseWhole(const std::string& s, T* v) {
+    if (s.empty()) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
+    return ec == std::errc() && end == s.data() + s.size();
+}
 
 }  // namespace rt

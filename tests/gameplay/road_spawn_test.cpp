@@ -124,11 +124,11 @@ std::string ReadFile(const std::string& path) {
 
 TEST_F(RoadTest, ALevel198RoadOf2000PlatformsKeepsItsRulesToTheFlagAndRepeatsExactly) {
     const RoadCase c{198, 198, false};
-    const auto rows = LayRoad(c.seed, c.level, c.race);
+    const auto rows = LayRoad(c.seed, c.level, c.race, 5.0f, true);
     EXPECT_EQ(MainRoad(rows).size(), 2001u);
     CheckRoadRules(rows, c, diamondsPassed);
     const std::string first = ReadFile(path);
-    LayRoad(c.seed, c.level, c.race);  // a second world from the same seed
+    LayRoad(c.seed, c.level, c.race, 5.0f, true);  // a second world from the same seed
     const std::string second = ReadFile(path);
     EXPECT_GT(first.size(), 100000u);
     EXPECT_TRUE(first == second) << "the two road logs differ";

@@ -1,10 +1,10 @@
 #pragma once
 // State shared by the whole run, the stored levels and mode, the road-length formula and the
 // scoring listeners with their floating texts.
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "core/ring_queue.h"
 #include "platform/math/vec.h"
 
 class Platform;
@@ -29,7 +29,7 @@ class GlobalVariable {
     // Run state
     static inline int _ENDLESS_LEVEL = 0;
     static inline float currentScalePlatform = maxSCalePlatform;
-    static inline std::deque<Platform*> listPlatform;
+    static inline RingQueue<Platform*> listPlatform;
     static inline int diamondCount = 0;
     static inline int platformCount = 0;
     static inline int scaleParticleCount = 0;

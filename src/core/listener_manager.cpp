@@ -6,7 +6,11 @@
 #include "platform/services/log.h"
 
 void ListenerManager::InitListeners() {
-#define LM_INIT(field, Class, ...) field = std::make_unique<Class>();
+    // Every pooled platform, pickup and bot may subscribe the first time it is shown, mid-run.
+    constexpr size_t kListenersPerEvent = 192;
+#define LM_INIT(field, Class, ...)     \
+    field = std::make_unique<Class>(); \
+    field->Reserve(kListenersPerEvent);
     LISTENER_MANAGER_EVENTS(LM_INIT)
 #undef LM_INIT
 }

@@ -67,7 +67,7 @@ void FormulaHelper::OnDestroy() {
 
 // --- placement -------------------------------------------------------------------------
 
-float FormulaHelper::GetPosXmax(const std::deque<Platform*>*, Platform* lastSpawnedPlatform,
+float FormulaHelper::GetPosXmax(const RingQueue<Platform*>*, Platform* lastSpawnedPlatform,
                                 float positionY, int n) {
     posMax = float(std::min(6, spawnPlatformCount));
     if (D() >= 40)
@@ -174,7 +174,7 @@ void FormulaHelper::DOScaleTween() {
             });
 }
 
-void FormulaHelper::IncreaseScale(const std::deque<Platform*>& listPlatform,
+void FormulaHelper::IncreaseScale(const RingQueue<Platform*>& listPlatform,
                                   rt::Vec3 playerParentPosition,
                                   const SkinMaterialPtr& plateformMaterial,
                                   const SkinMaterialPtr& jumpEffectMaterial) {
@@ -218,7 +218,7 @@ TBColor& FormulaHelper::NextPalette() {
     return tbColors.back();
 }
 
-void FormulaHelper::DOWorldColorChange(const std::deque<Platform*>& listPlatform,
+void FormulaHelper::DOWorldColorChange(const RingQueue<Platform*>& listPlatform,
                                        rt::Vec3 playerParentPosition,
                                        const SkinMaterialPtr& plateformMaterial,
                                        const SkinMaterialPtr& jumpEffectMaterial) {

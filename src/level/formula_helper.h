@@ -1,9 +1,9 @@
 #pragma once
 // The run's shaping rules: where the next platform stands sideways and in height, how fast the
 // ball bounces over the run, how wide the platforms are, and the world colour change.
-#include <deque>
 #include <vector>
 
+#include "core/ring_queue.h"
 #include "level/colors.h"
 #include "level/skin_renderer.h"
 #include "platform/math/vec.h"
@@ -52,20 +52,20 @@ class FormulaHelper : public rt::Component {
     static void numberOfPlay(int v);
 
     // The queue argument is not used; n is platformCount before it counts the new platform.
-    float GetPosXmax(const std::deque<Platform*>* listPlatform, Platform* lastSpawnedPlatform,
+    float GetPosXmax(const RingQueue<Platform*>* listPlatform, Platform* lastSpawnedPlatform,
                      float positionY, int n);
     float GetPositionYMove(int n, float y);
 
     void TweenBounceSpeed();
     void TweenBounceSpeed_RaceMode();
     void UpgradeSpeedBounceWithContinue();
-    void IncreaseScale(const std::deque<Platform*>& listPlatform, rt::Vec3 playerParentPosition,
+    void IncreaseScale(const RingQueue<Platform*>& listPlatform, rt::Vec3 playerParentPosition,
                        const SkinMaterialPtr& plateformMaterial,
                        const SkinMaterialPtr& jumpEffectMaterial);
     void DOScaleTween();
     void DOScaleAnim(Platform* p, int i, bool isLast);
-    void DOWorldColorChange(const std::deque<Platform*>& listPlatform,
-                            rt::Vec3 playerParentPosition, const SkinMaterialPtr& plateformMaterial,
+    void DOWorldColorChange(const RingQueue<Platform*>& listPlatform, rt::Vec3 playerParentPosition,
+                            const SkinMaterialPtr& plateformMaterial,
                             const SkinMaterialPtr& jumpEffectMaterial);
     // Gives every pooled platform its own colour of one palette; returns the palette's next.
     rt::Color InitListColor();

@@ -130,9 +130,14 @@ rt::Routine PoolManager::StartUp() {
 template <class T>
 T* PoolManager::Take(std::vector<T*>& list, int& counter, const rt::Ref<rt::SceneObject>& tmpl,
                      rt::Vec3 euler) {
-    T* item = list.empty() ? nullptr : list[size_t(counter) % list.size()];
-    if (!item || item->gameObject()->activeSelf()) {
-        // The one whose turn it is is still out: grow instead of taking it back.
+    T* item = nullptr;
+    // The next one not in use, starting with the one whose turn it is.
+    for (size_t k = 0; k < list.size() && !item; ++k) {
+        T* c = list[(size_t(counter) + k) % list.size()];
+        if (!c->gameObject()->activeSelf()) item = c;
+    }
+    if (!item) {
+        // All are still out: grow instead of taking one back.
         item = Make<T>(tmpl, int(list.size()), euler);
         if (item) {
             item->gameObject()->SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 // Every object the game shows many times: built one per frame behind the loading cover,
-// handed out round-robin, grown when the object whose turn it is is still in use and trimmed
-// back after each scene load. An object is in use exactly while it is active.
+// handed out round-robin (skipping ones still in use), grown only when all are in use and
+// trimmed back after each scene load. An object is in use exactly while it is active.
 #include <vector>
 
 #include "platform/runtime/component.h"

@@ -35,6 +35,24 @@ void ParticleEffect::Clear() {
         if (s) s->Clear(false);
 }
 
+bool ParticleEffect::Finished() const {
+    if (!alive) return false;
+    for (auto& s : systems) {
+        if (!s) continue;
+        if (s->particleCount() > 0) return false;
+        // A one-shot burst emits only as it starts: once its particles are gone it shows
+        // nothing more, though its cycle may still be running.
+        if (s->isPlaying() && (s->looping || s->rateOverTime > 0)) return false;
+    }
+    return true;
+}
+
+void PoolManagerElementParticle::Update() {
+    if (!particle.Finished()) return;
+    particle.alive = false;
+    gameObject()->SetActive(false);
+}
+
 void PoolManagerElementParticle::Awake() {
     PoolManagerElement::Awake();
     std::vector<rt::ParticleSystem*> found;

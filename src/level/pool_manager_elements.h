@@ -19,6 +19,8 @@ struct ParticleEffect {
     void Play();
     void Emit(int count);
     void Clear();
+    // Played, and no system shows or will emit another particle.
+    bool Finished() const;
 };
 
 class PoolManagerElement : public rt::Component {
@@ -39,6 +41,8 @@ class PoolManagerElementParticle : public PoolManagerElement {
 
   protected:
     void Awake() override;
+    // A spent burst gives its object back, so the pool reuses it instead of growing.
+    void Update() override;
     void Clear() override { particle.Clear(); }
 };
 

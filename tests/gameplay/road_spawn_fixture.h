@@ -57,8 +57,10 @@ inline std::vector<RoadRow> ReadRoadLog(const std::string& path, std::string* he
 
 class RoadTest : public GameTest {
   protected:
-    // Lays a road of 10 x level + 20 platforms and walks the ball to its end.
-    std::vector<RoadRow> LayRoad(uint64_t seed, int level, bool race) {
+    // Lays a road of 10 x level + 20 platforms and walks the ball to its end, in strides of
+    // `stride`, each noticed twice unless `once` (long roads walk faster that way).
+    std::vector<RoadRow> LayRoad(uint64_t seed, int level, bool race, float stride = 2.5f,
+                                 bool once = false) {
         AppConfig cfg;
         cfg.seed = seed;
         cfg.setPrefs.push_back({race ? "RACE_LEVEL" : "ENDLESS_LEVEL", level});
@@ -74,9 +76,9 @@ class RoadTest : public GameTest {
         ListenerManager::onDiamiond->AddListener<&RoadTest::OnDiamond>(this);
         gm->SpawnStartPlatforms();
         const float end = 5.0f * float(10 * level + 20) + 30;
-        for (float z = 0; z < end; z += 2.5f) {
+        for (float z = 0; z < end; z += stride) {
             ListenerManager::onPlayerMove->Invoke({0, 0, z});
-            ListenerManager::onPlayerMove->Invoke({0, 0, z});  // a second notice changes nothing
+            if (!once) ListenerManager::onPlayerMove->Invoke({0, 0, z});  // changes nothing
         }
         RoadLog::Close();
         return ReadRoadLog(path, &header);

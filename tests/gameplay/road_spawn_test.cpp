@@ -25,9 +25,8 @@ std::vector<RoadRow> MainRoad(const std::vector<RoadRow>& rows) {
     return main;
 }
 
-TEST_P(RoadInvariants, FeaturesKeepTheirSpacingAndPlacement) {
-    const RoadCase c = GetParam();
-    const auto rows = LayRoad(c.seed, c.level, c.race);
+// The spacing and placement rules every laid road keeps, up to and including its flag.
+void CheckRoadRules(const std::vector<RoadRow>& rows, const RoadCase& c, int diamondsPassed) {
     const auto main = MainRoad(rows);
     const int length = 10 * c.level + 20;
     ASSERT_EQ(int(main.size()), length + 1);  // the first platform and platforms 1 to N
@@ -86,6 +85,12 @@ TEST_P(RoadInvariants, FeaturesKeepTheirSpacingAndPlacement) {
     EXPECT_EQ(diamondsPassed, diamonds) << "each passed diamond is reported exactly once";
 }
 
+TEST_P(RoadInvariants, FeaturesKeepTheirSpacingAndPlacement) {
+    const RoadCase c = GetParam();
+    const auto rows = LayRoad(c.seed, c.level, c.race);
+    CheckRoadRules(rows, c, diamondsPassed);
+}
+
 INSTANTIATE_TEST_SUITE_P(LongRoads, RoadInvariants,
                          ::testing::Values(RoadCase{1, 40, false}, RoadCase{7, 40, false},
                                            RoadCase{123, 40, false}, RoadCase{5, 30, true}));
@@ -108,6 +113,25 @@ TEST_F(RoadTest, SideRoadsFollowTheirCycleAndChangeSidesEveryTwentyPlatforms) {
         }
     }
     EXPECT_EQ(sides, 10 * 12 + 20 - 1);  // every road platform but the flag
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(RoadTest, ALevel198RoadOf2000PlatformsKeepsItsRulesToTheFlagAndRepeatsExactly) {
+    const RoadCase c{198, 198, false};
+    const auto rows = LayRoad(c.seed, c.level, c.race, 5.0f, true);
+    EXPECT_EQ(MainRoad(rows).size(), 2001u);
+    CheckRoadRules(rows, c, diamondsPassed);
+    const std::string first = ReadFile(path);
+    LayRoad(c.seed, c.level, c.race, 5.0f, true);  // a second world from the same seed
+    const std::string second = ReadFile(path);
+    EXPECT_GT(first.size(), 100000u);
+    EXPECT_TRUE(first == second) << "the two road logs differ";
 }
 
 TEST_F(RoadTest, SameSeedSameRoadLog) {

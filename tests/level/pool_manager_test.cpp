@@ -106,6 +106,32 @@ TEST_F(PoolTest, GetBotsOfNoneDeactivatesAndShufflesAllAndGivesNull) {
     EXPECT_NE(pm->GetBot(), (*found)[0]);
 }
 
+TEST_F(PoolTest, ABusyTurnTakesAFreeOneAndASpentBurstGivesItselfBack) {
+    StartToGameScene();
+    PoolManager* pm = PoolManager::instance;
+    const size_t size = pm->diamondParticles.size();
+    ASSERT_GE(size, 2u);
+    PoolManagerElementDiamondParticle* burst = pm->GetDiamondParticle();
+    burst->gameObject()->SetActive(true);
+    burst->particle.Play();
+    // Round the counter back to the burst still showing: the next free one is taken instead.
+    for (size_t i = 1; i < size; ++i) pm->GetDiamondParticle();
+    PoolManagerElementDiamondParticle* next = pm->GetDiamondParticle();
+    EXPECT_NE(next, burst);
+    EXPECT_FALSE(next->gameObject()->activeSelf());
+    EXPECT_EQ(pm->diamondParticles.size(), size);
+
+    app->StepSeconds(0.3);
+    EXPECT_TRUE(burst->gameObject()->activeSelf());  // still emitting
+    app->StepSeconds(2);
+    EXPECT_FALSE(burst->gameObject()->activeSelf());
+    EXPECT_FALSE(burst->particle.alive);
+    // A burst never played (the one shown while loading) is left alone.
+    next->gameObject()->SetActive(true);
+    app->StepSeconds(0.5);
+    EXPECT_TRUE(next->gameObject()->activeSelf());
+}
+
 TEST_F(PoolTest, AnOpaqueScreenHidesEveryPooledEffectAndText) {
     StartToGameScene();
     PoolManager* pm = PoolManager::instance;

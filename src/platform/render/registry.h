@@ -20,7 +20,12 @@ class Registry {
 
   private:
     static std::vector<T*>& List() {
-        static std::vector<T*> list;
+        // Room for a full scene up front, so showing pooled objects does not grow it mid-game.
+        static std::vector<T*> list = [] {
+            std::vector<T*> l;
+            l.reserve(1024);
+            return l;
+        }();
         return list;
     }
 };

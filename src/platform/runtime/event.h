@@ -39,6 +39,8 @@ class Event {
         Remove(owner, &Trampoline<Method, C>, nullptr);
     }
     void RemoveListener(FreeFn fn) { Remove(nullptr, nullptr, fn); }
+    // Room for n listeners, so objects that subscribe when first shown do not grow it.
+    void Reserve(size_t n) { list_.reserve(n); }
     void RemoveAllListeners() {
         for (auto& l : list_)
             if (!l.removed) {

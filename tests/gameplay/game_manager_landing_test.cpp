@@ -44,4 +44,24 @@ TEST_F(RunTest, PerfectsPlainLandingsAndABrokenComboScore) {
     EXPECT_EQ(gm()->result.perfects, 3);
 }
 
+// The fifth perfect in a row starts the combo rush: double game speed for 4 s of real time.
+TEST_F(RunTest, TheFifthPerfectInARowStartsAFourSecondRushAtDoubleSpeed) {
+    ReadyToStart();
+    Tap();
+    for (int k = 1; k <= 4; ++k) {
+        ShowTarget(target());
+        LandAt(0);
+        ASSERT_FALSE(gm()->fallInProgress);
+        EXPECT_FLOAT_EQ(rt::Time::timeScale(), 1.0f) << "perfect " << k;
+    }
+    ShowTarget(target());
+    LandAt(0);
+    EXPECT_FLOAT_EQ(rt::Time::timeScale(), 2.0f);
+    const float started = rt::Time::realtimeSinceStartup();
+    while (rt::Time::timeScale() == 2.0f && rt::Time::realtimeSinceStartup() - started < 6.0f)
+        app->Step();
+    EXPECT_FLOAT_EQ(rt::Time::timeScale(), 1.0f);
+    EXPECT_NEAR(rt::Time::realtimeSinceStartup() - started, 4.0f, 0.2f);
+}
+
 }  // namespace

@@ -159,6 +159,7 @@ class GameManager : public rt::Component {
     // Road (game_manager_spawn.cpp)
     void SpawnStartPlatforms();
     Platform* SpawnPlatform_First();
+    int PlaceNextPlatform();
     Platform* SpawnPlatform();
     Platform* SpawnPlatformMultiple();
     void InitNumOfPlatforMultipleEndlessMode();

@@ -63,9 +63,9 @@ void GameManager::SpawnStartPlatforms() {
     SpawnStartPlatformsDONE = true;
 }
 
-Platform* GameManager::SpawnPlatform_First() {
-    tempPlatform = TakePlatform();
-    if (!tempPlatform || !formulaHelper) return nullptr;
+// Queues the taken platform as the road's next one, places it and lets it choose its
+// features; returns its road index.
+int GameManager::PlaceNextPlatform() {
     GlobalVariable::listPlatform.push_back(tempPlatform);
     const int i = ++formulaHelper->spawnPlatformCount;
     const float x =
@@ -74,6 +74,13 @@ Platform* GameManager::SpawnPlatform_First() {
     positionY += formulaHelper->GetPositionYMove(GlobalVariable::platformCount, positionY);
     GlobalVariable::platformCount += 1;
     tempPlatform->Init();
+    return i;
+}
+
+Platform* GameManager::SpawnPlatform_First() {
+    tempPlatform = TakePlatform();
+    if (!tempPlatform || !formulaHelper) return nullptr;
+    PlaceNextPlatform();
     tempPlatform->transform()->SetPosition(rt::Vec3::Zero());
     lastSpawnPlatform = tempPlatform;
     RoadLog::Write(*tempPlatform, 0, false);
@@ -86,14 +93,7 @@ Platform* GameManager::SpawnPlatform() {
     if (RoadIsFinite() && formulaHelper->spawnPlatformCount == n) return nullptr;
     tempPlatform = TakePlatform();
     if (!tempPlatform) return nullptr;
-    GlobalVariable::listPlatform.push_back(tempPlatform);
-    const int i = ++formulaHelper->spawnPlatformCount;
-    const float x =
-        formulaHelper->GetPosXmax(nullptr, tempPlatform, positionY, GlobalVariable::platformCount);
-    tempPlatform->transform()->SetPosition({x, positionY, 5.0f * float(i)});
-    positionY += formulaHelper->GetPositionYMove(GlobalVariable::platformCount, positionY);
-    GlobalVariable::platformCount += 1;
-    tempPlatform->Init();
+    const int i = PlaceNextPlatform();
     lastSpawnPlatform = tempPlatform;
     Platform* laid = tempPlatform;
 

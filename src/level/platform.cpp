@@ -223,15 +223,7 @@ void Platform::Init() {
     showsFlag = false;
     ListenerManager::onSpawnPlatform->Invoke(this);
     if (spike && spike->spikeContainer) rt::DOKill(&spike->spikeContainer->transform());
-    ClearDecisions();
-    if (spike) spike->Reset();
-    myPos = transform()->position();
-
-    HideFeatures();
-    HideSpike();
-    diamondWasActivated = false;
-    rt::DOKill(transform());
-    if (bonus) bonus->gameObject()->SetActive(false);
+    ClearFeatures();
 
     if (GlobalVariable::isFeverMode)
         OnFeverModeStart();
@@ -429,9 +421,8 @@ void Platform::InitSpike(int n, bool challenge) {
     HideSpike();
 }
 
-void Platform::ActivateFlag() {
-    Show(flag, true);
-    showsFlag = true;
+// Forgets the last road's decisions and hides every feature, from where it stands now.
+void Platform::ClearFeatures() {
     ClearDecisions();
     if (spike) spike->Reset();
     myPos = transform()->position();
@@ -440,6 +431,12 @@ void Platform::ActivateFlag() {
     diamondWasActivated = false;
     rt::DOKill(transform());
     if (bonus) bonus->gameObject()->SetActive(false);
+}
+
+void Platform::ActivateFlag() {
+    Show(flag, true);
+    showsFlag = true;
+    ClearFeatures();
 }
 
 // --- landing ---------------------------------------------------------------------------

@@ -93,6 +93,7 @@ class Platform : public rt::Component, public IPlatform {
 
     void Init();
     void ActivateFlag();
+    void ClearFeatures();
     virtual void InitListeners();
     void OnPlayerBounce(rt::Vec3 bouncePosition, bool justDoJumpEffect);
     void DOPerfectEffect();

@@ -9,8 +9,8 @@ struct DisplayOptions {
     double screenshotAt = 0;
     std::string statsFile;
     int windowWidth = 540, windowHeight = 960;
-    int dpi = 0;  // 0: the device stand-in's own
-    std::string lang = "en";
+    int dpi = 0;       // 0: the device stand-in's own
+    std::string lang;  // empty: the desktop's language
 };
 
 // Parses argv[i] (and its value) when it is one of these options. Returns how many arguments
@@ -18,3 +18,6 @@ struct DisplayOptions {
 int ParseDisplayOption(int argc, const char* const* argv, int i, DisplayOptions& out,
                        std::string& error);
 extern const char* const kDisplayOptionsUsage;
+
+// The language of the texts: --lang when given, else the desktop's, else English.
+std::string GameLanguage(const std::string& langOption);

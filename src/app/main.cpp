@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     cfg.setPrefs = o.setPrefs;
     // Challenges are chosen from the endless mode's title screen.
     if (o.challenge.index >= 0) cfg.setPrefs.push_back({"IS_RACE_MODE", 0});
-    cfg.language = o.display.lang;
+    cfg.language = GameLanguage(o.display.lang);
     if (o.display.dpi > 0) cfg.device.dpi = o.display.dpi;
     cfg.device.screenWidth = o.display.windowWidth;
     cfg.device.screenHeight = o.display.windowHeight;

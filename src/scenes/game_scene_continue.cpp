@@ -79,6 +79,7 @@ ContinuePopupParts BuildContinuePopup(rt::World& w) {
                             Term("CONTINUE", "Continue?"), L::kPopupTitleFontSize, L::kDisplayFont);
     title->color = L::kCardText;
     title->outlineWidth = 0;
+    GameSceneUi::CachedTranslation(title, "CONTINUE");
 
     Ring(w, "GaugeTrack", card, L::kGaugeTrack);
     p.imageFill = Ring(w, "GaugeFill", card, L::kGauge);

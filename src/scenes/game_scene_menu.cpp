@@ -77,8 +77,10 @@ void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
         .SetEase(rt::Ease::InOutQuad)
         .SetLoops(-1, rt::LoopType::Yoyo)
         .SetRealClock();
-    Label(w, "TapToStart", tuto->gameObject(), {0, -90}, {800, 90},
-          Term("TAP_TO_START", "Tap to start"), L::kTutoFontSize, L::kDisplayFont);
+    GameSceneUi::Translated(
+        Label(w, "TapToStart", tuto->gameObject(), {0, -90}, {800, 90},
+              Term("TAP_TO_START", "Tap to start"), L::kTutoFontSize, L::kDisplayFont),
+        "TAP_TO_START");
 }
 
 void BuildHud(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {

@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/session.h"
 #include "app/visible_run.h"
+#include "platform/services/controller_rumble.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/pref_codec.h"
 #include "platform/window/screen.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv) {
     // Challenges are chosen from the endless mode's title screen.
     if (o.challenge.index >= 0) cfg.setPrefs.push_back({"IS_RACE_MODE", 0});
     cfg.language = GameLanguage(o.display.lang);
+    // The only haptic device here is a game controller's rumble.
+    cfg.device.canVibrate = rt::ControllerRumble::Open();
     if (o.display.dpi > 0) cfg.device.dpi = o.display.dpi;
     cfg.device.screenWidth = o.display.windowWidth;
     cfg.device.screenHeight = o.display.windowHeight;
@@ -132,5 +135,6 @@ int main(int argc, char** argv) {
         if (shown && !visible.Finish()) status = 1;
         visible.Detach();
     }
+    rt::ControllerRumble::Close();
     return status;
 }

@@ -16,6 +16,7 @@
 #include "scenes/game_scene_menu.h"
 #include "scenes/palettes.h"
 #include "shell/canvas_menu_manager.h"
+#include "shell/dynamic_fog_night_mode_handler.h"
 
 namespace GameScene {
 
@@ -55,6 +56,7 @@ void Build(rt::World& w) {
     if (withRun) RunObjects::AttachBall(ball.body, ball.sphere, ball.character, ball.shadow);
     SmoothCamera2D* rig = BuildCameraAndLight(w, ball.body);
     rig->gameObject()->AddComponent<RunCameraLink>()->rig = rig;
+    rig->gameObject()->AddComponent<DynamicForManagerNightModeHandler>()->sky = rig->cam;
     Road(w, w.CreateObject("GameManager")->AddComponent<GameManager>());
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;

@@ -12,6 +12,8 @@
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
 #include "scenes/race_screens.h"
+#include "scenes/settings_grid.h"
+#include "shell/button_vibrate.h"
 #include "shell/canvas_menu_manager.h"
 
 namespace L = MenuLayout;
@@ -59,6 +61,7 @@ void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
 
     rt::RectTransform* topLeft = Corner(w, "TopLeftButtons", root, kTopLeft, L::kTopLeftSize);
     m.topLeftButtonParent = topLeft;
+    GameScene::BuildSettingsGrid(w, topLeft->gameObject(), L::kMenuSortingOrder);
 
     rt::RectTransform* best = Element(w, "BestScore", root, L::kBestScorePos, L::kBestScoreSize);
     best->gameObject()->AddComponent<rt::CanvasGroup>()->blocksTouches = false;
@@ -128,6 +131,7 @@ CanvasMenuManager* BuildMenu(rt::World& w) {
     auto* menu = root->AddComponent<CanvasMenuManager>();
     menu->myCanvasGroup = group;
     BuildTitle(w, *menu, root);
+    menu->buttonVibrate = root->GetComponentInChildren<ButtonVibrate>(true);
     BuildHud(w, *menu, root);
     BuildRaceScreens(w, root, menu->centerButtonParent->gameObject());
     return menu;

@@ -14,6 +14,7 @@
 #include "scenes/game_scene_camera.h"
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
+#include "scenes/game_scene_widgets.h"
 #include "scenes/palettes.h"
 #include "shell/canvas_menu_manager.h"
 #include "shell/dynamic_fog_night_mode_handler.h"
@@ -61,6 +62,7 @@ void Build(rt::World& w) {
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
+    GameSceneUi::AnimateButtons(menu->gameObject());
     BindContinuePopup(w, BuildContinuePopup(w));
 }
 

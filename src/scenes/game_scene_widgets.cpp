@@ -1,7 +1,11 @@
 #include "scenes/game_scene_widgets.h"
 
+#include <vector>
+
+#include "platform/ui/button.h"
 #include "platform/ui/ui_objects.h"
 #include "scenes/menu_layout.h"
+#include "shell/button_animation.h"
 #include "shell/force_localisation.h"
 #include "shell/tb_localization_manager.h"
 #include "shell/translate_text.h"
@@ -54,6 +58,14 @@ rt::Text* Translated(rt::Text* label, const char* term) {
 rt::Text* CachedTranslation(rt::Text* label, const char* term) {
     label->gameObject()->AddComponent<ForceLocalisation>()->THERM = term;
     return label;
+}
+
+void AnimateButtons(rt::SceneObject* root) {
+    std::vector<rt::Button*> buttons;
+    root->GetComponentsInChildren(buttons, true);
+    for (rt::Button* b : buttons)
+        if (!b->gameObject()->GetComponent<ButtonAnimation>())
+            b->gameObject()->AddComponent<ButtonAnimation>();
 }
 
 rt::Image* Panel(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,

@@ -28,6 +28,8 @@ rt::Image* Icon(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec
 rt::Text* Translated(rt::Text* label, const char* term);
 // The label shows its term's cached translation at once through a ForceLocalisation.
 rt::Text* CachedTranslation(rt::Text* label, const char* term);
+// Every button below root gets the shared press feedback (ButtonAnimation) if it has none.
+void AnimateButtons(rt::SceneObject* root);
 rt::Image* Panel(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
                  rt::Vec2 size, rt::Color color, float cornerRadius);
 

@@ -9,6 +9,7 @@
 #include "shell/button_animation.h"
 #include "shell/button_sound_effect.h"
 #include "shell/button_vibrate.h"
+#include "shell/force_widgets.h"
 #include "shell/grid_top_left_set_canvas_order.h"
 #include "shell/night_mode_element.h"
 #include "shell/night_mode_icon_handler.h"
@@ -68,6 +69,7 @@ void SoundToggle(rt::World& w, rt::SceneObject* grid) {
     ButtonIcon(w, "Speaker", o, {}, kIconSize, kSpeaker);
     rt::Image* off =
         Icon(w, "imageNO", o, {kCell * 0.22f, -kCell * 0.22f}, kIconSize * 0.6f, kCross, kOffMark);
+    off->gameObject()->AddComponent<ForceUiImageColor>()->color = kOffMark;
     auto* fx = o->AddComponent<ButtonFX>();
     fx->imageNO = off->gameObject();
     o->GetComponent<rt::Button>()->onClick.AddListener<&ButtonFX::OnClicked>(fx);

@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "platform/audio/audio_output.h"
 #include "platform/input/input.h"
+#include "platform/input/steer_controls.h"
 #include "platform/render/frame_stats.h"
 #include "platform/render/renderer.h"
 #include "platform/services/log.h"
@@ -59,6 +60,10 @@ void VisibleRun::Attach(Application& app) {
                                                               : rt::TouchPhase::Up;
         input.PushTouch(finger, p, x, y);
     });
+    // Keys and controllers steer as a finger; the input owns the source, the window feeds it.
+    auto controls = std::make_unique<rt::SteerControls>();
+    window_->SetControls(controls.get());
+    input.AddSource(std::move(controls));
     stats_ = std::make_unique<rt::FrameStats>();
     rt::FrameLoopOptions lo;
     // Offscreen frames step the fixed clock, so a screenshot at S seconds shows the same
@@ -72,6 +77,7 @@ void VisibleRun::Attach(Application& app) {
 }
 
 void VisibleRun::Detach() {
+    if (window_) window_->SetControls(nullptr);  // the input that owns them goes with the world
     loop_.reset();
     renderer_.reset();
 }

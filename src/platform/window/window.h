@@ -17,6 +17,7 @@
 
 namespace rt {
 
+class SteerControls;
 class World;
 
 struct WindowOptions {
@@ -48,6 +49,9 @@ class Window {
     bool offscreen() const { return offscreen_; }
 
     void SetTouchCallback(TouchFn fn) { touch_ = std::move(fn); }
+    // Keys and game controllers steer through these (not owned; may be null).
+    void SetControls(SteerControls* c) { controls_ = c; }
+    int controllersConnected() const;
     // Handles pending events; returns false once the window was asked to close.
     bool PollEvents(World& world);
     // Shows the frame just drawn.
@@ -69,6 +73,20 @@ class Window {
     void UpdateSize();
     int FingerSlot(int64_t sdlFinger, bool claim);
     void LiftEverything();
+    void HandleKey(int sym, bool down, bool repeat);
+    void HandlePad(const void* sdlEvent);
+    void SendPadState();
+
+    // Game controllers plugged in, by SDL instance id, with what each one pushes now.
+    struct Pad {
+        int32_t id = -1;
+        void* controller = nullptr;  // SDL_GameController
+        float stick = 0;
+        bool left = false, right = false;
+    };
+    static constexpr int kMaxPads = 4;
+    Pad pads_[kMaxPads];
+    SteerControls* controls_ = nullptr;
 
     void* window_ = nullptr;   // SDL_Window
     void* context_ = nullptr;  // SDL_GLContext

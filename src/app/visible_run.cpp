@@ -7,6 +7,7 @@
 #endif
 
 #include "app/application.h"
+#include "app/window_memory.h"
 #include "platform/audio/audio_output.h"
 #include "platform/input/input.h"
 #include "platform/input/steer_controls.h"
@@ -39,6 +40,7 @@ bool VisibleRun::Open(const DisplayOptions& o) {
     wo.width = o.windowWidth;
     wo.height = o.windowHeight;
     wo.offscreen = o.offscreen;
+    wo.fullscreen = o.fullscreen;
     if (!window_->Open(wo)) {
         window_.reset();
         return false;
@@ -80,6 +82,15 @@ void VisibleRun::Detach() {
     if (window_) window_->SetControls(nullptr);  // the input that owns them goes with the world
     loop_.reset();
     renderer_.reset();
+}
+
+void VisibleRun::RememberWindow(const std::string& dataDir) {
+    if (!window_ || !window_->isOpen() || window_->offscreen()) return;
+    WindowMemory m;
+    m.width = window_->windowedWidth();
+    m.height = window_->windowedHeight();
+    m.fullscreen = window_->fullscreen();
+    if (m.width > 0 && m.height > 0) WindowMemoryFile::Save(dataDir, m);
 }
 
 bool VisibleRun::RunFrame() {

@@ -99,7 +99,10 @@ bool Window::Open(const WindowOptions& opt) {
     SDL_GL_SetSwapInterval(0);  // we pace frames ourselves
     window_ = win;
     context_ = ctx;
+    windowedW_ = opt.width;
+    windowedH_ = opt.height;
     UpdateSize();
+    if (opt.fullscreen && !offscreen_) ToggleFullscreen();
     lastFrameNs_ = NowNs();
     nextFrameNs_ = lastFrameNs_;
     log::Info(std::string("window: ") + (offscreen_ ? "offscreen " : "") + std::to_string(width_) +
@@ -127,6 +130,8 @@ void Window::UpdateSize() {
     width_ = w;
     height_ = h;
     Screen::SetSize(w, h);
+    const bool full = SDL_GetWindowFlags(static_cast<SDL_Window*>(window_)) & SDL_WINDOW_FULLSCREEN;
+    if (!full && !fullscreen_) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &windowedW_, &windowedH_);
 }
 
 bool Window::PollEvents(World& world) {

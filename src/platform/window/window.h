@@ -25,6 +25,7 @@ struct WindowOptions {
     int height = 960;
     bool offscreen = false;  // no display at all: SDL's offscreen driver (EGL pbuffer)
     bool resizable = true;
+    bool fullscreen = false;
     std::string title = "Pogward";
 };
 
@@ -58,8 +59,12 @@ class Window {
     void Present();
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
+    // Drawable pixels (what the interface and hit testing use).
     int width() const { return width_; }
     int height() const { return height_; }
+    // The size in window coordinates the last time the window was not full screen.
+    int windowedWidth() const { return windowedW_; }
+    int windowedHeight() const { return windowedH_; }
 
     // Sleeps until the next frame is due at the world's target frame rate (60 when it asks
     // for "as fast as possible": swap intervals are not reliable, so we pace ourselves), and
@@ -96,6 +101,7 @@ class Window {
     bool mouseDown_ = false;
     bool minimized_ = false;
     int width_ = 0, height_ = 0;
+    int windowedW_ = 0, windowedH_ = 0;
     TouchFn touch_;
     int64_t fingerIds_[kMaxFingers] = {};
     bool fingerUsed_[kMaxFingers] = {};

@@ -65,6 +65,8 @@ PauseMenu* BuildPausePanel(rt::World& w) {
     auto* menu = root->AddComponent<PauseMenu>();
     menu->canvasGroup = group;
     menu->soundLabel = sound;
+    menu->soundOnText = Term("SOUND_ON", "Sound: on");
+    menu->soundOffText = Term("SOUND_OFF", "Sound: off");
     resume->onClick.AddListener<&PauseMenu::Resume>(menu);
     soundButton->onClick.AddListener<&PauseMenu::ToggleSound>(menu);
     quit->onClick.AddListener<&PauseMenu::QuitToTitle>(menu);

@@ -93,5 +93,5 @@ void PauseMenu::Show(bool shown) {
 }
 
 void PauseMenu::ShowSoundState() {
-    if (soundLabel) soundLabel->text = SoundManager::isActivate() ? "Sound: on" : "Sound: off";
+    if (soundLabel) soundLabel->text = SoundManager::isActivate() ? soundOnText : soundOffText;
 }

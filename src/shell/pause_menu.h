@@ -3,6 +3,8 @@
 // being minimised pause a run in play: the game clock stops (the time scale the game set is
 // kept), the panel offers resume, sound and quit to title. Back or Start again resumes.
 // Quitting ends the run as a game over does, so its score and diamonds are kept.
+#include <string>
+
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/scene_object.h"
@@ -14,12 +16,17 @@ class PauseMenu : public rt::Component {
     RT_COMPONENT(PauseMenu)
     PauseMenu() = default;
     PauseMenu(const PauseMenu& o)
-        : rt::Component(o), canvasGroup(o.canvasGroup), soundLabel(o.soundLabel) {}
+        : rt::Component(o),
+          canvasGroup(o.canvasGroup),
+          soundLabel(o.soundLabel),
+          soundOnText(o.soundOnText),
+          soundOffText(o.soundOffText) {}
 
     static inline PauseMenu* instance = nullptr;
 
     rt::Ref<rt::CanvasGroup> canvasGroup;
     rt::Ref<rt::Text> soundLabel;
+    std::string soundOnText = "Sound: on", soundOffText = "Sound: off";  // in the player's language
 
     bool isPaused() const { return paused_; }
     // A run is in play: started, not over, not frozen by the game (shake, continue offer).

@@ -68,8 +68,12 @@ bool Window::Open(const WindowOptions& opt) {
         return false;
     }
     // Controllers are a bonus: without the subsystem the mouse and keys still play.
-    static bool padsUp = false;
-    if (!padsUp && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) padsUp = true;
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL's HIDAPI controller thread crashes the leak checker's stop-the-world at exit; the
+    // sanitizer build reads controllers through evdev only.
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+#endif
+    padsUp_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -115,6 +119,9 @@ void Window::Close() {
         if (p.controller) SDL_GameControllerClose(static_cast<SDL_GameController*>(p.controller));
         p = Pad{};
     }
+    // Its device-watching thread ends with it, before the process's exit checks run.
+    if (padsUp_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsUp_ = false;
     if (fence_) glDeleteSync(static_cast<GLsync>(fence_));
     fence_ = nullptr;
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -131,7 +138,8 @@ void Window::UpdateSize() {
     height_ = h;
     Screen::SetSize(w, h);
     const bool full = SDL_GetWindowFlags(static_cast<SDL_Window*>(window_)) & SDL_WINDOW_FULLSCREEN;
-    if (!full && !fullscreen_) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &windowedW_, &windowedH_);
+    if (!full && !fullscreen_)
+        SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &windowedW_, &windowedH_);
 }
 
 bool Window::PollEvents(World& world) {

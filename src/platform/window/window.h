@@ -92,6 +92,7 @@ class Window {
     static constexpr int kMaxPads = 4;
     Pad pads_[kMaxPads];
     SteerControls* controls_ = nullptr;
+    bool padsUp_ = false;
 
     void* window_ = nullptr;   // SDL_Window
     void* context_ = nullptr;  // SDL_GLContext

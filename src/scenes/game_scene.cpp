@@ -14,6 +14,7 @@
 #include "scenes/game_scene_camera.h"
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
+#include "scenes/game_scene_pause.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/palettes.h"
 #include "shell/canvas_menu_manager.h"
@@ -64,6 +65,7 @@ void Build(rt::World& w) {
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
     GameSceneUi::AnimateButtons(menu->gameObject());
     BindContinuePopup(w, BuildContinuePopup(w));
+    BuildPausePanel(w);
 }
 
 void BuildRoad(rt::World& w) {

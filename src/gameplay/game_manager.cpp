@@ -217,6 +217,7 @@ rt::Routine GameManager::StartUpSequence() {
         m->SetPointVisible(false);
         m->SetDiamondText(diamond);
     }
+    startUpRoadLaid_ = true;
     SpawnStartPlatforms();
     co_await rt::NextFrame();
 
@@ -292,6 +293,9 @@ void GameManager::OnRaceModeClicked(bool isRaceMode) {
     if (!isRaceMode)
         if (RunMenu* m = RunView::menu) m->SetPointText("0");
     ScreenInch();
+    // The mode announced while the scene settles is the one the start-up lays its road in:
+    // laying it here too would lay (and report) the start road twice.
+    if (!startUpRoadLaid_) return;
     if (PoolManager* pm = PoolManager::instance) {
         for (Platform* p : pm->platforms)
             if (p) p->gameObject()->SetActive(false);
@@ -302,6 +306,11 @@ void GameManager::OnRaceModeClicked(bool isRaceMode) {
 }
 
 void GameManager::OnSelectChallenge(ChallengeLevel* level) {
+    // As for the mode: a selection made before the start-up's road shapes that road.
+    if (!startUpRoadLaid_) {
+        Challenge::ApplyGameSpeed(level);
+        return;
+    }
     positionY = 0;
     if (PoolManager* pm = PoolManager::instance)
         for (Platform* p : pm->platforms)

@@ -43,7 +43,10 @@ TEST_F(RunTest, PerfectAutoplayerPassesLevelOneThroughRealGestures) {
 TEST_F(RunTest, AnEarlyFirstTapKeepsTheTitleAway) {
     ReadyToStart();
     Tap();
-    app->StepSeconds(2);
+    // Long enough for every scale tween to end, short enough that the unsteered ball is still
+    // in play (a fall would scale the score away again).
+    app->StepSeconds(1.2);
+    ASSERT_FALSE(gm()->isGameOver);
     auto* menu = CanvasMenuManager::instance;
     for (rt::SceneObject* c : menu->centerButtonParent->gameObject()->children())
         EXPECT_TRUE(!c->activeInHierarchy() || c->transform().localScale().x < 0.01f) << c->name;
@@ -105,4 +108,21 @@ TEST_F(RunTest, TheOrthographicKindKeepsTheRunsCameraOrthographic) {
     LandAt(0);
     EXPECT_TRUE(cam->orthographic);
     EXPECT_TRUE(playing());
+}
+
+// The start road is laid once per scene load: the mode and challenge announced while the
+// scene settles shape the start-up's road instead of laying roads of their own. A run reports
+// its start twice (road laid, first touch).
+TEST_F(RunTest, TheStartRoadIsLaidOnceAndARunReportsItsStartTwice) {
+    ReadyToStart();
+    auto starts = [&] {
+        int n = 0;
+        for (auto& e : analytics.events) n += e.name == "OnGameStart";
+        return n;
+    };
+    EXPECT_EQ(starts(), 1);
+    app->StepSeconds(1);  // the title settles
+    EXPECT_EQ(starts(), 1);
+    Tap();
+    EXPECT_EQ(starts(), 2);
 }

@@ -164,7 +164,11 @@ void GameManager::ScreenInch() {
     const float dpi = d->dpi > 1 ? d->dpi : 160.0f;
     height = float(d->screenHeight) / dpi;
     width = float(d->screenWidth) / dpi;
-    ratioWidth = std::clamp(width / 2.3f, 2.0f, 4.0f);
+    // The gain follows the width of the portrait play area. A phone is that play area; a
+    // landscape window shows the same road at its height, so its extra width must not make
+    // the drag stronger (a 1920x1080 window would otherwise double the gain of 540x960).
+    const float playWidth = std::min(float(d->screenWidth), float(d->screenHeight) * 9.0f / 16.0f);
+    ratioWidth = std::clamp(playWidth / dpi / 2.3f, 2.0f, 4.0f);
     if (GlobalVariable::isRaceMode()) ratioWidth *= 1.2f;
 }
 

@@ -126,3 +126,26 @@ TEST_F(RunTest, TheStartRoadIsLaidOnceAndARunReportsItsStartTwice) {
     Tap();
     EXPECT_EQ(starts(), 2);
 }
+
+// The steering gain follows the portrait play area: a landscape window steers like a portrait
+// one of its height, not like a phone as wide as the window.
+TEST_F(RunTest, TheSteeringGainFollowsThePortraitPlayArea) {
+    ReadyToStart();
+    rt::DeviceInfo& d = app->device();
+    struct Case {
+        int w, h;
+        float dpi, gain;
+    };
+    const Case cases[] = {
+        {540, 960, 160, 2.0f},                    // a small phone: the lower bound
+        {1080, 1920, 160, 1080 / 160.0f / 2.3f},  // wide enough to count its inches
+        {1920, 1080, 160, 2.0f},                  // landscape: 607 px of play area
+        {3840, 2160, 160, 2160 * 9 / 16.0f / 160.0f / 2.3f},
+        {2160, 3840, 160, 4.0f},  // the upper bound
+    };
+    for (const Case& c : cases) {
+        d.screenWidth = c.w, d.screenHeight = c.h, d.dpi = c.dpi;
+        gm()->ScreenInch();
+        EXPECT_NEAR(gm()->ratioWidth, c.gain, 1e-4f) << c.w << "x" << c.h;
+    }
+}

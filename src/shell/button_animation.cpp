@@ -16,6 +16,13 @@ void ButtonAnimation::OnEnable() {
     press_.Kill();
 }
 
+void ButtonAnimation::OnDisable() {
+    if (pressing_) {
+        press_.Kill();
+        Release(false);
+    }
+}
+
 void ButtonAnimation::Start() {
     LM::onGameStart->AddListener<&ButtonAnimation::OnGameStart>(this);
     LM::onSceneLoaded->AddListener<&ButtonAnimation::OnGameOver>(this);
@@ -62,10 +69,21 @@ void ButtonAnimation::OnClicked() {
                      SetNonInterectable();
                  })
                  .OnUpdate([] { LM::doBlockTouch->Invoke(true); })
-                 .OnComplete([this] {
-                     LM::doBlockTouch->Invoke(false);
-                     SetInterectable();
-                     transform()->SetLocalScale(defaultScale);
-                     press_ = {};
-                 });
+                 .OnComplete([this] { Release(true); });
+    pressing_ = true;
+}
+
+void ButtonAnimation::Release(bool completed) {
+    pressing_ = false;
+    press_ = {};
+    LM::doBlockTouch->Invoke(false);
+    SetInterectable();
+    // A press stopped from outside leaves the scale to whoever stopped it.
+    if (completed) transform()->SetLocalScale(defaultScale);
+}
+
+// The menu stops every tween of its elements when it scales them: a press stopped that way
+// never completes, so the button lets go here instead of keeping touches blocked.
+void ButtonAnimation::Update() {
+    if (pressing_ && !press_.IsActive()) Release(false);
 }

@@ -35,10 +35,14 @@ class ButtonAnimation : public rt::Component {
   protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
   private:
     void SetButtonInteractable(bool on);
+    void Release(bool completed);
     rt::Tween press_;
+    bool pressing_ = false;
 };

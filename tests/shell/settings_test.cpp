@@ -12,6 +12,7 @@
 #include "platform/runtime/world.h"
 #include "platform/services/device_info.h"
 #include "platform/storage/temp_dir.h"
+#include "platform/tween/shortcuts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout_group.h"
@@ -121,6 +122,25 @@ TEST_F(SettingsTest, APressBlocksTouchesForItsFifthOfASecondAndTicks) {
     EXPECT_FLOAT_EQ(anim->transform()->localScale().x, 1);
     ListenerManager::doBlockTouch->RemoveListener<&Listener::On>(&l);
     ListenerManager::onClick->RemoveListener<&Clicks::On>(&c);
+}
+
+TEST_F(SettingsTest, APressStoppedByTheMenuStillLetsTouchesGo) {
+    Game();
+    std::vector<bool> blocks;
+    struct Listener {
+        std::vector<bool>* out;
+        void On(bool b) { out->push_back(b); }
+    } l{&blocks};
+    ListenerManager::doBlockTouch->AddListener<&Listener::On>(&l);
+    auto* anim = Find("ButtonFX")->GetComponent<ButtonAnimation>();
+    anim->OnClicked();
+    app->StepSeconds(0.05);
+    rt::DOKill(anim->transform());  // as the menu does when it scales its elements
+    app->StepSeconds(0.05);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_FALSE(blocks.back());
+    EXPECT_TRUE(anim->button->interactable);
+    ListenerManager::doBlockTouch->RemoveListener<&Listener::On>(&l);
 }
 
 TEST_F(SettingsTest, WithoutAVibrationDeviceTheHapticsToggleLeavesTheMenu) {

@@ -1,6 +1,7 @@
 // What the ball touched: physics queries at every touchdown and on every frame in the air.
 #include <cmath>
 
+#include "challenges/challenge.h"
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
@@ -138,7 +139,9 @@ rt::Routine GameManager::CODOComboTrigger() {
         if (rt::Time::realtimeSinceStartup() - started > 4.0f) break;
         co_await rt::NextFrame();
     }
-    rt::Time::SetTimeScale(1);
+    // Back to the run's own speed: a slow or fast challenge keeps it after the rush.
+    rt::Time::SetTimeScale(Challenge::GameSpeed(
+        Challenge::instance ? Challenge::instance->currentChallengeLevel().get() : nullptr));
     comboRush = {};
 }
 

@@ -64,4 +64,25 @@ TEST_F(RunTest, TheFifthPerfectInARowStartsAFourSecondRushAtDoubleSpeed) {
     EXPECT_NEAR(rt::Time::realtimeSinceStartup() - started, 4.0f, 0.2f);
 }
 
+// A slow or fast challenge keeps its own speed once the rush is over.
+class ChallengeRushTest : public RunTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ChallengeRushTest, TheRushGivesBackTheChallengesSpeed) {
+    const float speed = GetParam();
+    ReadyToStart();
+    LaunchChallenge(speed > 1 ? 22 : 23);  // reach 100 points, fast or slow
+    Tap();
+    LandAt(0);
+    EXPECT_FLOAT_EQ(rt::Time::timeScale(), speed);
+    gm()->DOComboTrigger();
+    app->Step();
+    EXPECT_FLOAT_EQ(rt::Time::timeScale(), 2.0f);
+    app->StepSeconds(4.2);
+    ASSERT_TRUE(playing());
+    EXPECT_FALSE(gm()->comboRush);
+    EXPECT_FLOAT_EQ(rt::Time::timeScale(), speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(FastAndSlow, ChallengeRushTest, ::testing::Values(1.5f, 0.5f));
+
 }  // namespace

@@ -150,6 +150,7 @@ class GameManager : public rt::Component {
     void AddPoint(int points);
     void OnPerfect(rt::Vec3 position);
     void OnSpritePerfectSuccess(PerfectSuccessType type);
+    void DOSpeedPlayerEffect();
     void OnParticleEffectScale(bool granted);
     void DOComboTrigger();
     void Add1Diamond();

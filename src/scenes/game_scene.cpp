@@ -52,7 +52,9 @@ void BindContinuePopup(rt::World&, const ContinuePopupParts& p) {
 void Build(rt::World& w) {
     // The player object comes before the run controller, which takes its parts at creation.
     BallParts ball = BuildBall(w);
-    if (withRun) RunObjects::AttachBall(ball.body, ball.sphere, ball.character, ball.shadow);
+    if (withRun)
+        RunObjects::AttachBall(ball.body, ball.sphere, ball.character, ball.shadow,
+                               ball.speedUpNormal, ball.speedUpNight);
     SmoothCamera2D* rig = BuildCameraAndLight(w, ball.body);
     rig->gameObject()->AddComponent<RunCameraLink>()->rig = rig;
     Road(w, w.CreateObject("GameManager")->AddComponent<GameManager>());

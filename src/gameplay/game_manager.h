@@ -80,6 +80,7 @@ class GameManager : public rt::Component {
     bool animFallCompleted = false;
     bool animFadeInCompleted = false;
     std::shared_ptr<rt::AsyncOperation> _async;
+    rt::Ref<rt::Component> rainDrops;  // the camera's rain-drop effect, switched by a fall
 
     // Jump
     float currentPosY = 0;
@@ -180,6 +181,8 @@ class GameManager : public rt::Component {
     void WaitForTouchForRestart(const rt::Gesture& g);
     void GameOver(bool withFallAnimation);
     void MyInterstitialCompleteCallback();
+    // The rain-drop effect on or off (with FORCE_POSITIVE_DEATH only).
+    void SetRainDrops(bool on);
 
     // Level endings
     void SuccessRace();

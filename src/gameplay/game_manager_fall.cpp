@@ -70,11 +70,17 @@ void GameManager::Fall(RunEnding cause) {
     OnBeginGameOver();
 }
 
+void GameManager::SetRainDrops(bool on) {
+    if (!Debug::FORCE_POSITIVE_DEATH) return;
+    if (rt::Component* rain = rainDrops.get()) rain->SetEnabled(on);
+}
+
 void GameManager::OnBeginGameOver() {
     if (isGameOver) return;
     fallInProgress = true;
     StopOwnRoutines();
     rt::Time::SetTimeScale(1);
+    SetRainDrops(true);
     ListenerManager::onGameOver->Invoke();
     // No continue in a challenge: its rules hear onGameOver and fail it.
     if (CountingChallenge() || challengeEnded_) {
@@ -125,6 +131,7 @@ void GameManager::ContinueCallback(bool success) {
 
 void GameManager::ContinueSuccessLogic() {
     if (isGameOver || !playerParent) return;
+    SetRainDrops(false);
     if (RunMenu* m = RunView::menu) m->ShowTapHint(true);
     if (RunCamera* cam = RunView::camera)
         if (rt::Transform* ct = cam->cameraTransform())
@@ -306,6 +313,7 @@ rt::Routine GameManager::WaitForAnimationFallAndFadeInCompleted() {
     if (_async) _async->allowSceneActivation = true;
     Prefs::Save();
     StopAllTweens();
+    SetRainDrops(false);
     while (_async && !_async->allowSceneActivation) co_await rt::NextFrame();
     if (PoolManager::instance) PoolManager::instance->Reset();
 }

@@ -12,6 +12,7 @@
 #include "platform/tween/shortcuts.h"
 #include "publisher/quivra_kit.h"
 #include "publisher/quivra_kit_ab_testing.h"
+#include "race/button_switch_mode.h"
 #if __has_include("challenges/challenge_level.h")
 #include "challenges/challenge_level.h"
 #define POGWARD_HAS_CHALLENGE_LEVEL 1
@@ -33,6 +34,16 @@ void ShowLabel(rt::Text* t, bool on) {
     if (!t) return;
     t->gameObject()->SetActive(on);
     t->SetEnabled(on);
+}
+
+// The title's race-mode switch, when the scene has one.
+void ShowSwitchMode(bool on) {
+    ButtonSwitchMode* b = ButtonSwitchMode::instance;
+    if (!b) return;
+    if (on)
+        b->Show();
+    else
+        b->Hide();
 }
 
 bool IsChallenge(const ChallengeLevel* level) {
@@ -172,7 +183,7 @@ void CanvasMenuManager::ScaleInTitle() {
 void CanvasMenuManager::DOStart() {
     ScaleInTitle();
     DOScaleIn(diamonds.get(), 3);
-    // The race-mode switch joins the title screen with the race screens.
+    ShowSwitchMode(true);
 }
 
 void CanvasMenuManager::HideProgression() {
@@ -189,6 +200,7 @@ void CanvasMenuManager::OnGameStart() {
     HideProgression();
     DOScaleIn(diamonds.get(), 0);
     DOScaleIn(scoreInGame.get(), 4);
+    ShowSwitchMode(false);
     TBUtils::SetFrameRate();
 }
 
@@ -206,6 +218,7 @@ void CanvasMenuManager::OnOpenShop() {
     }
     if (pointText) SetScaleXY(pointText->gameObject()->GetComponent<rt::RectTransform>(), minScale);
     HideProgression();
+    ShowSwitchMode(false);
     HideCrossPromo();
 }
 
@@ -234,6 +247,7 @@ void CanvasMenuManager::OnClickDailyGiftStart() {
     DOScaleOut(tutoAtStart.get(), 0, false);
     DOScaleOut(bestScore.get(), 1, false);
     HideProgression();
+    ShowSwitchMode(false);
     HideCrossPromo();
     DOScaleOut(scoreInGame.get(), 4, false);
 }
@@ -242,6 +256,7 @@ void CanvasMenuManager::OnClickDailyGiftEnd() {
     if (buttonHideDecor) buttonHideDecor->SetActive(true);
     ScaleInTitle();
     HideProgression();
+    ShowSwitchMode(true);
 }
 
 void CanvasMenuManager::OnRaceModeClicked(bool isRaceMode) {
@@ -255,6 +270,9 @@ void CanvasMenuManager::OnRaceModeClicked(bool isRaceMode) {
 }
 
 void CanvasMenuManager::OnSelectChallenge(ChallengeLevel* challengeLevel) {
+    // A challenge is no race: its title hides the mode switch, and leaving the challenge
+    // gives the switch back to the title.
+    ShowSwitchMode(!IsChallenge(challengeLevel));
     if (!IsChallenge(challengeLevel)) {
         ShowLabel(bestScoreText.get(), true);
         ShowLabel(pointText.get(), true);

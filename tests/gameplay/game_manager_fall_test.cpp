@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/debug.h"
 #include "economy/continue_popup_view.h"
 #include "run_fixture.h"
 
@@ -167,5 +168,51 @@ TEST_F(FallTest, InAChallengeAFallOrASpikeFailsItWithNoContinue) {
             ChallengeLevel(CHALLENGE_TYPE::GET_X_POINT, GAME_TYPE::CLASSIC, 100, 20).IsSolved());
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The rain on the lens: off from the start, on at a fall, off at the continue, on at the next
+// fall and off before the reload; the new scene starts dry. Without FORCE_POSITIVE_DEATH it
+// never rains.
+class RainFallTest : public FallTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RainFallTest, RainComesWithAFallAndGoesWithTheContinueAndTheReload) {
+    const bool flag = GetParam();
+    Ready({"AB_TEST_CONTROLL", true});
+    Debug::FORCE_POSITIVE_DEATH = flag;
+    rt::Ref<rt::Component> rain = gm()->rainDrops;
+    ASSERT_TRUE(rain);
+    EXPECT_FALSE(rain->enabled());
+    Tap();
+    LandAt(0);
+    LandAt(kVoid);
+    EXPECT_EQ(rain->enabled(), flag);
+    ASSERT_TRUE(PopupReady());
+    EXPECT_EQ(rain->enabled(), flag);  // through the shake and the offer
+    view()->watchButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return gm()->waitingForRestartTouch; }, 600));
+    EXPECT_FALSE(rain->enabled());
+    Tap();
+    LandAt(kVoid);
+    EXPECT_EQ(rain->enabled(), flag);
+    bool onWhileFalling = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!rain) return true;  // the old scene is gone
+            onWhileFalling = onWhileFalling || rain->enabled();
+            if (gm() && gm()->_async && gm()->_async->allowSceneActivation) {
+                EXPECT_FALSE(rain->enabled());  // off before the new scene takes over
+            }
+            return false;
+        },
+        600));
+    EXPECT_EQ(onWhileFalling, flag);
+    ASSERT_TRUE(StepUntil([&] { return gm() && gm()->rainDrops; }, 600));
+    EXPECT_FALSE(gm()->rainDrops->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(PositiveDeath, RainFallTest, ::testing::Bool());
 
 }  // namespace

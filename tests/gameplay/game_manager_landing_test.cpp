@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "level/formula_helper.h"
+#include "level/pool_manager.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "run_fixture.h"
 #include "shell/canvas_menu_manager.h"
@@ -158,5 +160,25 @@ TEST_P(RaceBoostTest, APerfectInARaceBoostsTheBounceAndWidensTheView) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, RaceBoostTest,
                          ::testing::Values(BoostCase{true}, BoostCase{false}));
+
+// A growth pickup changes the world colour: the discs take the palette's next colour and the
+// jump pulses, which all share one material, take it too at alpha 0.3.
+TEST_F(RunTest, TheWorldColourChangeTintsTheJumpEffect) {
+    ReadyToStart();
+    ASSERT_TRUE(gm()->jumpEffectMaterial);
+    Platform* p = PoolManager::instance->platforms.front();
+    auto* pulse = p->jumpEffect->GetComponent<rt::MeshRenderer>();
+    ASSERT_TRUE(pulse);
+    EXPECT_EQ(pulse->sharedMaterial(), gm()->jumpEffectMaterial);
+    Tap();
+    LandAt(0);
+    gm()->OnParticleEffectScale(true);
+    const rt::Color disc = gm()->plateformMaterial->color;
+    const rt::Color tint = pulse->sharedMaterial()->color;
+    EXPECT_FLOAT_EQ(tint.r, disc.r);
+    EXPECT_FLOAT_EQ(tint.g, disc.g);
+    EXPECT_FLOAT_EQ(tint.b, disc.b);
+    EXPECT_FLOAT_EQ(tint.a, FormulaHelper::alphaPerfectEffect);
+}
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/game_fixture.h"
+#include "challenges/challenge_level.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
 #include "platform/runtime/time.h"
+#include "race/button_switch_mode.h"
 
 namespace {
 
@@ -107,6 +109,44 @@ TEST_F(CanvasMenuTest, WithoutAChallengeTheScoreLabelsShowAndTheChallengeLabelsN
     EXPECT_EQ(menu->challengeTarget->text, "");
     ListenerManager::onSceneLoaded->Invoke();
     EXPECT_EQ(menu->challengeType->text, " ");
+}
+
+// The race-mode switch belongs to the title: it fades out for the run, the shop, the daily
+// gift and a selected challenge, and back in whenever the title returns.
+TEST_F(CanvasMenuTest, TheRaceModeSwitchFollowsTheTitle) {
+    ButtonSwitchMode* mode = ButtonSwitchMode::instance;
+    ASSERT_TRUE(mode && mode->canvasGroup);
+    ChallengeLevel challenge(CHALLENGE_TYPE::GET_X_POINT, GAME_TYPE::CLASSIC, 50, 0);
+    using LM = ListenerManager;
+    struct Step {
+        const char* what;
+        void (*act)(CanvasMenuManager*, ChallengeLevel*);
+        bool shown;
+    };
+    const Step steps[] = {
+        {"title", [](CanvasMenuManager* m, ChallengeLevel*) { m->DOStart(); }, true},
+        {"game start", [](CanvasMenuManager*, ChallengeLevel*) { LM::onGameStart->Invoke(); },
+         false},
+        {"title again", [](CanvasMenuManager* m, ChallengeLevel*) { m->DOStart(); }, true},
+        {"shop", [](CanvasMenuManager*, ChallengeLevel*) { LM::onOpenShop->Invoke(); }, false},
+        {"shop closed", [](CanvasMenuManager*, ChallengeLevel*) { LM::onCloseShop->Invoke(); },
+         true},
+        {"gift", [](CanvasMenuManager*, ChallengeLevel*) { LM::onClickDailyGiftStart->Invoke(); },
+         false},
+        {"gift over",
+         [](CanvasMenuManager*, ChallengeLevel*) { LM::onClickDailyGiftEnd->Invoke(); }, true},
+        {"challenge",
+         [](CanvasMenuManager*, ChallengeLevel* c) { LM::onSelectChallenge->Invoke(c); }, false},
+        {"no challenge",
+         [](CanvasMenuManager*, ChallengeLevel*) { LM::onSelectChallenge->Invoke(nullptr); }, true},
+    };
+    for (const Step& step : steps) {
+        step.act(menu, &challenge);
+        app->StepSeconds(0.35);
+        EXPECT_EQ(mode->gameObject()->activeSelf(), step.shown) << step.what;
+        EXPECT_FLOAT_EQ(mode->canvasGroup->alpha, step.shown ? 1.0f : 0.0f) << step.what;
+        EXPECT_EQ(mode->canvasGroup->interactable, step.shown) << step.what;
+    }
 }
 
 TEST_F(CanvasMenuTest, CrossPromotionWaitsForTheSecondTitleAfterLaunch) {

@@ -181,6 +181,8 @@ class GameManager : public rt::Component {
     void WaitForTouchForRestart(const rt::Gesture& g);
     void GameOver(bool withFallAnimation);
     void MyInterstitialCompleteCallback();
+    // The game-over panel's restart: lets the held reload replace this scene.
+    void AllowSceneActivation();
     // The rain-drop effect on or off (with FORCE_POSITIVE_DEATH only).
     void SetRainDrops(bool on);
 

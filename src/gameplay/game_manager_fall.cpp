@@ -300,7 +300,21 @@ void GameManager::MyInterstitialCompleteCallback() {
     }
 }
 
+void GameManager::AllowSceneActivation() {
+    if (!_async || _async->allowSceneActivation) return;
+    _async->allowSceneActivation = true;
+    // The new scene takes over at the end of this frame, before the reload wait would resume:
+    // what the wait does after the activation is allowed happens here.
+    SetRainDrops(false);
+    if (PoolManager::instance) PoolManager::instance->Reset();
+}
+
 rt::Routine GameManager::WaitForAnimationFallAndFadeInCompleted() {
+    if (Debug::FORCE_ACTIVATE_GAME_OVER_MENU) {
+        // The panel's restart allows the activation.
+        if (_async) _async->allowSceneActivation = false;
+        if (RunMenu* m = RunView::menu) m->ShowGameOverMenu();
+    }
     while (!animFallCompleted && !animFadeInCompleted) {
         if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
         co_await rt::NextFrame();
@@ -310,9 +324,11 @@ rt::Routine GameManager::WaitForAnimationFallAndFadeInCompleted() {
         if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
         co_await rt::NextFrame();
     }
-    if (_async) _async->allowSceneActivation = true;
-    Prefs::Save();
-    StopAllTweens();
+    if (!Debug::FORCE_ACTIVATE_GAME_OVER_MENU) {
+        if (_async) _async->allowSceneActivation = true;
+        Prefs::Save();
+        StopAllTweens();
+    }
     SetRainDrops(false);
     while (_async && !_async->allowSceneActivation) co_await rt::NextFrame();
     if (PoolManager::instance) PoolManager::instance->Reset();

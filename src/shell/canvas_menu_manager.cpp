@@ -5,6 +5,7 @@
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
 #include "core/tb_utils.h"
+#include "gameplay/game_manager.h"
 #include "platform/runtime/world.h"
 #include "platform/services/device_info.h"
 #include "platform/services/log.h"
@@ -353,8 +354,7 @@ void CanvasMenuManager::OnClickedRestart() {
         if (!panel) return;
         panel->alpha = 0;
         panel->gameObject()->SetActive(false);
-        // Activation of the reload the run controller started belongs to it; the panel only
-        // exists with FORCE_ACTIVATE_GAME_OVER_MENU, which is off in this build.
+        if (GameManager* gm = GameManager::instance) gm->AllowSceneActivation();
         HideCrossPromo();
         ListenerManager::onSceneLoading->Invoke();
     });

@@ -2,7 +2,9 @@
 
 #include "core/debug.h"
 #include "economy/continue_popup_view.h"
+#include "platform/ui/button.h"
 #include "run_fixture.h"
+#include "shell/canvas_menu_manager.h"
 
 namespace {
 
@@ -214,5 +216,36 @@ TEST_P(RainFallTest, RainComesWithAFallAndGoesWithTheContinueAndTheReload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PositiveDeath, RainFallTest, ::testing::Bool());
+
+}  // namespace
+
+namespace {
+
+// With FORCE_ACTIVATE_GAME_OVER_MENU the game-over panel holds the reload until its restart
+// is pressed; the restart then lets the new scene take over.
+TEST_F(FallTest, TheGameOverPanelHoldsTheReloadUntilItsRestart) {
+    AppConfig cfg;
+    cfg.flags.push_back({"FORCE_ACTIVATE_GAME_OVER_MENU", true});
+    ReadyToStart(std::move(cfg));
+    CanvasMenuManager* menu = CanvasMenuManager::instance;
+    ASSERT_TRUE(menu->gameOverMenu);
+    rt::CanvasGroup* panel = menu->gameOverMenu.get();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    const uint64_t run = gm()->serial();
+    Tap();
+    LandAt(0);
+    LandAt(kVoid);
+    ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 120));
+    app->StepSeconds(5);
+    ASSERT_EQ(gm()->serial(), run);  // held: still the old scene
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(panel->alpha, 1);
+    EXPECT_TRUE(panel->interactable);
+    rt::SceneObject* restart = panel->gameObject()->FindDeep("ButtonRestart");
+    ASSERT_TRUE(restart);
+    restart->GetComponent<rt::Button>()->Click();
+    // The panel fades out in 0.3 s, then the new scene takes over.
+    ASSERT_TRUE(StepUntil([&] { return gm() && gm()->serial() > run; }, 60));
+}
 
 }  // namespace

@@ -75,6 +75,12 @@ void GameManager::SetRainDrops(bool on) {
     if (rt::Component* rain = rainDrops.get()) rain->SetEnabled(on);
 }
 
+void GameManager::QuitRun() {
+    if (!gameIsStarted || fallInProgress || isGameOver || challengeEnded_) return;
+    pendingEnding_ = RunEnding::Quit;
+    GameOver(/*withFallAnimation=*/false);
+}
+
 void GameManager::OnBeginGameOver() {
     if (isGameOver) return;
     fallInProgress = true;

@@ -64,6 +64,9 @@ void CanvasMenuManager::Awake() {
         myCanvasGroup->interactable = true;
         myCanvasGroup->blocksTouches = true;
     }
+    // The title grows in once, when the start-up asks for it: shown at full size from the
+    // scene load it would pop in, vanish when the road is laid and grow in again.
+    PrepareScale();
     OnSelectChallenge(nullptr);
 }
 

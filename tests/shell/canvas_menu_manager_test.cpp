@@ -168,3 +168,35 @@ TEST_F(CanvasMenuTest, WithoutAGameOverPanelItsCallsDoNothing) {
 }
 
 }  // namespace
+
+// From the scene load to the first tap the title appears once: sampled every frame, no
+// element's scale or the menu's alpha ever goes back down once it has started to grow.
+class TitleStartUp : public GameTest {
+  protected:
+    void SetUp() override { fullGameScene = true; }
+};
+
+TEST_F(TitleStartUp, TheTitleAppearsOnceAndStays) {
+    StartToGameScene();
+    CanvasMenuManager* menu = CanvasMenuManager::instance;
+    ASSERT_TRUE(menu);
+    std::vector<rt::RectTransform*> watched = {menu->tutoAtStart.get(), menu->bestScore.get(),
+                                               menu->diamonds.get()};
+    for (rt::SceneObject* c : menu->centerButtonParent->gameObject()->children())
+        if (auto* r = c->GetComponent<rt::RectTransform>()) watched.push_back(r);
+    std::vector<float> peak(watched.size(), 0);
+    float alphaPeak = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        app->Step();
+        for (size_t i = 0; i < watched.size(); ++i) {
+            const float s = watched[i]->transform()->localScale().x;
+            EXPECT_GE(s, peak[i] - 1e-4f)
+                << watched[i]->gameObject()->name << " shrank at frame " << frame;
+            peak[i] = std::max(peak[i], s);
+        }
+        const float a = menu->myCanvasGroup ? menu->myCanvasGroup->alpha : 1;
+        EXPECT_GE(a, alphaPeak - 1e-4f);
+        alphaPeak = std::max(alphaPeak, a);
+    }
+    EXPECT_NEAR(menu->tutoAtStart->transform()->localScale().x, 1, 1e-3f) << "it did come in";
+}

@@ -17,10 +17,11 @@ class Debug : public rt::Component {
     static constexpr bool FORCE_MULTIPLE_ROAD_ENDLESS_MODE = true;
     static constexpr bool FORCE_ACTIVATE_GAME_OVER_MENU = false;
     static constexpr bool FORCE_ACTIVATE_DAILY_GIFT = false;
-    static constexpr bool FORCE_ACTIVATE_WHEEL_OF_FORTUNE = false;
     static constexpr bool FORCE_ACTIVATE_TOUCHV3 = false;
-    static constexpr bool FORCE_FEVER = false;
     static constexpr bool FORCE_HARD_V2 = false;
+    // Switchable for one run (tests and variant play); the shipped values stay these.
+    static inline bool FORCE_ACTIVATE_WHEEL_OF_FORTUNE = false;
+    static inline bool FORCE_FEVER = false;
 
     static inline Debug* instance = nullptr;
 

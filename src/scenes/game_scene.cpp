@@ -14,6 +14,7 @@
 #include "scenes/game_scene_camera.h"
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
+#include "scenes/game_scene_scoring.h"
 #include "scenes/palettes.h"
 #include "shell/canvas_menu_manager.h"
 
@@ -59,6 +60,7 @@ void Build(rt::World& w) {
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
+    BuildScoring(w, *menu, *rig);
     BindContinuePopup(w, BuildContinuePopup(w));
 }
 

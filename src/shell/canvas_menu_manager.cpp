@@ -12,6 +12,8 @@
 #include "platform/tween/shortcuts.h"
 #include "publisher/quivra_kit.h"
 #include "publisher/quivra_kit_ab_testing.h"
+#include "scoring/bonus_manager.h"
+#include "scoring/progression.h"
 #if __has_include("challenges/challenge_level.h")
 #include "challenges/challenge_level.h"
 #define POGWARD_HAS_CHALLENGE_LEVEL 1
@@ -172,13 +174,26 @@ void CanvasMenuManager::ScaleInTitle() {
 void CanvasMenuManager::DOStart() {
     ScaleInTitle();
     DOScaleIn(diamonds.get(), 3);
+    ShowProgression();
     // The race-mode switch joins the title screen with the race screens.
 }
 
 void CanvasMenuManager::HideProgression() {
     if (!progression) return;
     // With the wheel of fortune off the bar is simply switched off.
-    progression->SetActive(false);
+    if (Progression* p = activateWheelOfFortune ? progression->GetComponent<Progression>() : nullptr)
+        p->Hide();
+    else
+        progression->SetActive(false);
+}
+
+// The bar joins every title screen while the wheel of fortune is on.
+void CanvasMenuManager::ShowProgression() {
+    if (!progression) return;
+    if (Progression* p = activateWheelOfFortune ? progression->GetComponent<Progression>() : nullptr)
+        p->Show();
+    else
+        progression->SetActive(false);
 }
 
 void CanvasMenuManager::OnGameStart() {
@@ -193,7 +208,7 @@ void CanvasMenuManager::OnGameStart() {
 }
 
 void CanvasMenuManager::OnGameOver() {
-    // BonusManager::OnGameOver() joins here with the bonus letters.
+    if (BonusManager* bonus = BonusManager::instance) bonus->OnGameOver();
     DOScaleOut(scoreInGame.get(), 0, false);
     DOScaleOut(diamonds.get(), 0, false);
 }
@@ -241,7 +256,10 @@ void CanvasMenuManager::OnClickDailyGiftStart() {
 void CanvasMenuManager::OnClickDailyGiftEnd() {
     if (buttonHideDecor) buttonHideDecor->SetActive(true);
     ScaleInTitle();
-    HideProgression();
+    if (activateWheelOfFortune && Saved::GAME_OVER_COUNT_PROGRESSION.Get() != 0)
+        ShowProgression();
+    else
+        HideProgression();
 }
 
 void CanvasMenuManager::OnRaceModeClicked(bool isRaceMode) {

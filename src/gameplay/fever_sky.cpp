@@ -13,8 +13,8 @@ void FeverSky::OnEnable() {
     rt::RenderSettings::fogColor = feverColor;
     // Real time: fever may start while the game clock runs fast.
     widen_ = rt::DOFieldOfView(cam.get(), &cam->fieldOfView, cam->fieldOfView + fieldOfViewBoost,
-                      blendSeconds)
-        .SetRealClock();
+                               blendSeconds)
+                 .SetRealClock();
 }
 
 void FeverSky::OnDisable() {

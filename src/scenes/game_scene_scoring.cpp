@@ -99,8 +99,7 @@ void BuildProgression(rt::World& w, CanvasMenuManager& menu, rt::SceneObject* ro
     }
     p->fillImagesParent = fill;
     rt::RectTransform* avatar = Element(w, "Avatar", o, {}, {kAvatarSize, kAvatarSize});
-    Panel(w, "Dot", avatar->gameObject(), {}, {kAvatarSize, kAvatarSize}, L::kText,
-          kAvatarSize / 2)
+    Panel(w, "Dot", avatar->gameObject(), {}, {kAvatarSize, kAvatarSize}, L::kText, kAvatarSize / 2)
         ->raycastTarget = false;
     p->avatar = avatar;
     p->textLevel = Label(w, "TextLevel", o, kBarLevelPos, kBarLevelSize, "1", 64, L::kDisplayFont);
@@ -121,7 +120,8 @@ void BuildProgression(rt::World& w, CanvasMenuManager& menu, rt::SceneObject* ro
                            Term("SPIN", "SPIN!"), 60, L::kDisplayFont);
     spin->color = L::kCardText;
     spin->outlineWidth = 0;
-    ButtonOn(wheel->gameObject())->onClick.AddListener<&Progression::OnClickedOpenWheelOfFortune>(p);
+    ButtonOn(wheel->gameObject())
+        ->onClick.AddListener<&Progression::OnClickedOpenWheelOfFortune>(p);
     p->buttonWheelOfFortune = wheel->gameObject();
 
     rt::RectTransform* unlock = Element(w, "ButtonUnlockLevel", o, kUnlockButtonPos,

@@ -92,8 +92,7 @@ bool BonusManager::Show() {
 }
 
 void BonusManager::Refresh() {
-    platformPositiontoShow =
-        Debug::FORCE_FEVER ? 5 * feverCount + 15 : GetPlatformPositionToShow();
+    platformPositiontoShow = Debug::FORCE_FEVER ? 5 * feverCount + 15 : GetPlatformPositionToShow();
     letterToShow = GetletterToShow();
     canShow = Show();
 }
@@ -173,7 +172,9 @@ void BonusManager::DOEffectIN(rt::Text* letter, bool unlocked, int k, bool) {
     rt::DOKill(letter);
     letter->color.a = unlocked ? 1.0f : alpha;
     SetLetterScale(letter, 0);
-    rt::DOScale(letter->transform(), rt::Vec3::One(), 0.3f).SetDelay(0.1f * float(k)).SetRealClock();
+    rt::DOScale(letter->transform(), rt::Vec3::One(), 0.3f)
+        .SetDelay(0.1f * float(k))
+        .SetRealClock();
 }
 
 void BonusManager::DOHide() {

@@ -181,7 +181,8 @@ void CanvasMenuManager::DOStart() {
 void CanvasMenuManager::HideProgression() {
     if (!progression) return;
     // With the wheel of fortune off the bar is simply switched off.
-    if (Progression* p = activateWheelOfFortune ? progression->GetComponent<Progression>() : nullptr)
+    if (Progression* p =
+            activateWheelOfFortune ? progression->GetComponent<Progression>() : nullptr)
         p->Hide();
     else
         progression->SetActive(false);
@@ -190,7 +191,8 @@ void CanvasMenuManager::HideProgression() {
 // The bar joins every title screen while the wheel of fortune is on.
 void CanvasMenuManager::ShowProgression() {
     if (!progression) return;
-    if (Progression* p = activateWheelOfFortune ? progression->GetComponent<Progression>() : nullptr)
+    if (Progression* p =
+            activateWheelOfFortune ? progression->GetComponent<Progression>() : nullptr)
         p->Show();
     else
         progression->SetActive(false);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/static_state.h"
+#include "core/debug.h"
 #include "core/util.h"
 #include "platform/services/desktop_services.h"
 #include "platform/services/services.h"
@@ -36,6 +37,7 @@ void Application::Apply(rt::PreferenceStore& store, const std::vector<PrefAssign
 Application::Application(AppConfig config) : config_(std::move(config)) {
     if (config_.fps < 1) config_.fps = 60;
     ResetGameStatics();
+    for (auto& [name, on] : config_.flags) Debug::SetFlag(name, on);
     Util::Seed(config_.seed);
     config_.device.apiLevel = config_.apiLevel;
 

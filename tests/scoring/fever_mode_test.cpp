@@ -15,7 +15,7 @@ namespace {
 class FeverTest : public ScoringTest {
   protected:
     void ReadyFever(std::vector<PrefAssignment> more = {}) {
-        Debug::FORCE_FEVER = true;
+        flags = {{"FORCE_FEVER", true}};
         Ready(0, 3, std::move(more));  // a stored count is dropped: every run starts from zero
         ListenerManager::onFeverModeStart->AddListener<&FeverTest::Started>(this);
         ListenerManager::onFeverModeEnd->AddListener<&FeverTest::Ended>(this);

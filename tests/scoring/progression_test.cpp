@@ -13,8 +13,8 @@ namespace {
 class ProgressionTest : public ScoringTest {
   protected:
     void ReadyBar(std::vector<PrefAssignment> prefs = {}, rt::StandInKitOptions kit = {}) {
-        Debug::FORCE_ACTIVATE_WHEEL_OF_FORTUNE = true;
         AppConfig cfg;
+        cfg.flags = {{"FORCE_ACTIVATE_WHEEL_OF_FORTUNE", true}};
         cfg.setPrefs = std::move(prefs);
         cfg.kit = kit;
         ReadyToStart(std::move(cfg));

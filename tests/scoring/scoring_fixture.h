@@ -1,6 +1,6 @@
 #pragma once
-// A full game scene with the letter row: stored game and letter counts before start-up, the
-// build flags of the scoring variants put back after each test, and a driver that steers
+// A full game scene with the letter row: stored game and letter counts and the build flags
+// of the scoring variants given before start-up, and a driver that steers
 // like the perfect autoplayer (on targets and letters, away from spikes).
 #include <vector>
 
@@ -12,15 +12,13 @@
 
 class ScoringTest : public RunTest {
   protected:
-    void TearDown() override {
-        RunTest::TearDown();
-        Debug::FORCE_FEVER = false;
-        Debug::FORCE_ACTIVATE_WHEEL_OF_FORTUNE = false;
-    }
     BonusManager* bm() { return BonusManager::instance; }
+    // Build flags switched for the worlds this test starts.
+    std::vector<std::pair<std::string, bool>> flags;
     // Ready for the first tap with the letter plan of this load made.
     void Ready(int startCount, int bonusCount, std::vector<PrefAssignment> more = {}) {
         AppConfig cfg;
+        cfg.flags = flags;
         cfg.setPrefs = {{"startCount", startCount}, {"BONUS COUNT", bonusCount}};
         for (auto& p : more) cfg.setPrefs.push_back(p);
         ReadyToStart(std::move(cfg));

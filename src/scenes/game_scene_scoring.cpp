@@ -23,15 +23,20 @@ using GameSceneUi::Term;
 namespace {
 
 // Canvas units of the 1080x1920 reference, anchored at the top centre. The letters sit under
-// the in-game score, clear of the level label and progress bar above it and of the diamond
-// counter at the top right.
-constexpr rt::Vec2 kRowPos{0, -520};
+// the in-game score, clear of the level label and progress bar above it, of the diamond
+// counter at the top right, and of the title's level label while the title scales out.
+constexpr rt::Vec2 kRowPos{0, -600};
 constexpr float kLetterSize = 96;
 constexpr float kLetterGap = 12;
 constexpr float kLetterFontSize = 88;
 // Doubled for the fever countdown, under the score as well, still inside a narrow screen.
 constexpr rt::Vec2 kFeverRowPos{0, -600};
 const rt::Color kLetterColor = rt::Color::Hex(0xffd23c);
+// Spacing term of the fever letters: the next one floats 5 x this + 15 platforms laid after
+// the plan. The road is laid twenty to forty platforms ahead of the ball, so with -3 the next
+// letter takes the first platform laid once the last one is taken or passed: five letters in
+// about 150 platforms, which a good run reaches.
+constexpr int kFeverCount = -3;
 
 // The progression bar on the title screen, between the level label and the ball.
 constexpr rt::Vec2 kBarPos{0, 150};
@@ -60,6 +65,7 @@ void BuildBonusRow(rt::World& w, rt::SceneObject* root) {
     bm->rect = row;
     bm->position = kRowPos;
     bm->feverPosition = kFeverRowPos;
+    bm->feverCount = kFeverCount;
     const char* names[] = {"B", "O", "N", "U", "S"};
     rt::Ref<rt::Text>* slots[] = {&bm->b, &bm->o, &bm->n, &bm->u, &bm->s};
     for (int k = 0; k < 5; ++k) {

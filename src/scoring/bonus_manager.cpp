@@ -11,6 +11,7 @@
 #include "level/haptic.h"
 #include "platform/runtime/time.h"
 #include "platform/runtime/world.h"
+#include "platform/services/log.h"
 #include "platform/tween/shortcuts.h"
 #include "publisher/quivra_kit_ab_testing.h"
 
@@ -216,6 +217,7 @@ void BonusManager::DOCollectEffect() {
 void BonusManager::StartFeverMode() {
     if (GlobalVariable::isFeverMode || feverRunning_) return;
     feverRunning_ = true;
+    rt::log::Info("Fever mode on at " + std::to_string(rt::Time::realtimeSinceStartup()) + " s");
     ListenerManager::onFeverModeStart->Invoke();
     Saved::BONUS_COUNT.Set(0);
     countdown_ = StartRoutine(FeverCountdown());

@@ -46,8 +46,9 @@ constexpr float kSegmentGap = 8;
 constexpr float kAvatarSize = 64;
 constexpr rt::Vec2 kBarLevelPos{-430, 0};
 constexpr rt::Vec2 kBarLevelSize{120, 90};
-constexpr rt::Vec2 kWheelButtonPos{0, -100};
-constexpr rt::Vec2 kWheelButtonSize{420, 120};
+// Under the bar's right end, beside the ball rather than over it.
+constexpr rt::Vec2 kWheelButtonPos{330, -100};
+constexpr rt::Vec2 kWheelButtonSize{340, 110};
 constexpr rt::Vec2 kUnlockButtonPos{430, 0};
 constexpr float kUnlockButtonSize = 96;
 constexpr uint32_t kIconWheel = 0xf1ce;  // a ring: the wheel
@@ -121,8 +122,8 @@ void BuildProgression(rt::World& w, CanvasMenuManager& menu, rt::SceneObject* ro
     rt::RectTransform* wheel =
         Element(w, "ButtonWheelOfFortune", o, kWheelButtonPos, kWheelButtonSize);
     Panel(w, "Background", wheel->gameObject(), {}, kWheelButtonSize, L::kAccent, 60);
-    Icon(w, "Icon", wheel->gameObject(), {-140, 0}, 70, kIconWheel, L::kCardText);
-    rt::Text* spin = Label(w, "Text", wheel->gameObject(), {40, 0}, {300, 100},
+    Icon(w, "Icon", wheel->gameObject(), {-110, 0}, 64, kIconWheel, L::kCardText);
+    rt::Text* spin = Label(w, "Text", wheel->gameObject(), {40, 0}, {220, 90},
                            Term("SPIN", "SPIN!"), 60, L::kDisplayFont);
     spin->color = L::kCardText;
     spin->outlineWidth = 0;

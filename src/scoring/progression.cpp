@@ -118,7 +118,7 @@ void Progression::UpdateProgression() {
 void Progression::Show() {
     if (canvasGroup) canvasGroup->alpha = 0;
     gameObject()->SetActive(true);
-    if (canvasGroup) rt::DOFloat(canvasGroup.get(), &canvasGroup->alpha, 1, 0.3f);
+    if (canvasGroup) rt::DOFloat(canvasGroup.get(), &canvasGroup->alpha, 1, 0.3f).SetRealClock();
 }
 
 void Progression::Hide() {
@@ -127,7 +127,7 @@ void Progression::Hide() {
         return;
     }
     rt::Ref<rt::SceneObject> self = gameObject();
-    rt::DOFloat(canvasGroup.get(), &canvasGroup->alpha, 0, 0.3f).OnComplete([self] {
+    rt::DOFloat(canvasGroup.get(), &canvasGroup->alpha, 0, 0.3f).SetRealClock().OnComplete([self] {
         if (self) self->SetActive(false);
     });
 }

@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 if command -v python3 >/dev/null; then
   for mode in night day; do
     SDL_VIDEODRIVER=offscreen timeout 120 "$bin" --offscreen --data-dir "$work/$mode" \
-      --screenshot "$work/$mode.png" --screenshot-at 3 >"$work/out" 2>"$work/err" ||
+      --screenshot "$work/$mode.png" --screenshot-at 5 >"$work/out" 2>"$work/err" ||
       { [ $mode = night ] && grep -q "offscreen rendering is not available" "$work/err" && break; fail "$mode shot exited $?"; }
   done
   if [ -f "$work/day.png" ]; then

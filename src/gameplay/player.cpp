@@ -28,8 +28,12 @@ void Player::AdoptSphere() {
     rt::SceneObject* mine = playerSphere.get();
     if (!kept || kept == mine) return;
     if (mine) {
-        if (characterTransform && characterTransform->parent() == mine)
-            characterTransform = kept->FindDeep(characterTransform->name);
+        // The character may sit deeper inside the sphere (under its lift): look it up in the
+        // kept sphere whenever it belongs to the one going away.
+        bool inMine = false;
+        for (rt::SceneObject* p = characterTransform.get(); p && !inMine; p = p->parent())
+            inMine = p == mine;
+        if (inMine) characterTransform = kept->FindDeep(characterTransform->name);
         world().Destroy(mine);
     }
     playerSphere = kept;

@@ -27,8 +27,11 @@ void Player::AdoptSphere() {
     rt::SceneObject* mine = playerSphere.get();
     if (!kept || kept == mine) return;
     if (mine) {
-        if (characterTransform && characterTransform->parent() == mine)
-            characterTransform = kept->FindDeep(characterTransform->name);
+        // The character hangs somewhere inside the sphere (under the lift that seats it).
+        bool inside = false;
+        for (rt::SceneObject* o = characterTransform.get(); o && !inside; o = o->parent())
+            inside = o == mine;
+        if (inside) characterTransform = kept->FindDeep(characterTransform->name);
         world().Destroy(mine);
     }
     playerSphere = kept;

@@ -28,12 +28,11 @@ void Player::AdoptSphere() {
     rt::SceneObject* mine = playerSphere.get();
     if (!kept || kept == mine) return;
     if (mine) {
-        // The character may sit deeper inside the sphere (under its lift): look it up in the
-        // kept sphere whenever it belongs to the one going away.
-        bool inMine = false;
-        for (rt::SceneObject* p = characterTransform.get(); p && !inMine; p = p->parent())
-            inMine = p == mine;
-        if (inMine) characterTransform = kept->FindDeep(characterTransform->name);
+        // The character hangs somewhere inside the sphere (under the lift that seats it).
+        bool inside = false;
+        for (rt::SceneObject* o = characterTransform.get(); o && !inside; o = o->parent())
+            inside = o == mine;
+        if (inside) characterTransform = kept->FindDeep(characterTransform->name);
         world().Destroy(mine);
     }
     playerSphere = kept;

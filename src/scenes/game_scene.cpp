@@ -15,6 +15,7 @@
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
 #include "scenes/palettes.h"
+#include "scenes/shop_screen_builder.h"
 #include "shell/canvas_menu_manager.h"
 
 namespace GameScene {
@@ -59,6 +60,7 @@ void Build(rt::World& w) {
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
+    BuildShop(w, menu->topLeftButtonParent->gameObject());
     BindContinuePopup(w, BuildContinuePopup(w));
 }
 

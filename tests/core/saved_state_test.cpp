@@ -48,7 +48,12 @@ TEST_F(SavedStateTest, AFreshInstallReadsEveryDefault) {
     EXPECT_EQ(Saved::THERM.Get("great"), "");
     EXPECT_EQ(Saved::QuivraKit_GameCount.Get(), 0);
     app->StepSeconds(5);
-    EXPECT_TRUE(app->prefs().all().empty());  // the spine alone writes nothing
+    // Without a run, only the shop writes: its selection, the items open from the start and
+    // the first-start date.
+    for (const auto& [key, value] : app->prefs().all())
+        EXPECT_TRUE(key == "SELECTED ITEM" || key == "SELECTED PLATFORM" ||
+                    key == "dateFirstStart" || key.ends_with("IS UNLOCK"))
+            << key;
 }
 
 TEST_F(SavedStateTest, OnlyExactlyOneReadsAsTrue) {

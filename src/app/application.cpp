@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/static_state.h"
+#include "core/debug.h"
 #include "core/util.h"
 #include "economy/first_start_date.h"
 #include "platform/services/desktop_services.h"
@@ -37,6 +38,7 @@ void Application::Apply(rt::PreferenceStore& store, const std::vector<PrefAssign
 Application::Application(AppConfig config) : config_(std::move(config)) {
     if (config_.fps < 1) config_.fps = 60;
     ResetGameStatics();
+    for (auto& [name, on] : config_.flags) Debug::SetFlag(name, on);
     Util::Seed(config_.seed);
     // Dates (the shop's first start) follow the simulated clock unless the player is
     // watching: a headless or offscreen run then writes the same store every time.

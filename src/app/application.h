@@ -24,11 +24,12 @@ struct AppConfig {
     uint64_t seed = 1;
     int apiLevel = 33;
     rt::StandInKitOptions kit;
-    std::vector<PrefAssignment> setPrefs;    // stored (and saved) before start-up
-    rt::AnalyticsSink* analytics = nullptr;  // replaces the data folder's analytics log
-    rt::DeviceInfo device;                   // its apiLevel is taken from apiLevel above
-    std::string language = "en";             // of the translated texts
-    std::string translationsDir;             // empty: the game's own assets folder
+    std::vector<PrefAssignment> setPrefs;             // stored (and saved) before start-up
+    std::vector<std::pair<std::string, bool>> flags;  // Debug build flags switched for this run
+    rt::AnalyticsSink* analytics = nullptr;           // replaces the data folder's analytics log
+    rt::DeviceInfo device;                            // its apiLevel is taken from apiLevel above
+    std::string language = "en";                      // of the translated texts
+    std::string translationsDir;                      // empty: the game's own assets folder
     // Dates from the computer's clock (a played window); otherwise from the simulated one,
     // starting at kSimulatedEpoch, so headless runs repeat exactly.
     bool realWallClock = false;

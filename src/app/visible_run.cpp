@@ -83,6 +83,10 @@ bool VisibleRun::RunFrame() {
     return loop_ && loop_->RunFrame();
 }
 
+bool VisibleRun::ScreenshotTaken() const {
+    return loop_ && loop_->screenshotTaken();
+}
+
 bool VisibleRun::Finish() {
     bool ok = true;
     if (!options_.statsFile.empty() && stats_ && !stats_->WriteJson(options_.statsFile)) ok = false;

@@ -30,6 +30,8 @@ class VisibleRun {
     void Attach(Application& app);
     // One shown frame; false once the window was closed or the game asked to quit.
     bool RunFrame();
+    // The --screenshot picture has been taken (written, or its failure reported).
+    bool ScreenshotTaken() const;
     // Writes the statistics and reports a screenshot that was never taken. False on failure.
     bool Finish();
     // Lets go of the application's world (before the application goes).

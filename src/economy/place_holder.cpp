@@ -14,7 +14,7 @@ void PlaceHolder::Awake() {
 void PlaceHolder::ActiveItems(std::vector<Unlockable*>& out) const {
     out.clear();
     for (const auto& u : listUnlockable)
-        if (u && u->gameObject()->activeInHierarchy()) out.push_back(u.get());
+        if (u && u->gameObject()->activeSelf()) out.push_back(u.get());
 }
 
 }  // namespace Tobrelle::Shop

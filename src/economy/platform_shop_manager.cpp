@@ -28,14 +28,17 @@ void PlatformShopManager::OnPlatformChange(const std::string& name) {
     if (after && after != before && material) after->SetSharedMaterial(material);
 }
 
-void PlatformShopManager::Start() {
-    StartRoutine(Follow());
+// Pooled platforms wake in the loading scene and sleep in the pool, which stops routines:
+// each time one is shown it waits again for the shop if it has not heard from it yet.
+void PlatformShopManager::OnEnable() {
+    if (!subscribed_) StartRoutine(Follow());
 }
 
 rt::Routine PlatformShopManager::Follow() {
     co_await rt::NextFrame();
     while (!StoreManager::instance) co_await rt::NextFrame();
     OnPlatformChange(StoreManager::CurrentPlatform());
+    if (subscribed_) co_return;
     ListenerManager::onUpdateCurrentPlatform->AddListener<&PlatformShopManager::OnPlatformChange>(
         this);
     subscribed_ = true;

@@ -36,7 +36,7 @@ class PlatformShopManager : public rt::Component {
     }
 
   protected:
-    void Start() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
   private:

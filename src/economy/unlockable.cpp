@@ -109,12 +109,13 @@ std::string Unlockable::Translated(const std::string& term, const std::string& f
 
 void Unlockable::OnClicked() {
     if (IsUnlocked()) {
+        // Recorded before the badge recounts, so the badge drops this item at once.
+        alreadySelectedOnTime(true);
+        ShowNewLabel(false);
         if (StoreManager* s = StoreManager::instance) {
             s->SetSelectedItem(itemName(), page(), true);
             s->RefreshBadgeIcon();
         }
-        alreadySelectedOnTime(true);
-        ShowNewLabel(false);
         return;
     }
     DescriptionStore* popup =

@@ -23,8 +23,8 @@ void UnlockableWithCoins::OnClicked() {
     if (textNew) textNew->SetEnabled(false);
     StoreManager* store = StoreManager::instance;
     if (IsUnlocked()) {
-        if (store) store->OnClickedSelectedItem(itemName(), page(), true);
         alreadySelectedOnTime(true);
+        if (store) store->OnClickedSelectedItem(itemName(), page(), true);
         ActivateCheck(true);
     } else if (StoreManager::coins() < target) {
         // Too few diamonds: the popup shows [balance, price] and nothing is spent.

@@ -28,6 +28,8 @@ inline constexpr uint32_t kIconClose = 0xf00d;
 inline constexpr uint32_t kIconCheck = 0xf00c;
 inline constexpr uint32_t kIconLock = 0xf023;
 inline constexpr uint32_t kIconDiamond = MenuLayout::kIconDiamond;
+inline constexpr uint32_t kIconCharacter = 0xf192;  // dot in a circle: a ball
+inline constexpr uint32_t kIconPlatform = 0xf1db;   // thin circle: a disc
 
 // Title screen button, at the left end of the top-left row.
 inline constexpr rt::Vec2 kButtonPos{-140, 0};

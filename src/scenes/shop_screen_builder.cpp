@@ -98,15 +98,18 @@ std::string Hint(const C::Item& item) {
 }
 
 void BuildItem(rt::World& w, rt::SceneObject* page, const C::Item& item, rt::SceneObject* model,
-               float modelRadius) {
+               float modelRadius, uint32_t icon) {
     rt::Image* card = Panel(w, item.name, page, {}, L::kCellSize, L::kCard, L::kCellRadius);
     rt::SceneObject* o = card->gameObject();
     MakeButton(card);
     o->AddComponent<rt::CanvasGroup>();
 
-    Panel(w, "The knife", o, L::kPlatePos, {L::kPlateSize, L::kPlateSize}, L::kPlate,
-          L::kPlateSize / 2)
+    Panel(w, "Plate", o, L::kPlatePos, {L::kPlateSize, L::kPlateSize}, L::kPlate, L::kPlateSize / 2)
         ->raycastTarget = false;
+    // The flat icon: only the popup shows it (the card shows the turning model).
+    rt::Image* knife =
+        Icon(w, "The knife", o, L::kPlatePos, L::kPlateSize * 0.6f, icon, MenuLayout::kText);
+    knife->SetEnabled(false);
     rt::RectTransform* pr =
         Element(w, "Preview", o, L::kPlatePos, {L::kPreviewSize, L::kPreviewSize});
     auto* img = pr->gameObject()->AddComponent<rt::Image>();
@@ -316,11 +319,11 @@ StoreManager* BuildShop(rt::World& w, rt::SceneObject* buttonRow) {
     for (const C::Item& item : C::kCharacters)
         BuildItem(w, characters->gameObject(), item,
                   CharacterResources::Load(std::string(CharacterResources::kPrefix) + item.name),
-                  0.62f);
+                  0.62f, L::kIconCharacter);
     PlaceHolder* platforms = BuildPage(w, view->gameObject(), "Platforms");
     for (size_t i = 0; i < C::kPlatforms.size(); ++i)
         BuildItem(w, platforms->gameObject(), C::kPlatforms[i],
-                  PlatformSkins::BuildPreviewModel(w, int(i)), 0.72f);
+                  PlatformSkins::BuildPreviewModel(w, int(i)), 0.72f, L::kIconPlatform);
     scroll->content = RectOf(characters);
     store->placeHolders = {characters, platforms};
 

@@ -230,6 +230,13 @@ void Backend::DropDeadTextures() {
 bool Backend::BeginTarget(draw2d::TextureId id) {
     draw2d::batch::Texture* t = draw2d::batch::GetTexture(id);
     if (!t || !t->renderTarget) return false;
+    // The frame's own framebuffer, to go back to (not always 0 under every window system).
+    if (!inTarget_) {
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        screenFbo_ = bound;
+        inTarget_ = true;
+    }
     const GLuint tex = ImageTexture(id);
     t = draw2d::batch::GetTexture(id);
     // Every target of one size shares one depth buffer: they are drawn one after another.
@@ -253,9 +260,6 @@ bool Backend::BeginTarget(draw2d::TextureId id) {
             return false;
         }
     }
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    if (GLuint(bound) != t->fbo) screenFbo_ = bound;
     glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
     glViewport(0, 0, t->w, t->h);
     glDepthMask(GL_TRUE);
@@ -269,6 +273,8 @@ bool Backend::BeginTarget(draw2d::TextureId id) {
 }
 
 void Backend::EndTarget(int width, int height) {
+    if (!inTarget_) return;
+    inTarget_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screenFbo_));
     glFrontFace(GL_CCW);
     glViewport(0, 0, width, height);

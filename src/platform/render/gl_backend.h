@@ -96,6 +96,7 @@ class Backend {
     };
     std::vector<TargetDepth> targetDepth_;
     int screenFbo_ = 0;
+    bool inTarget_ = false;
     struct MeshLoc {
         int viewProj, view, lightDir, lightColor, ambient, lit, fog, fogColor, tex;
     } ml_[2]{};

@@ -15,9 +15,10 @@ struct PreviewView {
     draw2d::TextureId target = 0;
     bool visible = false;  // drawn this frame
     Mat4 view, viewProj;
-    Vec3 lightDir{0.3f, -0.8f, 0.5f};
-    Color lightColor{0.75f, 0.75f, 0.75f, 1};
-    Color ambient{0.55f, 0.55f, 0.6f, 1};
+    // From over the viewer's shoulder, bright: a preview is a product shot.
+    Vec3 lightDir{0.35f, -0.6f, 0.72f};
+    Color lightColor{0.55f, 0.55f, 0.55f, 1};
+    Color ambient{0.62f, 0.62f, 0.66f, 1};
     std::vector<MeshRenderer*> meshes;
 };
 

@@ -102,10 +102,8 @@ void Renderer::RenderFrame() {
 
 void Renderer::DrawPreviews(int w, int h) {
     if (!previews_) return;
-    bool any = false;
     for (const PreviewView* v : *previews_) {
         if (!v->visible || !v->target || !backend_.BeginTarget(v->target)) continue;
-        any = true;
         gl::SceneParams sp;
         sp.view = v->view;
         sp.viewProj = v->viewProj;
@@ -122,7 +120,7 @@ void Renderer::DrawPreviews(int w, int h) {
             ++drawCalls_;
         }
     }
-    if (any) backend_.EndTarget(w, h);
+    backend_.EndTarget(w, h);
 }
 
 void Renderer::DrawCamera(const Camera& cam, bool first) {

@@ -14,6 +14,7 @@
 #include "scenes/game_scene_camera.h"
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
+#include "scenes/game_scene_pause.h"
 #include "scenes/palettes.h"
 #include "scenes/shop_screen_builder.h"
 #include "shell/canvas_menu_manager.h"
@@ -62,6 +63,7 @@ void Build(rt::World& w) {
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
     BuildShop(w, menu->topLeftButtonParent->gameObject());
     BindContinuePopup(w, BuildContinuePopup(w));
+    BuildPausePanel(w);
 }
 
 void BuildRoad(rt::World& w) {

@@ -61,7 +61,7 @@ void Build(rt::World& w) {
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
-    BuildShop(w, menu->topLeftButtonParent->gameObject());
+    BuildShop(w, menu->centerButtonParent->gameObject());
     BindContinuePopup(w, BuildContinuePopup(w));
     BuildPausePanel(w);
 }

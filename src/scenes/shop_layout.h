@@ -31,9 +31,10 @@ inline constexpr uint32_t kIconDiamond = MenuLayout::kIconDiamond;
 inline constexpr uint32_t kIconCharacter = 0xf192;  // dot in a circle: a ball
 inline constexpr uint32_t kIconPlatform = 0xf1db;   // thin circle: a disc
 
-// Title screen button, at the left end of the top-left row.
-inline constexpr rt::Vec2 kButtonPos{-140, 0};
-inline constexpr float kButtonSize = 120;
+// Title screen button: beside the best score, clear of the title, the progress bar at the
+// top and the mode buttons at the bottom.
+inline constexpr rt::Vec2 kButtonPos{-410, -300};
+inline constexpr float kButtonSize = 140;
 inline constexpr float kButtonIconSize = 64;
 inline constexpr float kBadgeSize = 56;
 inline constexpr float kBadgeFontSize = 38;

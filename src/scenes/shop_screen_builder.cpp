@@ -98,7 +98,7 @@ std::string Hint(const C::Item& item) {
 }
 
 void BuildItem(rt::World& w, rt::SceneObject* page, const C::Item& item, rt::SceneObject* model,
-               float modelRadius, uint32_t icon) {
+               float modelRadius, uint32_t icon, float pitch) {
     rt::Image* card = Panel(w, item.name, page, {}, L::kCellSize, L::kCard, L::kCellRadius);
     rt::SceneObject* o = card->gameObject();
     MakeButton(card);
@@ -117,6 +117,7 @@ void BuildItem(rt::World& w, rt::SceneObject* page, const C::Item& item, rt::Sce
     auto* preview = pr->gameObject()->AddComponent<rt::ModelPreview>();
     preview->model = model;
     preview->modelRadius = modelRadius;
+    preview->pitch = pitch;
 
     // The veil: dark, with a lock and how to open the item.
     rt::Image* veil = Panel(w, "canvasHideButton", o, {}, L::kCellSize, L::kVeil, L::kCellRadius);
@@ -319,11 +320,11 @@ StoreManager* BuildShop(rt::World& w, rt::SceneObject* buttonRow) {
     for (const C::Item& item : C::kCharacters)
         BuildItem(w, characters->gameObject(), item,
                   CharacterResources::Load(std::string(CharacterResources::kPrefix) + item.name),
-                  0.62f, L::kIconCharacter);
+                  0.62f, L::kIconCharacter, 15);
     PlaceHolder* platforms = BuildPage(w, view->gameObject(), "Platforms");
     for (size_t i = 0; i < C::kPlatforms.size(); ++i)
         BuildItem(w, platforms->gameObject(), C::kPlatforms[i],
-                  PlatformSkins::BuildPreviewModel(w, int(i)), 0.72f, L::kIconPlatform);
+                  PlatformSkins::BuildPreviewModel(w, int(i)), 0.72f, L::kIconPlatform, 32);
     scroll->content = RectOf(characters);
     store->placeHolders = {characters, platforms};
 

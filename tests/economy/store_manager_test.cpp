@@ -271,3 +271,16 @@ TEST_F(FirstStartDateTest, AnUnreadableDateIsReplacedByNow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreTest, TheNextRunWearsTheStoredCharacter) {
+    Open({{"SELECTED ITEM", std::string("03 - Planet")}});
+    auto* ball = world().FindObjectOfType<CharacterShopManager>();
+    ASSERT_NE(ball, nullptr);
+    ASSERT_EQ(ball->gameObject()->childCount(), 1);
+    EXPECT_EQ(ball->gameObject()->GetChild(0)->name, "03 - Planet");
+    EXPECT_FALSE(ball->defaultRenderer->enabled());
+}
+
+}  // namespace

@@ -266,9 +266,7 @@ bool Backend::BeginTarget(draw2d::TextureId id) {
     glClearColor(0, 0, 0, 0);
     glClearDepthf(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Targets are drawn upside down (rows top to bottom, as images are), which turns the
-    // winding of every triangle round.
-    glFrontFace(GL_CW);
+    glFrontFace(GL_CCW);
     return true;
 }
 
@@ -276,7 +274,7 @@ void Backend::EndTarget(int width, int height) {
     if (!inTarget_) return;
     inTarget_ = false;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screenFbo_));
-    glFrontFace(GL_CCW);
+    glFrontFace(GL_CW);
     glViewport(0, 0, width, height);
 }
 
@@ -325,8 +323,8 @@ void Backend::SetScene(const SceneParams& p) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Generators wind outward faces so that, after the view's handedness flip, they run
-    // clockwise on screen.
-    glFrontFace(GL_CW);
+    // clockwise on screen (counter-clockwise in a render target, which is drawn upside down).
+    glFrontFace(inTarget_ ? GL_CCW : GL_CW);
     glCullFace(GL_BACK);
 }
 

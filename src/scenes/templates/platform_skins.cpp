@@ -91,7 +91,7 @@ rt::MeshPtr SkinMesh(int index) {
             m = Prism(name, {6, [](float) { return 0.54f; }});
             break;
         case 2:  // striped: four rings of two shades
-            m = Prism(name, {48, Round, 6, [](int b, int) { return b % 2 ? 0.8f : 1.0f; }});
+            m = Prism(name, {48, Round, 4, [](int b, int) { return b % 2 ? 0.8f : 1.0f; }});
             break;
         case 3:  // gear: sixteen square teeth
             m = Prism(name, {96, [](float a) {
@@ -199,7 +199,7 @@ rt::SceneObject* BuildPreviewModel(rt::World& w, int index) {
     t->DontDestroyOnLoad();
     // A disc as the road shows it: wide and flat, in the road's first colour.
     rt::SceneObject* skin = w.CreateObject("Disc", t);
-    skin->transform().SetLocalScale({1.3f, 0.3f, 1.3f});
+    skin->transform().SetLocalScale({1.3f, 0.24f, 1.3f});
     skin->AddComponent<rt::MeshRenderer>(SkinMesh(index),
                                          Fixed("SkinPreview", Palettes::DefaultPlatform()));
     Decorate(skin, index);

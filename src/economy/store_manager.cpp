@@ -9,6 +9,7 @@
 #include "economy/place_holder.h"
 #include "economy/unlockable.h"
 #include "level/formula_helper.h"
+#include "platform/render/camera.h"
 #include "platform/runtime/world.h"
 #include "platform/services/log.h"
 #include "platform/tween/shortcuts.h"
@@ -94,6 +95,7 @@ void StoreManager::Start() {
 }
 
 void StoreManager::OnDestroy() {
+    CoverWorld(false);
     if (instance == this) instance = nullptr;
 }
 
@@ -138,7 +140,10 @@ void StoreManager::OpenShop() {
     if (rt::CanvasGroup* g = StoreGroup()) {
         rt::DOKill(g);
         g->alpha = 0;
-        rt::DOFloat(g, &g->alpha, 1, kFadeTime).SetDelay(kFadeDelay);
+        rt::Ref<StoreManager> self(this);
+        rt::DOFloat(g, &g->alpha, 1, kFadeTime).SetDelay(kFadeDelay).OnComplete([self] {
+            if (self && self->IsOpen()) self->CoverWorld(true);
+        });
     }
     SelectLastSelected(false);
     RefreshBadgeIcon();
@@ -146,7 +151,32 @@ void StoreManager::OpenShop() {
         buttonSelectShops[0]->SimulateOnClicked();
 }
 
+void StoreManager::CoverWorld(bool covered) {
+    if (covered && !coveredCamera_) {
+        rt::Camera* cam = rt::Camera::main();
+        if (!cam || !background) return;
+        coveredCamera_ = cam;
+        savedMask_ = cam->cullingMask;
+        savedBackground_ = cam->backgroundColor;
+        savedClear_ = int(cam->clearFlags);
+        cam->cullingMask = 0;
+        cam->backgroundColor = background->color;
+        cam->clearFlags = rt::CameraClear::SolidColor;
+        background->SetEnabled(false);
+    } else if (!covered && coveredCamera_) {
+        rt::Camera* cam = coveredCamera_.get();
+        cam->cullingMask = savedMask_;
+        cam->backgroundColor = savedBackground_;
+        cam->clearFlags = rt::CameraClear(savedClear_);
+        coveredCamera_ = nullptr;
+        if (background) background->SetEnabled(true);
+    } else if (!covered && background) {
+        background->SetEnabled(true);
+    }
+}
+
 void StoreManager::CloseShop() {
+    CoverWorld(false);
     LM::onCloseShop->Invoke();
     if (m_store) m_store->SetActive(false);
     SetRaycaster(false);
@@ -162,6 +192,7 @@ void StoreManager::OnClickedOpenShop() {
 }
 
 void StoreManager::OnClickedCloseShop() {
+    CoverWorld(false);
     if (rt::CanvasGroup* g = StoreGroup()) {
         rt::DOKill(g);
         rt::Ref<StoreManager> self(this);

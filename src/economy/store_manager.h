@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/camera.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
 
 namespace rt {
 class World;
@@ -31,6 +33,9 @@ class StoreManager : public rt::Component {
     rt::Ref<rt::SceneObject> m_store;
     std::vector<rt::Ref<ButtonSelectShop>> buttonSelectShops;
     std::vector<rt::Ref<PlaceHolder>> placeHolders;
+    // The screen's backdrop: once the shop covers the screen, the camera clears to its colour
+    // and draws nothing, which costs far less than the world and a full-screen image.
+    rt::Ref<rt::Image> background;
 
     // Counters of the unlock conditions.
     static int coins();
@@ -69,6 +74,12 @@ class StoreManager : public rt::Component {
 
   private:
     rt::Routine StartUp();
+    // The open shop covers the whole screen: the world behind it is not drawn meanwhile.
+    void CoverWorld(bool covered);
+    rt::Ref<rt::Camera> coveredCamera_;
+    unsigned savedMask_ = 0;
+    rt::Color savedBackground_;
+    int savedClear_ = 0;
     rt::CanvasGroup* StoreGroup() const;
     void SetRaycaster(bool on);
     PlaceHolder* Page(size_t i) const;

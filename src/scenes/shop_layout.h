@@ -10,7 +10,8 @@ namespace ShopLayout {
 
 inline constexpr int kSortingOrder = MenuLayout::kMenuSortingOrder + 6;
 
-inline constexpr rt::Color kScreen = rt::Color::Hex(0x101a38, 0.94f);
+inline constexpr rt::Color kScreen =
+    rt::Color::Hex(0x101a38);  // opaque: the world is not drawn behind it
 inline constexpr rt::Color kCard = rt::Color::Hex(0x2b3b6e);
 inline constexpr rt::Color kPlate = rt::Color::Hex(0x3d5192);
 inline constexpr rt::Color kVeil = rt::Color::Hex(0x0b1126);

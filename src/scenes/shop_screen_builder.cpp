@@ -304,7 +304,9 @@ StoreManager* BuildShop(rt::World& w, rt::SceneObject* buttonRow) {
     s->Stretch();
     s->gameObject()->AddComponent<rt::CanvasGroup>();
     store->m_store = s->gameObject();
-    RectOf(Panel(w, "Background", s->gameObject(), {}, {}, L::kScreen, 0))->Stretch();
+    rt::Image* background = Panel(w, "Background", s->gameObject(), {}, {}, L::kScreen, 0);
+    RectOf(background)->Stretch();
+    store->background = background;
     BuildHeader(w, store, s->gameObject());
 
     rt::RectTransform* view = Element(w, "ScrollView", s->gameObject(), {}, {});

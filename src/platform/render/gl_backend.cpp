@@ -227,7 +227,7 @@ void Backend::DropDeadTextures() {
         }
 }
 
-bool Backend::BeginTarget(draw2d::TextureId id) {
+bool Backend::BeginTarget(draw2d::TextureId id, int x, int y, int side) {
     draw2d::batch::Texture* t = draw2d::batch::GetTexture(id);
     if (!t || !t->renderTarget) return false;
     // The frame's own framebuffer, to go back to (not always 0 under every window system).
@@ -260,8 +260,14 @@ bool Backend::BeginTarget(draw2d::TextureId id) {
             return false;
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
-    glViewport(0, 0, t->w, t->h);
+    // One framebuffer switch per atlas: the tiles of one target follow each other.
+    if (boundTarget_ != t->fbo) {
+        glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        boundTarget_ = t->fbo;
+    }
+    glViewport(x, y, side, side);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, side, side);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClearDepthf(1);
@@ -273,6 +279,8 @@ bool Backend::BeginTarget(draw2d::TextureId id) {
 void Backend::EndTarget(int width, int height) {
     if (!inTarget_) return;
     inTarget_ = false;
+    boundTarget_ = 0;
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screenFbo_));
     glFrontFace(GL_CW);
     glViewport(0, 0, width, height);

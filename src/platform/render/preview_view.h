@@ -13,7 +13,8 @@ class MeshRenderer;
 
 struct PreviewView {
     draw2d::TextureId target = 0;
-    bool visible = false;  // drawn this frame
+    int x = 0, y = 0, side = 0;  // its tile of the target, pixels
+    bool visible = false;        // drawn this frame
     Mat4 view, viewProj;
     // From over the viewer's shoulder, bright: a preview is a product shot.
     Vec3 lightDir{0.35f, -0.6f, 0.72f};

@@ -1,5 +1,6 @@
 #include "platform/render/render_target_pool.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/draw2d_batch.h"
@@ -7,44 +8,64 @@
 namespace rt::RenderTargetPool {
 
 namespace {
-struct Entry {
+struct Atlas {
     draw2d::TextureId id;
-    int side;
-    bool used;
+    int side;                // tile side
+    std::vector<bool> used;  // per tile, row by row
 };
-std::vector<Entry>& Entries() {
-    static std::vector<Entry> e = [] {
-        std::vector<Entry> v;
-        v.reserve(64);
+std::vector<Atlas>& Atlases() {
+    static std::vector<Atlas> a = [] {
+        std::vector<Atlas> v;
+        v.reserve(16);
         return v;
     }();
-    return e;
+    return a;
+}
+int PerRow(int side) {
+    return std::max(1, kAtlasSide / side);
 }
 }  // namespace
 
-draw2d::TextureId Acquire(int side) {
-    for (Entry& e : Entries())
-        if (!e.used && e.side == side && draw2d::batch::GetTexture(e.id)) {
-            e.used = true;
-            return e.id;
+draw2d::Rect Tile::uv() const {
+    const float a = float(kAtlasSide);
+    return {float(x) / a, float(y) / a, float(side) / a, float(side) / a};
+}
+
+Tile Acquire(int side) {
+    side = std::clamp(side, 16, kAtlasSide);
+    const int n = PerRow(side);
+    for (Atlas& at : Atlases()) {
+        if (at.side != side || !draw2d::batch::GetTexture(at.id)) continue;
+        for (size_t i = 0; i < at.used.size(); ++i)
+            if (!at.used[i]) {
+                at.used[i] = true;
+                return {at.id, int(i) % n * side, int(i) / n * side, side};
+            }
+    }
+    const draw2d::TextureId id = draw2d::CreateRenderTarget(kAtlasSide, kAtlasSide);
+    if (!id) return {};
+    Atlases().push_back({id, side, std::vector<bool>(size_t(n) * size_t(n), false)});
+    Atlases().back().used[0] = true;
+    return {id, 0, 0, side};
+}
+
+void Release(const Tile& t) {
+    if (!t) return;
+    const int n = PerRow(t.side);
+    for (Atlas& at : Atlases())
+        if (at.id == t.texture && at.side == t.side) {
+            const size_t i = size_t(t.y / t.side) * size_t(n) + size_t(t.x / t.side);
+            if (i < at.used.size()) at.used[i] = false;
         }
-    const draw2d::TextureId id = draw2d::CreateRenderTarget(side, side);
-    if (id) Entries().push_back({id, side, true});
-    return id;
 }
 
-void Release(draw2d::TextureId id) {
-    for (Entry& e : Entries())
-        if (e.id == id) e.used = false;
-}
-
-int Count() {
-    return int(Entries().size());
+int AtlasCount() {
+    return int(Atlases().size());
 }
 
 void Clear() {
-    for (Entry& e : Entries()) draw2d::DestroyTexture(e.id);
-    Entries().clear();
+    for (Atlas& at : Atlases()) draw2d::DestroyTexture(at.id);
+    Atlases().clear();
 }
 
 }  // namespace rt::RenderTargetPool

@@ -1,18 +1,27 @@
 #pragma once
-// Square textures that something renders into, handed out and taken back by size so that a
-// page of previews reuses the same few targets. Only bookkeeping: the GL texture and its
-// framebuffer are made by the backend the first time it draws into one, so headless runs
-// create no GL objects.
+// Square tiles of shared render targets, handed out and taken back by size: a page of
+// previews draws into one or two atlas textures, so the renderer switches framebuffers once
+// per atlas rather than once per preview (a software rasteriser flushes at every switch).
+// Only bookkeeping: the GL texture and its framebuffer are made by the backend the first
+// time it draws into one, so headless runs create no GL objects.
 #include "platform/render/draw2d.h"
 
 namespace rt::RenderTargetPool {
 
-// A free target of this side in pixels, or a new one.
-draw2d::TextureId Acquire(int side);
-void Release(draw2d::TextureId id);
-// Targets made so far (free and in use).
-int Count();
-// Forgets every target (a world's teardown).
+inline constexpr int kAtlasSide = 1024;
+
+struct Tile {
+    draw2d::TextureId texture = 0;
+    int x = 0, y = 0, side = 0;  // pixels, rows from the top
+    draw2d::Rect uv() const;
+    explicit operator bool() const { return texture != 0; }
+};
+
+// A free tile of this side (at most kAtlasSide), on an atlas with room or a new one.
+Tile Acquire(int side);
+void Release(const Tile& t);
+int AtlasCount();
+// Forgets every atlas (a world's teardown).
 void Clear();
 
 }  // namespace rt::RenderTargetPool

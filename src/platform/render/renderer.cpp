@@ -103,7 +103,8 @@ void Renderer::RenderFrame() {
 void Renderer::DrawPreviews(int w, int h) {
     if (!previews_) return;
     for (const PreviewView* v : *previews_) {
-        if (!v->visible || !v->target || !backend_.BeginTarget(v->target)) continue;
+        if (!v->visible || !v->target || !backend_.BeginTarget(v->target, v->x, v->y, v->side))
+            continue;
         gl::SceneParams sp;
         sp.view = v->view;
         sp.viewProj = v->viewProj;

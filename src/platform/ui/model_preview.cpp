@@ -44,6 +44,7 @@ void ModelPreview::SetModel(SceneObject* m) {
     model = m;
     DropStage();
     if (isActiveAndEnabled()) MakeStage();
+    drawn_ = false;
 }
 
 void ModelPreview::MakeStage() {
@@ -65,10 +66,24 @@ void ModelPreview::DropStage() {
 }
 
 void ModelPreview::OnEnable() {
-    if (!view_.target) view_.target = RenderTargetPool::Acquire(resolution);
-    if (auto* im = gameObject()->GetComponent<Image>()) im->texture = view_.target;
+    if (!view_.target) {
+        const RenderTargetPool::Tile t = RenderTargetPool::Acquire(resolution);
+        view_.target = t.texture;
+        view_.x = t.x;
+        view_.y = t.y;
+        view_.side = t.side;
+    }
+    if (auto* im = gameObject()->GetComponent<Image>()) {
+        const RenderTargetPool::Tile t{view_.target, view_.x, view_.y, view_.side};
+        const draw2d::Rect uv = t.uv();
+        im->texture = view_.target;
+        im->uvRect = {uv.x, uv.y, uv.w, uv.h};
+    }
     if (!stage_) MakeStage();
     view_.visible = false;
+    drawn_ = false;
+    static int nextPhase = 0;
+    phase_ = nextPhase++;
     if (!listed_) List().push_back(&view_);
     listed_ = true;
 }
@@ -77,7 +92,7 @@ void ModelPreview::OnDisable() {
     if (listed_) List().erase(std::find(List().begin(), List().end(), &view_));
     listed_ = false;
     view_.visible = false;
-    if (view_.target) RenderTargetPool::Release(view_.target);
+    if (view_.target) RenderTargetPool::Release({view_.target, view_.x, view_.y, view_.side});
     view_.target = 0;
     if (auto* im = gameObject()->GetComponent<Image>()) im->texture = 0;
 }
@@ -88,7 +103,10 @@ void ModelPreview::OnDestroy() {
 
 void ModelPreview::LateUpdate() {
     // The stage root may have been removed (the shop does so when it closes): build again.
-    if (!stage_ && model) MakeStage();
+    if (!stage_ && model) {
+        MakeStage();
+        drawn_ = false;
+    }
     angle_ = std::fmod(angle_ + degreesPerSecond * float(Time::unscaledDeltaTime()), 360.0f);
     UpdateView();
 }
@@ -104,8 +122,13 @@ void ModelPreview::UpdateView() {
             visible = r.x < c.xMax() && r.xMax() > c.x && r.y < c.yMax() && r.yMax() > c.y;
         }
     }
+    // Off screen it keeps nothing worth showing; on screen it waits for its turn.
+    if (!visible) drawn_ = false;
+    if (visible && drawn_ && redrawEvery > 1)
+        visible = (Time::frameCount() + phase_) % redrawEvery == 0;
     view_.visible = visible;
     if (!visible) return;
+    drawn_ = true;
     stage_->transform().SetLocalRotation(Quat::Euler(0, angle_, 0));
     // A camera on a circle round the model, looking down at it by `pitch`.
     const float dist = modelRadius / std::tan(kFieldOfView * 0.5f * kDeg2Rad) * 1.1f;

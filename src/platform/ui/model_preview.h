@@ -21,7 +21,8 @@ class ModelPreview : public Component {
           degreesPerSecond(o.degreesPerSecond),
           pitch(o.pitch),
           modelRadius(o.modelRadius),
-          resolution(o.resolution) {}
+          resolution(o.resolution),
+          redrawEvery(o.redrawEvery) {}
 
     static constexpr const char* kStageRootName = "UI3D Stages";
 
@@ -30,6 +31,9 @@ class ModelPreview : public Component {
     float pitch = 18;             // the view looks down this many degrees
     float modelRadius = 0.75f;    // the model's size that fills the view
     int resolution = 192;         // side of the render target, pixels
+    // Redrawn every this many frames (in turns with the other previews); the target keeps
+    // the last picture between, so a page of previews costs a fraction of its count.
+    int redrawEvery = 2;
 
     void SetModel(SceneObject* m);
     SceneObject* stage() const { return stage_.get(); }
@@ -54,6 +58,8 @@ class ModelPreview : public Component {
     PreviewView view_;
     float angle_ = 0;
     bool listed_ = false;
+    bool drawn_ = false;  // the target holds a picture of this preview
+    int phase_ = 0;
 };
 
 }  // namespace rt

@@ -48,12 +48,13 @@ TEST_F(SavedStateTest, AFreshInstallReadsEveryDefault) {
     EXPECT_EQ(Saved::THERM.Get("great"), "");
     EXPECT_EQ(Saved::QuivraKit_GameCount.Get(), 0);
     app->StepSeconds(5);
-    // Without a run, only the shop writes: its selection, the items open from the start and
-    // the first-start date.
+    // Without a run, only the count of game-scene loads and the shop write: its selection,
+    // the items open from the start and the first-start date.
     for (const auto& [key, value] : app->prefs().all())
-        EXPECT_TRUE(key == "SELECTED ITEM" || key == "SELECTED PLATFORM" ||
+        EXPECT_TRUE(key == "startCount" || key == "SELECTED ITEM" || key == "SELECTED PLATFORM" ||
                     key == "dateFirstStart" || key.ends_with("IS UNLOCK"))
             << key;
+    EXPECT_EQ(Saved::startCount.Get(), 1);
 }
 
 TEST_F(SavedStateTest, OnlyExactlyOneReadsAsTrue) {

@@ -27,10 +27,11 @@ void Player::AdoptSphere() {
     rt::SceneObject* mine = playerSphere.get();
     if (!kept || kept == mine) return;
     if (mine) {
-        // The character may sit deeper than a direct child (the ball's lift is between).
-        bool inMine = false;
-        for (rt::SceneObject* o = characterTransform.get(); o; o = o->parent()) inMine |= o == mine;
-        if (inMine) characterTransform = kept->FindDeep(characterTransform->name);
+        // The character hangs somewhere inside the sphere (under the lift that seats it).
+        bool inside = false;
+        for (rt::SceneObject* o = characterTransform.get(); o && !inside; o = o->parent())
+            inside = o == mine;
+        if (inside) characterTransform = kept->FindDeep(characterTransform->name);
         world().Destroy(mine);
     }
     playerSphere = kept;

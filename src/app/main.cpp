@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     cfg.kit.ads = o.ads;
     cfg.kit.watchVideos = o.watchVideos;
     cfg.setPrefs = o.setPrefs;
+    cfg.realWallClock = !o.headless && !o.display.offscreen;
     cfg.flags = o.automation.flags;
     // Challenges are chosen from the endless mode's title screen.
     if (o.challenge.index >= 0) cfg.setPrefs.push_back({"IS_RACE_MODE", 0});

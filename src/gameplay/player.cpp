@@ -8,6 +8,7 @@
 #include "platform/runtime/world.h"
 #include "platform/tween/shortcuts.h"
 #include "publisher/quivra_kit_ab_testing.h"
+#include "shell/night_mode_icon_handler.h"
 
 void Player::Awake() {
     instance = this;
@@ -54,6 +55,7 @@ rt::Routine Player::StartUp() {
     }
     if (auto* c = m_SmoothTransformConstraint.get()) c->target = gameObject();
     while (!QuivraKitABTesting::instance) co_await rt::NextFrame();
+    isNightMode = NightModeIconHandler::NightModeEnabled();
     ListenerManager::onNightMode->RemoveListener<&Player::OnChangeColor>(this);
     ListenerManager::onNightMode->AddListener<&Player::OnChangeColor>(this);
     if (auto* c = m_SmoothTransformConstraint.get())

@@ -158,6 +158,9 @@ class GameManager : public rt::Component {
     void Add1Diamond();
     void ForceAdd1Diamond();
     void OnPlayerBounced() { ++result.bounces; }
+    void OnFeverModeStart() { ++result.fevers; }
+    // A fall in fever: the road ahead loses the fever look and fever ends.
+    void EndFeverForContinue();
 
     // Road (game_manager_spawn.cpp)
     void SpawnStartPlatforms();

@@ -17,6 +17,7 @@
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
 #include "scenes/game_scene_pause.h"
+#include "scenes/game_scene_rewards.h"
 #include "scenes/game_scene_scoring.h"
 #include "scenes/palettes.h"
 #include "scenes/templates/platform_template.h"
@@ -73,6 +74,8 @@ void Build(rt::World& w) {
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
     BuildScoring(w, *menu, *rig);
+    BuildDailyGift(w, *menu);
+    BuildWheelOfFortune(w, *menu);
     BindContinuePopup(w, BuildContinuePopup(w));
     BuildPausePanel(w);
 }

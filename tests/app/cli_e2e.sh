@@ -31,6 +31,19 @@ grep -q "click: no interface element 'Nowhere' at 3.20 s; click skipped" "$work/
 grep -q '"name": "ButtonSwitchMode"' "$work/tree.json" || fail "the tree lacks ButtonSwitchMode"
 "$bin" --print-prefs --data-dir "$work/d" | grep -q "^IS_RACE_MODE	int	1$" || fail "the click did not switch the mode"
 
+# The daily gift: a due date long past makes it ready; the plain claim pays the first gift and
+# the next one falls due eight hours later.
+TZ=UTC "$bin" --headless --data-dir "$work/gift" --seconds 12 --flag FORCE_ACTIVATE_DAILY_GIFT=on \
+  --set-pref "SavedDate=string:2000-01-01 00:00:00" --click ButtonDailyGift@4 \
+  --click ButtonDailyGiftClaim@5 >"$work/out" 2>"$work/err" || fail "gift run exited $?"
+"$bin" --print-prefs --data-dir "$work/gift" >"$work/prefs"
+grep -q "^_DIAMOND	int	30$" "$work/prefs" || fail "the gift did not pay 30 diamonds"
+grep -q "^ButtonDailyGift_NumOfClick	int	1$" "$work/prefs" || fail "the gift was not counted"
+due=$(sed -n 's/^SavedDate	string	//p' "$work/prefs")
+ahead=$(( $(TZ=UTC date -d "$due" +%s) - $(date +%s) ))
+[ "$ahead" -gt $((8 * 3600 - 120)) ] && [ "$ahead" -le $((8 * 3600)) ] ||
+  fail "the next gift is not due in about eight hours: '$due'"
+
 # A run with nothing that ends it says how to stop it (and stops on SIGTERM).
 timeout -s TERM 3 "$bin" --headless --data-dir "$work/d" >"$work/out" 2>"$work/err"
 grep -q "nothing ends this run" "$work/err" || fail "no stop hint: $(head -n3 "$work/err")"

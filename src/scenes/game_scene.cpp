@@ -76,6 +76,7 @@ void Build(rt::World& w) {
     BuildScoring(w, *menu, *rig);
     BuildDailyGift(w, *menu);
     BuildWheelOfFortune(w, *menu);
+    BuildNotifications(w);
     BindContinuePopup(w, BuildContinuePopup(w));
     BuildPausePanel(w);
 }

@@ -14,6 +14,7 @@
 #include "scenes/menu_layout.h"
 #include "scoring/progression.h"
 #include "shell/canvas_menu_manager.h"
+#include "shell/notification_helper.h"
 
 namespace L = MenuLayout;
 using GameSceneUi::Element;
@@ -259,6 +260,10 @@ void BuildDailyGift(rt::World& w, CanvasMenuManager& menu) {
         gift);
     gift->panelDailyRewarded = RewardPanel(w, *gift);
     o->SetActive(true);
+}
+
+void BuildNotifications(rt::World& w) {
+    w.CreateObject("NotificationHelper")->AddComponent<NotificationHelper>();
 }
 
 }  // namespace GameScene

@@ -2,6 +2,7 @@
 
 #include "core/util.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 
 void WheelOfFortuneHelper::Awake() {
     // The spin button turns the wheel; the progression bar wires the claims.
@@ -39,7 +40,11 @@ void WheelOfFortuneHelper::Init(float level) {
             if (rt::Text* t = list_PrizeWheel_Reward_text[j].get()) {
                 t->color = max ? textColorMax : textColorNormal;
                 t->text = std::to_string(prizes[j]);
-                t->transform()->SetLocalPosition(labelPosition);
+                // An interface label is placed by its rectangle, anything else by its transform.
+                if (auto* r = t->gameObject()->GetComponent<rt::RectTransform>())
+                    r->anchoredPosition = {labelPosition.x, labelPosition.y};
+                else
+                    t->transform()->SetLocalPosition(labelPosition);
             }
     }
     gameObject()->SetActive(true);

@@ -27,8 +27,11 @@ void Player::AdoptSphere() {
     rt::SceneObject* mine = playerSphere.get();
     if (!kept || kept == mine) return;
     if (mine) {
-        if (characterTransform && characterTransform->parent() == mine)
-            characterTransform = kept->FindDeep(characterTransform->name);
+        // The character may sit deeper than the sphere's children (under the ball's lift).
+        bool inMine = false;
+        for (rt::SceneObject* o = characterTransform.get(); o && !inMine; o = o->parent())
+            inMine = o == mine;
+        if (inMine) characterTransform = kept->FindDeep(characterTransform->name);
         world().Destroy(mine);
     }
     playerSphere = kept;

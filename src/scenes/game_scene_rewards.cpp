@@ -110,6 +110,8 @@ const rt::Color kSegmentNormal = rt::Color::Hex(0x4a6cf7);
 const rt::Color kSegmentMax = L::kAccent;
 const rt::Color kSegmentTextNormal = rt::Color::Hex(0xffffff);
 const rt::Color kSegmentTextMax = L::kCardText;
+// Darker than the popups' backdrop: the title behind would read through the wheel's title.
+const rt::Color kWheelBackdrop = rt::Color::Hex(0x0d1630, 0.88f);
 const rt::Color kDivider = rt::Color::Hex(0xffffff, 0.85f);
 
 rt::Button* WideButton(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
@@ -231,7 +233,7 @@ void BuildWheelOfFortune(rt::World& w, CanvasMenuManager& menu) {
     auto* screen = root->AddComponent<rt::CanvasGroup>();
     auto* h = root->AddComponent<WheelOfFortuneHelper>();
     h->wheelOfFortuneCanvas = root;
-    Panel(w, "Backdrop", root, {}, {0, 0}, L::kBackdrop, 0)
+    Panel(w, "Backdrop", root, {}, {0, 0}, kWheelBackdrop, 0)
         ->gameObject()
         ->GetComponent<rt::RectTransform>()
         ->Stretch();

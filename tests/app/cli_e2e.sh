@@ -44,6 +44,19 @@ ahead=$(( $(TZ=UTC date -d "$due" +%s) - $(date +%s) ))
 [ "$ahead" -gt $((8 * 3600 - 120)) ] && [ "$ahead" -le $((8 * 3600)) ] ||
   fail "the next gift is not due in about eight hours: '$due'"
 
+# The wheel of fortune: a full bar at level 3 opens the wheel, a spin lands on one of its eight
+# prizes (8, 16, ... 64) and the claim pays it; the opening is in the analytics.
+"$bin" --headless --data-dir "$work/wheel" --seconds 18 --flag FORCE_ACTIVATE_WHEEL_OF_FORTUNE=on \
+  --set-pref Progression_Level=int:3 --set-pref _Cumulated_Score=int:1600 \
+  --click ButtonWheelOfFortune@6 --click ButtonWheelSpin@7 --click ButtonWheelClaim@13 \
+  >"$work/out" 2>"$work/err" || fail "wheel run exited $?"
+"$bin" --print-prefs --data-dir "$work/wheel" >"$work/prefs"
+won=$(sed -n 's/^_DIAMOND	int	//p' "$work/prefs")
+[ -n "$won" ] && [ $((won % 8)) -eq 0 ] && [ "$won" -ge 8 ] && [ "$won" -le 64 ] ||
+  fail "the wheel did not pay one of its prizes: '$won'"
+grep -q '"OnWheelOfFortune", "values": {"count": 0, "level": 3' "$work/wheel/analytics.jsonl" ||
+  fail "the wheel's opening is not in the analytics"
+
 # A run with nothing that ends it says how to stop it (and stops on SIGTERM).
 timeout -s TERM 3 "$bin" --headless --data-dir "$work/d" >"$work/out" 2>"$work/err"
 grep -q "nothing ends this run" "$work/err" || fail "no stop hint: $(head -n3 "$work/err")"

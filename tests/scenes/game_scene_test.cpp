@@ -80,11 +80,13 @@ TEST_F(GameSceneTest, ThePopupStartsHiddenAndLetsTouchesThrough) {
 
 TEST_F(GameSceneTest, EachReloadBuildsOneFreshSetOfItsComponents) {
     StartToGameScene();
-    auto* firstMenu = CanvasMenuManager::instance;
-    auto* firstRig = SmoothCamera2D::instance;
+    // Refs, not raw pointers: a new component may well be made at a freed one's address.
+    rt::Ref<CanvasMenuManager> firstMenu(CanvasMenuManager::instance);
+    rt::Ref<SmoothCamera2D> firstRig(SmoothCamera2D::instance);
     app->world().scenes().LoadScene(GameScene::kBuildIndex);
-    ASSERT_TRUE(StepUntil([&] { return CanvasMenuManager::instance != firstMenu; }, 600));
-    EXPECT_NE(SmoothCamera2D::instance, firstRig);
+    ASSERT_TRUE(StepUntil([&] { return !firstMenu && CanvasMenuManager::instance; }, 600));
+    EXPECT_FALSE(firstRig);
+    EXPECT_NE(SmoothCamera2D::instance, nullptr);
     int cameras = 0;
     for (auto* c : rt::Camera::allCameras()) cameras += c->isActiveAndEnabled();
     EXPECT_EQ(cameras, 1);

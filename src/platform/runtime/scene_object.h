@@ -52,6 +52,8 @@ class SceneObject : public Object {
 
     template <class T, class... A>
     T* AddComponent(A&&... args) {
+        static_assert(std::is_same_v<decltype(&T::UpdatePhases), unsigned (T::*)() const>,
+                      "write RT_COMPONENT(ClassName) in the component class");
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
         Attach(std::move(c));

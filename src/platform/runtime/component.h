@@ -72,7 +72,7 @@ class Component : public Object {
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
-    unsigned phases_ = 0;      // UpdatePhases(), read once at registration
+    uint8_t phases_ = 0;       // UpdatePhases(), read once at registration
     uint32_t updateSlot_ = 0;  // slots in the world's per-phase lists
     uint32_t lateUpdateSlot_ = 0;
 };

@@ -9,10 +9,22 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Mat4 Transform::localToWorld() const {
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    if (Transform* p = parent()) return p->localToWorld() * local;
-    return local;
+void Transform::Invalidate() {
+    hasMatrix_ = hasRotation_ = false;
+    ++changes_;
+    for (SceneObject* ch : owner_->children()) ch->transform().Touch();
+}
+
+const Mat4& Transform::localToWorld() const {
+    if (!hasMatrix_) {
+        Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        if (Transform* p = parent())
+            matrix_ = p->localToWorld() * local;
+        else
+            matrix_ = local;
+        hasMatrix_ = true;
+    }
+    return matrix_;
 }
 
 Vec3 Transform::position() const {
@@ -25,11 +37,18 @@ void Transform::SetPosition(Vec3 pos) {
         localPosition_ = p->InverseTransformPoint(pos);
     else
         localPosition_ = pos;
+    Touch();
 }
 
 Quat Transform::rotation() const {
-    if (Transform* p = parent()) return (p->rotation() * localRotation_).Normalized();
-    return localRotation_;
+    if (!hasRotation_) {
+        if (Transform* p = parent())
+            rotation_ = (p->rotation() * localRotation_).Normalized();
+        else
+            rotation_ = localRotation_;
+        hasRotation_ = true;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(Quat q) {
@@ -37,6 +56,7 @@ void Transform::SetRotation(Quat q) {
         localRotation_ = (p->rotation().Inverse() * q).Normalized();
     else
         localRotation_ = q.Normalized();
+    Touch();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,5 +1,8 @@
 #pragma once
-// Placement of a scene object relative to its parent.
+// Placement of a scene object relative to its parent. The world matrix and rotation are
+// worked out on demand and kept until this transform or one above it changes.
+#include <cstdint>
+
 #include "platform/math/quat.h"
 
 namespace rt {
@@ -14,13 +17,25 @@ class Transform {
     Transform* parent() const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q.Normalized();
+        Touch();
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg); }
+    void SetLocalEulerAngles(Vec3 deg) {
+        localRotation_ = Quat::Euler(deg);
+        Touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 p);
@@ -30,7 +45,7 @@ class Transform {
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     Vec3 lossyScale() const;
 
-    Mat4 localToWorld() const;
+    const Mat4& localToWorld() const;
     Mat4 worldToLocal() const { return localToWorld().Inverse(); }
     Vec3 TransformPoint(Vec3 p) const { return localToWorld().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocal().MultiplyPoint(p); }
@@ -42,15 +57,33 @@ class Transform {
 
     void Translate(Vec3 d) { SetPosition(position() + d); }
     void Rotate(Vec3 eulerDeg) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDeg)); }
+
+    // Goes up each time the world placement may have changed (this one's or a parent's), so a
+    // cache of something derived from it can tell when to work it out again.
+    uint32_t changeCount() const { return changes_; }
     void LookAt(Vec3 target, Vec3 up = Vec3::Up()) {
         SetRotation(Quat::LookRotation(target - position(), up));
     }
 
   private:
+    friend class SceneObject;
+    friend class World;
+    // A dropped cache means every cache below is dropped too, so a change stops walking down
+    // at a transform that has none left.
+    void Touch() {
+        if (hasMatrix_ || hasRotation_) Invalidate();
+    }
+    void Invalidate();
+
     SceneObject* owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    uint32_t changes_ = 0;
+    mutable bool hasMatrix_ = false;
+    mutable bool hasRotation_ = false;
+    mutable Mat4 matrix_;
+    mutable Quat rotation_;
 };
 
 }  // namespace rt

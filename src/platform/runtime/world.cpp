@@ -103,6 +103,7 @@ void World::DestroyImmediate(SceneObject* o) {
         auto& sib = o->parent_->children_;
         sib.erase(std::find(sib.begin(), sib.end(), o));
         o->parent_ = nullptr;
+        o->transform_.Touch();
     } else {
         RemoveRoot(o);
     }
@@ -133,6 +134,7 @@ void World::DestroyTree(SceneObject* o) {
 void World::FreeObject(SceneObject* o) {
     for (auto* ch : o->children_) {
         ch->parent_ = nullptr;
+        ch->transform_.Touch();
         FreeObject(ch);
     }
     o->children_.clear();

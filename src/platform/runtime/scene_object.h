@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,14 @@ class SceneObject : public Object {
         for (auto& c : components_)
             if (!c->destroyed_)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // The same for a final class, by comparing types instead of casting (for hot paths).
+    template <class T>
+    T* GetComponentExact() const {
+        static_assert(std::is_final_v<T>);
+        for (auto& c : components_)
+            if (!c->destroyed_ && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>

@@ -12,7 +12,22 @@ Transform* Transform::parent() const {
 void Transform::Invalidate() {
     hasMatrix_ = hasRotation_ = false;
     ++changes_;
+    for (TransformListener* l = listeners_; l; l = l->nextListener_) l->OnTransformChanged();
     for (SceneObject* ch : owner_->children()) ch->transform().Touch();
+}
+
+void Transform::AddListener(TransformListener* l) {
+    l->nextListener_ = listeners_;
+    listeners_ = l;
+}
+
+void Transform::RemoveListener(TransformListener* l) {
+    for (TransformListener** p = &listeners_; *p; p = &(*p)->nextListener_)
+        if (*p == l) {
+            *p = l->nextListener_;
+            l->nextListener_ = nullptr;
+            return;
+        }
 }
 
 const Mat4& Transform::localToWorld() const {

@@ -8,6 +8,21 @@
 namespace rt {
 
 class SceneObject;
+class Transform;
+
+// Told when a transform's world placement may have changed (its own or a parent's). It is told
+// once until something reads the transform's matrix or rotation again.
+class TransformListener {
+  public:
+    virtual void OnTransformChanged() = 0;
+
+  protected:
+    ~TransformListener() = default;
+
+  private:
+    friend class Transform;
+    TransformListener* nextListener_ = nullptr;
+};
 
 class Transform {
   public:
@@ -61,6 +76,9 @@ class Transform {
     // Goes up each time the world placement may have changed (this one's or a parent's), so a
     // cache of something derived from it can tell when to work it out again.
     uint32_t changeCount() const { return changes_; }
+    // A listener must be removed before it goes away.
+    void AddListener(TransformListener* l);
+    void RemoveListener(TransformListener* l);
     void LookAt(Vec3 target, Vec3 up = Vec3::Up()) {
         SetRotation(Quat::LookRotation(target - position(), up));
     }
@@ -80,6 +98,7 @@ class Transform {
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint32_t changes_ = 0;
+    TransformListener* listeners_ = nullptr;
     mutable bool hasMatrix_ = false;
     mutable bool hasRotation_ = false;
     mutable Mat4 matrix_;

@@ -54,8 +54,8 @@ void BM_Tweens_Manager(benchmark::State& state) {
 BENCHMARK(BM_Tweens_Manager);
 
 void BM_Tweens_FlatArrays(benchmark::State& state) {
-    std::vector<float> from(kTweens, 0), to(kTweens, 10), elapsed(kTweens, 0),
-        duration(kTweens, 1), out(kTweens, 0);
+    std::vector<float> from(kTweens, 0), to(kTweens, 10), elapsed(kTweens, 0), duration(kTweens, 1),
+        out(kTweens, 0);
     for (auto _ : state) {
         for (size_t i = 0; i < size_t(kTweens); ++i) {
             float e = elapsed[i] + kFrame;

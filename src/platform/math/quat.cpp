@@ -61,7 +61,7 @@ float Quat::EulerZ() const {
     // Most interface elements are not turned: the general path gives exactly this for them.
     if (x == 0 && y == 0 && z == 0 && !std::signbit(x) && !std::signbit(y) && !std::signbit(z) &&
         std::isfinite(w))
-        return Wrap360(0.0f);
+        return 0.0f;  // Wrap360(+0)
     Quat q = Normalized();
     float m10 = 2 * (q.x * q.y + q.z * q.w);
     float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);

@@ -125,6 +125,7 @@ void GameManager::Subscribe() {
     LM::onAnimFadeOutStart->AddListener<&GameManager::OnAnimFadeOutStart>(this);
     LM::onAnimFadeOutEnd->AddListener<&GameManager::OnAnimFadeOutEnd>(this);
     LM::onPlayerBounce->AddListener<&GameManager::OnPlayerBounced>(this);
+    LM::onFeverModeStart->AddListener<&GameManager::OnFeverModeStart>(this);
 }
 
 void GameManager::Unsusbcribe() {
@@ -145,6 +146,7 @@ void GameManager::Unsusbcribe() {
     LM::onAnimFadeOutStart->RemoveListener<&GameManager::OnAnimFadeOutStart>(this);
     LM::onAnimFadeOutEnd->RemoveListener<&GameManager::OnAnimFadeOutEnd>(this);
     LM::onPlayerBounce->RemoveListener<&GameManager::OnPlayerBounced>(this);
+    LM::onFeverModeStart->RemoveListener<&GameManager::OnFeverModeStart>(this);
 }
 
 void GameManager::DODestroyStuff() {
@@ -164,7 +166,11 @@ void GameManager::ScreenInch() {
     const float dpi = d->dpi > 1 ? d->dpi : 160.0f;
     height = float(d->screenHeight) / dpi;
     width = float(d->screenWidth) / dpi;
-    ratioWidth = std::clamp(width / 2.3f, 2.0f, 4.0f);
+    // The gain follows the width of the portrait play area. A phone is that play area; a
+    // landscape window shows the same road at its height, so its extra width must not make
+    // the drag stronger (a 1920x1080 window would otherwise double the gain of 540x960).
+    const float playWidth = std::min(float(d->screenWidth), float(d->screenHeight) * 9.0f / 16.0f);
+    ratioWidth = std::clamp(playWidth / dpi / 2.3f, 2.0f, 4.0f);
     if (GlobalVariable::isRaceMode()) ratioWidth *= 1.2f;
 }
 
@@ -210,6 +216,7 @@ rt::Routine GameManager::StartUpSequence() {
     co_await rt::NextFrame();
     while (!canContinueStart) co_await rt::NextFrame();
 
+    SetRainDrops(false);
     InitRace();
     if (Player::instance) Player::instance->Reset();
     if (RunMenu* m = RunView::menu) {
@@ -217,6 +224,7 @@ rt::Routine GameManager::StartUpSequence() {
         m->SetPointVisible(false);
         m->SetDiamondText(diamond);
     }
+    startUpRoadLaid_ = true;
     SpawnStartPlatforms();
     co_await rt::NextFrame();
 
@@ -292,6 +300,9 @@ void GameManager::OnRaceModeClicked(bool isRaceMode) {
     if (!isRaceMode)
         if (RunMenu* m = RunView::menu) m->SetPointText("0");
     ScreenInch();
+    // The mode announced while the scene settles is the one the start-up lays its road in:
+    // laying it here too would lay (and report) the start road twice.
+    if (!startUpRoadLaid_) return;
     if (PoolManager* pm = PoolManager::instance) {
         for (Platform* p : pm->platforms)
             if (p) p->gameObject()->SetActive(false);
@@ -302,6 +313,11 @@ void GameManager::OnRaceModeClicked(bool isRaceMode) {
 }
 
 void GameManager::OnSelectChallenge(ChallengeLevel* level) {
+    // As for the mode: a selection made before the start-up's road shapes that road.
+    if (!startUpRoadLaid_) {
+        Challenge::ApplyGameSpeed(level);
+        return;
+    }
     positionY = 0;
     if (PoolManager* pm = PoolManager::instance)
         for (Platform* p : pm->platforms)

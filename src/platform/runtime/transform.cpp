@@ -1,8 +1,51 @@
 #include "platform/runtime/transform.h"
 
+#include <memory>
+#include <vector>
+
 #include "platform/runtime/scene_object.h"
 
 namespace rt {
+
+namespace {
+// Caches live in fixed chunks that are never freed; a transform gives its cache back when it
+// goes, so pooled objects reuse them and steady play allocates nothing.
+template <class T>
+class CachePool {
+  public:
+    T* Take() {
+        if (free_.empty()) {
+            constexpr size_t kChunk = 1024;
+            chunks_.push_back(std::make_unique<T[]>(kChunk));
+            free_.reserve(chunks_.size() * kChunk);
+            for (size_t i = kChunk; i-- > 0;) free_.push_back(&chunks_.back()[i]);
+        }
+        T* t = free_.back();
+        free_.pop_back();
+        return t;
+    }
+    void Give(T* t) { free_.push_back(t); }
+
+  private:
+    std::vector<std::unique_ptr<T[]>> chunks_;
+    std::vector<T*> free_;
+};
+}  // namespace
+
+template <class T>
+static CachePool<T>& Pool() {
+    static auto* pool = new CachePool<T>;  // outlives every static world
+    return *pool;
+}
+
+Transform::~Transform() {
+    if (cache_) Pool<WorldCache>().Give(cache_);
+}
+
+Transform::WorldCache& Transform::cache() const {
+    if (!cache_) cache_ = Pool<WorldCache>().Take();
+    return *cache_;
+}
 
 Transform* Transform::parent() const {
     SceneObject* p = owner_->parent();
@@ -34,12 +77,12 @@ const Mat4& Transform::localToWorld() const {
     if (!hasMatrix_) {
         Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
         if (Transform* p = parent())
-            matrix_ = p->localToWorld() * local;
+            cache().matrix = p->localToWorld() * local;
         else
-            matrix_ = local;
+            cache().matrix = local;
         hasMatrix_ = true;
     }
-    return matrix_;
+    return cache_->matrix;
 }
 
 Vec3 Transform::position() const {
@@ -58,12 +101,12 @@ void Transform::SetPosition(Vec3 pos) {
 Quat Transform::rotation() const {
     if (!hasRotation_) {
         if (Transform* p = parent())
-            rotation_ = (p->rotation() * localRotation_).Normalized();
+            cache().rotation = (p->rotation() * localRotation_).Normalized();
         else
-            rotation_ = localRotation_;
+            cache().rotation = localRotation_;
         hasRotation_ = true;
     }
-    return rotation_;
+    return cache_->rotation;
 }
 
 void Transform::SetRotation(Quat q) {

@@ -27,6 +27,9 @@ class TransformListener {
 class Transform {
   public:
     explicit Transform(SceneObject* owner) : owner_(owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     SceneObject* owner() const { return owner_; }
     Transform* parent() const;
@@ -101,8 +104,14 @@ class Transform {
     TransformListener* listeners_ = nullptr;
     mutable bool hasMatrix_ = false;
     mutable bool hasRotation_ = false;
-    mutable Mat4 matrix_;
-    mutable Quat rotation_;
+    // Taken from a shared pool on the first world query: most interface and pooled objects
+    // never make one.
+    struct WorldCache {
+        Mat4 matrix;
+        Quat rotation;
+    };
+    WorldCache& cache() const;
+    mutable WorldCache* cache_ = nullptr;
 };
 
 }  // namespace rt

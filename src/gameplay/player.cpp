@@ -2,11 +2,13 @@
 
 #include "core/debug.h"
 #include "core/listener_manager.h"
+#include "gameplay/game_manager.h"
 #include "gameplay/smooth_transform_constraint.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/world.h"
 #include "platform/tween/shortcuts.h"
 #include "publisher/quivra_kit_ab_testing.h"
+#include "shell/night_mode_icon_handler.h"
 
 void Player::Awake() {
     instance = this;
@@ -26,8 +28,11 @@ void Player::AdoptSphere() {
     rt::SceneObject* mine = playerSphere.get();
     if (!kept || kept == mine) return;
     if (mine) {
-        if (characterTransform && characterTransform->parent() == mine)
-            characterTransform = kept->FindDeep(characterTransform->name);
+        // The character hangs somewhere inside the sphere (under the lift that seats it).
+        bool inside = false;
+        for (rt::SceneObject* o = characterTransform.get(); o && !inside; o = o->parent())
+            inside = o == mine;
+        if (inside) characterTransform = kept->FindDeep(characterTransform->name);
         world().Destroy(mine);
     }
     playerSphere = kept;
@@ -50,6 +55,7 @@ rt::Routine Player::StartUp() {
     }
     if (auto* c = m_SmoothTransformConstraint.get()) c->target = gameObject();
     while (!QuivraKitABTesting::instance) co_await rt::NextFrame();
+    isNightMode = NightModeIconHandler::NightModeEnabled();
     ListenerManager::onNightMode->RemoveListener<&Player::OnChangeColor>(this);
     ListenerManager::onNightMode->AddListener<&Player::OnChangeColor>(this);
     if (auto* c = m_SmoothTransformConstraint.get())
@@ -71,7 +77,7 @@ void Player::Reset() {
         s->SetRotation({});
     }
     if (sh) {
-        sh->SetPosition({0, -0.618f, 0});
+        sh->SetPosition({0, -GameManager::kShadowDepth, 0});
         sh->SetLocalScale({0.08f, 0.08f, 0.08f});
         sh->owner()->SetActive(true);
     }

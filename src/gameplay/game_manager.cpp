@@ -218,6 +218,8 @@ rt::Routine GameManager::StartUpSequence() {
         m->SetDiamondText(diamond);
     }
     SpawnStartPlatforms();
+    UpdateUpgradeManagerPosition();
+    ResetUpgradePositions();
     co_await rt::NextFrame();
 
     // A tap as soon as the road is there starts the run before the title has come in; the
@@ -249,6 +251,7 @@ void GameManager::OnAnimFadeOutEnd() {
 
 void GameManager::AnimationCameraStart_OnUpdate() {
     UnsubscribeTouch();
+    UpdateUpgradeManagerPosition();
 }
 
 void GameManager::AnimationCameraStart_OnComplete() {
@@ -292,6 +295,7 @@ void GameManager::OnRaceModeClicked(bool isRaceMode) {
     if (!isRaceMode)
         if (RunMenu* m = RunView::menu) m->SetPointText("0");
     ScreenInch();
+    UpdateUpgradeManagerPosition();
     if (PoolManager* pm = PoolManager::instance) {
         for (Platform* p : pm->platforms)
             if (p) p->gameObject()->SetActive(false);
@@ -303,6 +307,7 @@ void GameManager::OnRaceModeClicked(bool isRaceMode) {
 
 void GameManager::OnSelectChallenge(ChallengeLevel* level) {
     positionY = 0;
+    UpdateUpgradeManagerPosition();
     if (PoolManager* pm = PoolManager::instance)
         for (Platform* p : pm->platforms)
             if (p) p->gameObject()->SetActive(false);
@@ -322,4 +327,5 @@ void GameManager::Update() {
         rt::Vec3 b = playerSphere->position();
         playerShadow->SetPosition({b.x, s.y, b.z});
     }
+    UpdateUpgradeManagerPosition();
 }

@@ -303,6 +303,7 @@ rt::Routine GameManager::WaitForAnimationFallAndFadeInCompleted() {
         if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
         co_await rt::NextFrame();
     }
+    ResetUpgradePositions();
     if (_async) _async->allowSceneActivation = true;
     Prefs::Save();
     StopAllTweens();

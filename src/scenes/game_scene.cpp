@@ -14,6 +14,7 @@
 #include "scenes/game_scene_camera.h"
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
+#include "scenes/game_scene_upgrades.h"
 #include "scenes/palettes.h"
 #include "shell/canvas_menu_manager.h"
 
@@ -56,8 +57,10 @@ void Build(rt::World& w) {
     SmoothCamera2D* rig = BuildCameraAndLight(w, ball.body);
     rig->gameObject()->AddComponent<RunCameraLink>()->rig = rig;
     Road(w, w.CreateObject("GameManager")->AddComponent<GameManager>());
+    BuildUpgradeWorld(w);
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
+    BuildUpgradeButtons(w, *menu);
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
     BindContinuePopup(w, BuildContinuePopup(w));
 }

@@ -15,6 +15,7 @@ packages=(
   fonts-dejavu-core fonts-comfortaa fonts-font-awesome   # text, display and icon faces
   clang-format                          # code formatting
   xvfb xdotool                          # end-to-end window runs without a display
+  desktop-file-utils appstream          # validating the installed desktop entry and metainfo
 )
 
 missing=()

@@ -14,6 +14,7 @@
 #include "scenes/game_scene_camera.h"
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
+#include "scenes/game_scene_pause.h"
 #include "scenes/game_scene_upgrades.h"
 #include "scenes/palettes.h"
 #include "shell/canvas_menu_manager.h"
@@ -63,6 +64,7 @@ void Build(rt::World& w) {
     BuildUpgradeButtons(w, *menu);
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
     BindContinuePopup(w, BuildContinuePopup(w));
+    BuildPausePanel(w);
 }
 
 void BuildRoad(rt::World& w) {

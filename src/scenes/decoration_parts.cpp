@@ -52,6 +52,10 @@ Looks MakeLooks() {
     Looks l;
     l.solid = rt::Material::Make(Color::White());
     l.solid->name = "Decoration";
+    // Landmarks stand further out than the road's fog reaches: they take a longer fog.
+    l.solidFar = rt::Material::Make(Color::White());
+    l.solidFar->name = "DecorationFar";
+    l.solidFar->fogScale = 2.2f;
     l.glow = rt::Material::Make(Color::White(), false);
     l.glow->name = "DecorationGlow";
     l.rainbow = rt::Material::Make(Color(1, 1, 1, 0.5f), false, rt::BlendMode::Transparent);
@@ -91,7 +95,7 @@ Parts& Parts::Child(const char* name, Vec3 at, Vec3 euler, const rt::MaterialPtr
     rt::SceneObject* o = w.CreateObject(name, object);
     o->transform().SetLocalPosition(at);
     o->transform().SetLocalRotation(rt::Quat::Euler(euler));
-    return children_.emplace_back(w, o, looks, material);
+    return children_.emplace_back(w, o, looks, material ? material : material_);
 }
 
 DecorMotion* Parts::Motion() {
@@ -127,9 +131,9 @@ void CloudSea(Parts& p) {
         const float side = i % 2 ? 1.0f : -1.0f;
         const float x = side * Rand(seed, 6, 70);
         const float z = Rand(seed, -25, 270);
-        const float size = Rand(seed, 9, 16);
+        const float size = Rand(seed, 11, 19);
         MeshPtr cloud = S::Cloud(size, 100 + unsigned(i));
-        p.Add(cloud, {x, Rand(seed, -2, 2), z}, {1, 0.55f, 1}, kCloud);
+        p.Add(cloud, {x, Rand(seed, -2, 2), z}, {1, 0.75f, 1}, kCloud);
     }
 }
 
@@ -223,10 +227,10 @@ void Bridge(Parts& p) {
     p.Island({0, 0, 9}, 4.2f, 5, 37);
     // The arch lies in the YZ plane, spanning from one island to the other.
     MeshPtr arch = S::Arc(8.6f, 0.55f, 180, 18, 4);
-    p.Add(arch, {0, -2.6f, 0}, {1, 1, 3.2f}, kStone, {0, 90, 0});
+    p.Add(arch, {0, -4.2f, 0}, {1, 1, 3.2f}, kStone, {0, 90, 0});
     MeshPtr rail = S::Arc(9.3f, 0.14f, 180, 18, 4);
-    p.Add(rail, {-0.85f, -2.6f, 0}, {1, 1, 1}, kStoneDark, {0, 90, 0});
-    p.Add(rail, {0.85f, -2.6f, 0}, {1, 1, 1}, kStoneDark, {0, 90, 0});
+    p.Add(rail, {-0.85f, -4.2f, 0}, {1, 1, 1}, kStoneDark, {0, 90, 0});
+    p.Add(rail, {0.85f, -4.2f, 0}, {1, 1, 1}, kStoneDark, {0, 90, 0});
     p.Tree({1.8f, 0, -10.5f}, 3.6f, kLeaf);
     p.Tree({-1.6f, 0, 10.8f}, 3.2f, kLeafLight);
     p.Tree({2.0f, 0, 11.2f}, 2.6f, kPine);
@@ -247,8 +251,8 @@ void Lighthouse(Parts& p) {
     Parts& lamp = p.Child("Lamp", {0, 13.1f, 0}, {}, p.looks.glow);
     lamp.Add(u.cylinder, {}, {1.8f, 1.6f, 1.8f}, kLamp);
     Parts& beam = p.Child("Beam", {0, 13.1f, 0}, {}, p.looks.beam);
-    beam.Add(u.box, {0, 0, 4.2f}, {0.5f, 0.5f, 7}, Color::White());
-    beam.Add(u.box, {0, 0, -4.2f}, {0.5f, 0.5f, 7}, Color::White());
+    beam.Add(u.box, {0, 0, 3.6f}, {0.5f, 0.5f, 6.5f}, Color::White());
+    beam.Add(u.box, {0, 0, -3.6f}, {0.5f, 0.5f, 6.5f}, Color::White());
     DecorMotion* m = beam.Motion();
     m->degreesPerSecond = 50;
 }
@@ -273,7 +277,7 @@ void FloatingIslands(Parts& p) {
         c.Tree({Rand(seed, -0.6f, 0.6f), 0, Rand(seed, -0.6f, 0.6f)}, i.radius * 1.1f,
                n % 2 ? kLeafLight : kLeaf);
         if (n != 2)
-            c.Add(u.box, {-i.radius * 0.8f, -i.radius * 1.1f, 0}, {0.5f, i.radius * 2.2f, 0.6f},
+            c.Add(u.box, {-i.radius * 0.8f, -i.radius * 0.9f, 0}, {0.5f, i.radius * 1.4f, 0.6f},
                   kWater);
         DecorMotion* m = c.Motion();
         m->bobHeight = 0.5f;

@@ -12,10 +12,11 @@ class DecorMotion;
 namespace DecorationParts {
 
 struct Looks {
-    rt::MaterialPtr solid;    // lit; the colours travel in the vertices
-    rt::MaterialPtr glow;     // unlit: lamp glass, waterfalls
-    rt::MaterialPtr rainbow;  // unlit, see-through, above the fog like light in the sky
-    rt::MaterialPtr beam;     // a lighthouse's sweeping light
+    rt::MaterialPtr solid;     // lit; the colours travel in the vertices
+    rt::MaterialPtr solidFar;  // the same for landmarks far out from the road
+    rt::MaterialPtr glow;      // unlit: lamp glass, waterfalls
+    rt::MaterialPtr rainbow;   // unlit, see-through, above the fog like light in the sky
+    rt::MaterialPtr beam;      // a lighthouse's sweeping light
     // Unit shapes merged into the decorations' meshes.
     rt::MeshPtr box, cylinder, sphere, cone;
 };

@@ -18,34 +18,37 @@ using rt::Vec3;
 using namespace DecorationParts;
 
 // Where each decoration stands, in road coordinates (y = 0 is the road's height at the
-// start; the road is flat over the first 40 platforms, z = 0 to 200). Rule for clearance:
-// anything within 17 units sideways of the road's axis stays below y = -1.5, out of reach of
-// the discs and the ball; anything taller stands at least 17 units out, beyond the widest
-// side road (about 11.4 out, disc radius 1.9) and the lag of the scenery root behind the
-// ball.
+// start; the road stays flat over its first 40 platforms, z = 0 to 200, and the scenery
+// root rises at most a few units before the ball has passed them). Clearance: what stands
+// within 17 units sideways of the road's axis keeps below y = -1.5 or above y = 6 (the ball
+// bounces 3 high); what reaches road height stands at least 17 units out, beyond the widest
+// side road (about 11.4 out, disc radius 1.9) and the scenery root's lag behind the ball.
+// The low and high pieces flank the road where a portrait window sees them from the title
+// screen; the tall landmarks stand further out and show as the run goes by.
 struct Placement {
     const char* name;
     Vec3 at;
     float yaw;  // turned to face the road
-    // How far back the flight's camera stands from the decoration: far enough that a
+    // How far ahead of the flight's camera the decoration stands: far enough that a
     // portrait window sees it whole.
     float viewDistance;
+    bool landmark;  // far out: takes the longer fog
     void (*build)(Parts&);
 };
 
 const Placement kPlacements[] = {
-    {"Decor01_Grove", {-13, -6, 30}, 20, 40, &Grove},
-    {"Decor02_CloudSea", {0, -24, 0}, 0, -18, &CloudSea},
-    {"Decor03_Cottage", {14, -6.5f, 62}, -25, 45, &Cottage},
-    {"Decor04_Windmill", {-24, -5, 88}, 25, 62, &Windmill},
-    {"Decor05_Rocks", {15, -7, 104}, 0, 44, &Rocks},
-    {"Decor06_Balloon", {-21, 8, 52}, 0, 58, &Balloon},
-    {"Decor07_Bridge", {-15, -7, 128}, 0, 46, &Bridge},
-    {"Decor08_Lighthouse", {25, -8, 142}, -20, 64, &Lighthouse},
-    {"Decor09_FloatingIslands", {22, 1, 168}, 0, 62, &FloatingIslands},
-    {"Decor10_CastleTower", {-28, -6, 178}, 20, 72, &CastleTower},
-    {"Decor11_FerrisWheel", {28, -5, 208}, -15, 72, &FerrisWheel},
-    {"Decor12_Rainbow", {0, -14, 218}, 0, 108, &Rainbow},
+    {"Decor01_Grove", {-11, -6, 34}, 20, 40, false, &Grove},
+    {"Decor02_CloudSea", {0, -26, 0}, 0, -12, false, &CloudSea},
+    {"Decor03_Cottage", {12, -6.5f, 50}, -25, 42, false, &Cottage},
+    {"Decor04_Balloon", {-9, 14, 64}, 0, 46, false, &Balloon},
+    {"Decor05_Windmill", {-24, -5, 95}, 25, 62, true, &Windmill},
+    {"Decor06_Rocks", {11, -7, 80}, 0, 40, false, &Rocks},
+    {"Decor07_FloatingIslands", {13, 12, 112}, 0, 52, false, &FloatingIslands},
+    {"Decor08_Lighthouse", {24, -8, 142}, -20, 64, true, &Lighthouse},
+    {"Decor09_Bridge", {-12, -7, 132}, 0, 42, false, &Bridge},
+    {"Decor10_CastleTower", {-27, -6, 172}, 20, 72, true, &CastleTower},
+    {"Decor11_FerrisWheel", {27, -5, 202}, -15, 72, true, &FerrisWheel},
+    {"Decor12_Rainbow", {0, -14, 218}, 0, 108, false, &Rainbow},
 };
 
 }  // namespace
@@ -70,7 +73,7 @@ std::vector<rt::SceneObject*> BuildTemplates(rt::World& w) {
         rt::SceneObject* body = w.CreateObject("Body", root);
         body->transform().SetLocalPosition(p.at - Vec3{0, UpgradeManager::yDecal, 0});
         body->transform().SetLocalRotation(rt::Quat::Euler(0, p.yaw, 0));
-        Parts parts{w, body, looks};
+        Parts parts{w, body, looks, p.landmark ? looks.solidFar : looks.solid};
         p.build(parts);
         parts.Finish();
         out.push_back(root);

@@ -1,5 +1,6 @@
 #include "scenes/decoration_parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "economy/decor_motion.h"
@@ -124,16 +125,25 @@ void Grove(Parts& p) {
     p.Add(u.sphere, {-3.6f, 0.3f, -1.0f}, {1.3f, 0.9f, 1.3f}, kLeaf);
 }
 
-// A sea of clouds far under the road: the world below the discs.
+// A sea of clouds far under the road: the world below the discs. Puffs of smooth spheres,
+// unlit and shaded by hand (white tops, bluish bellies) so they read soft, not icy.
 void CloudSea(Parts& p) {
+    Parts& sea = p.Child("Clouds", {}, {}, p.looks.glow);
+    const Color belly = Color::Hex(0xcfdff0);
+    MeshPtr puff = S::Sphere(0.5f, 6, 8);
+    for (auto& v : puff->vertices)
+        v.color = rt::Lerp(belly, kCloud, std::clamp(v.normal.y * 0.8f + 0.55f, 0.0f, 1.0f));
     unsigned seed = 17;
-    for (int i = 0; i < 46; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
-        const float x = side * Rand(seed, 6, 70);
-        const float z = Rand(seed, -25, 270);
-        const float size = Rand(seed, 11, 19);
-        MeshPtr cloud = S::Cloud(size, 100 + unsigned(i));
-        p.Add(cloud, {x, Rand(seed, -2, 2), z}, {1, 0.75f, 1}, kCloud);
+        const Vec3 at{side * Rand(seed, 4, 70), Rand(seed, -2, 2), Rand(seed, -25, 270)};
+        const float size = Rand(seed, 10, 17);
+        for (int k = 0; k < 4; ++k) {
+            const Vec3 off{Rand(seed, -0.6f, 0.6f) * size, Rand(seed, 0, 0.15f) * size,
+                           Rand(seed, -0.35f, 0.35f) * size};
+            const float r = size * Rand(seed, 0.45f, 0.7f);
+            sea.Add(puff, at + off, {r, r * 0.6f, r}, Color::White());
+        }
     }
 }
 

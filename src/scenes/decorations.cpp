@@ -37,17 +37,17 @@ struct Placement {
 };
 
 const Placement kPlacements[] = {
-    {"Decor01_Grove", {-11, -6, 34}, 20, 40, false, &Grove},
+    {"Decor01_Grove", {-11, -6, 34}, 20, 48, false, &Grove},
     {"Decor02_CloudSea", {0, -26, 0}, 0, -12, false, &CloudSea},
-    {"Decor03_Cottage", {12, -6.5f, 50}, -25, 42, false, &Cottage},
+    {"Decor03_Cottage", {12, -6.5f, 50}, -25, 52, false, &Cottage},
     {"Decor04_Balloon", {-9, 14, 64}, 0, 46, false, &Balloon},
-    {"Decor05_Windmill", {-24, -5, 95}, 25, 62, true, &Windmill},
-    {"Decor06_Rocks", {11, -7, 80}, 0, 40, false, &Rocks},
-    {"Decor07_FloatingIslands", {13, 12, 112}, 0, 52, false, &FloatingIslands},
-    {"Decor08_Lighthouse", {24, -8, 142}, -20, 64, true, &Lighthouse},
-    {"Decor09_Bridge", {-12, -7, 132}, 0, 42, false, &Bridge},
-    {"Decor10_CastleTower", {-27, -6, 172}, 20, 72, true, &CastleTower},
-    {"Decor11_FerrisWheel", {27, -5, 202}, -15, 72, true, &FerrisWheel},
+    {"Decor05_Windmill", {-24, -5, 95}, 25, 95, true, &Windmill},
+    {"Decor06_Rocks", {11, -7, 80}, 0, 48, false, &Rocks},
+    {"Decor07_FloatingIslands", {13, 12, 112}, 0, 58, false, &FloatingIslands},
+    {"Decor08_Lighthouse", {24, -8, 142}, -20, 95, true, &Lighthouse},
+    {"Decor09_Bridge", {-12, -7, 132}, 0, 50, false, &Bridge},
+    {"Decor10_CastleTower", {-27, -6, 172}, 20, 105, true, &CastleTower},
+    {"Decor11_FerrisWheel", {27, -5, 202}, -15, 105, true, &FerrisWheel},
     {"Decor12_Rainbow", {0, -14, 218}, 0, 108, false, &Rainbow},
 };
 

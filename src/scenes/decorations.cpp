@@ -39,7 +39,7 @@ struct Placement {
 const Placement kPlacements[] = {
     {"Decor01_Grove", {-11, -6, 34}, 20, 48, false, &Grove},
     {"Decor02_CloudSea", {0, -26, 0}, 0, -12, false, &CloudSea},
-    {"Decor03_Cottage", {12, -6.5f, 50}, -25, 52, false, &Cottage},
+    {"Decor03_Cottage", {12, -7, 50}, -25, 52, false, &Cottage},
     {"Decor04_Balloon", {-9, 14, 64}, 0, 46, false, &Balloon},
     {"Decor05_Windmill", {-24, -5, 95}, 25, 95, true, &Windmill},
     {"Decor06_Rocks", {11, -7, 80}, 0, 48, false, &Rocks},

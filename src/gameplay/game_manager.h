@@ -111,6 +111,7 @@ class GameManager : public rt::Component {
     // What this run did, for the run summary
     RunResult result;
     bool waitingForRestartTouch = false;  // a continue waits for its tap
+    bool startUpRoadLaid_ = false;        // the start-up has laid this scene's first road
     bool fallInProgress = false;          // between a fall and its continue or game over
 
     // Run controller (start-up, first touch, mode switches)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,7 @@ TEST(Decorations, TwelveOrMoreInBuyingOrderEachWithItsFlightDepthAndClearOfTheRo
     std::vector<rt::SceneObject*> all = Decorations::BuildTemplates(w);
     ASSERT_GE(all.size(), 12u);
     std::set<std::string> names;
+    size_t triangles = 0;
     for (size_t i = 0; i < all.size(); ++i) {
         rt::SceneObject* d = all[i];
         SCOPED_TRACE(d->name);
@@ -72,11 +74,17 @@ TEST(Decorations, TwelveOrMoreInBuyingOrderEachWithItsFlightDepthAndClearOfTheRo
         d->GetComponentsInChildren(parts, true);
         EXPECT_FALSE(parts.empty());
         std::vector<Offender> hits;
-        for (auto* r : parts) Check(*r, hits);
+        for (auto* r : parts) {
+            Check(*r, hits);
+            triangles += r->mesh->triangleCount();
+        }
         for (auto& h : hits)
             ADD_FAILURE() << h.part << " reaches the road at (" << h.at.x << ", " << h.at.y << ", "
                           << h.at.z << ")";
     }
+    // The whole scenery stays cheap to draw in software rendering.
+    EXPECT_LT(triangles, 60000u);
+    RecordProperty("triangles", int(triangles));
 }
 
 }  // namespace

@@ -134,14 +134,14 @@ void CloudSea(Parts& p) {
     for (auto& v : puff->vertices)
         v.color = rt::Lerp(belly, kCloud, std::clamp(v.normal.y * 0.8f + 0.55f, 0.0f, 1.0f));
     unsigned seed = 17;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 44; ++i) {
         const float side = i % 2 ? 1.0f : -1.0f;
-        const Vec3 at{side * Rand(seed, 4, 70), Rand(seed, -2, 2), Rand(seed, -25, 270)};
+        const Vec3 at{side * Rand(seed, 14, 70), Rand(seed, -2, 2), Rand(seed, -25, 270)};
         const float size = Rand(seed, 10, 17);
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < 3; ++k) {
             const Vec3 off{Rand(seed, -0.6f, 0.6f) * size, Rand(seed, 0, 0.15f) * size,
                            Rand(seed, -0.35f, 0.35f) * size};
-            const float r = size * Rand(seed, 0.45f, 0.7f);
+            const float r = size * Rand(seed, 0.5f, 0.75f);
             sea.Add(puff, at + off, {r, r * 0.6f, r}, Color::White());
         }
     }

@@ -214,6 +214,7 @@ rt::Routine GameManager::StartUpSequence() {
     co_await rt::NextFrame();
     while (!canContinueStart) co_await rt::NextFrame();
 
+    SetRainDrops(false);
     InitRace();
     if (Player::instance) Player::instance->Reset();
     if (RunMenu* m = RunView::menu) {

@@ -17,6 +17,7 @@
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
 #include "scenes/game_scene_pause.h"
+#include "scenes/game_scene_scoring.h"
 #include "scenes/game_scene_upgrades.h"
 #include "scenes/palettes.h"
 #include "scenes/templates/platform_template.h"
@@ -74,6 +75,7 @@ void Build(rt::World& w) {
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildUpgradeButtons(w, *menu);
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
+    BuildScoring(w, *menu, *rig);
     BindContinuePopup(w, BuildContinuePopup(w));
     BuildPausePanel(w);
 }

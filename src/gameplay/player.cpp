@@ -27,8 +27,11 @@ void Player::AdoptSphere() {
     rt::SceneObject* mine = playerSphere.get();
     if (!kept || kept == mine) return;
     if (mine) {
-        if (characterTransform && characterTransform->parent() == mine)
-            characterTransform = kept->FindDeep(characterTransform->name);
+        // The holder may sit deeper than a direct child (under the ball's lift).
+        bool insideMine = false;
+        for (rt::SceneObject* o = characterTransform.get(); o && !insideMine; o = o->parent())
+            insideMine = o->parent() == mine;
+        if (insideMine) characterTransform = kept->FindDeep(characterTransform->name);
         world().Destroy(mine);
     }
     playerSphere = kept;

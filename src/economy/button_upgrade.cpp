@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "challenges/press_feedback.h"
 #include "core/listener_manager.h"
 #include "economy/upgrade_manager.h"
 #include "platform/runtime/scene_object.h"
@@ -64,8 +63,7 @@ void ButtonUpgrade::Refresh() {
 }
 
 void ButtonUpgrade::OnTapped() {
-    PlayPressFeedback(transform(), press_);
-    OnClicked();
+    OnClicked();  // the press feedback is the button's ButtonAnimation
 }
 
 void ButtonUpgrade::OnClicked() {

@@ -44,6 +44,5 @@ class ButtonUpgrade : public rt::Component {
   private:
     rt::Routine SubscribeNextFrame();
     void OnTapped();
-    rt::Tween press_;
     bool subscribed_ = false;
 };

@@ -20,10 +20,11 @@
 
 namespace {
 
-void BM_GameFrame(benchmark::State& state) {
+void GameFrame(benchmark::State& state, int upgradeLevel) {
     rt::log::SetQuiet(true);
     AppConfig cfg;
     cfg.setPrefs.push_back({"ENDLESS_LEVEL", 8});  // a road of 10 x 8 + 20 = 100 platforms
+    cfg.setPrefs.push_back({"UpgradeManager_level", upgradeLevel});
     Application app(cfg);
     app.world().Extension<rt::Input>().AddSource(
         std::make_unique<Autoplayer>(AutoplayMode::Perfect, ContinueChoice::Decline, 1, 540, 960));
@@ -44,7 +45,16 @@ void BM_GameFrame(benchmark::State& state) {
     state.counters["pooled_platforms"] =
         PoolManager::instance ? double(PoolManager::instance->platforms.size()) : 0;
 }
+void BM_GameFrame(benchmark::State& state) {
+    GameFrame(state, 0);
+}
 BENCHMARK(BM_GameFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+// The same with every upgrade decoration bought: the scenery must cost next to nothing.
+void BM_GameFrameAllDecorations(benchmark::State& state) {
+    GameFrame(state, 1000);
+}
+BENCHMARK(BM_GameFrameAllDecorations)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

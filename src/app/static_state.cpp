@@ -6,6 +6,7 @@
 #include "core/quivra_helper.h"
 #include "core/tb_utils.h"
 #include "core/util.h"
+#include "economy/upgrade_manager.h"
 #include "gameplay/game_manager.h"
 #include "level/pool_manager.h"
 #include "publisher/quivra_kit_ab_testing.h"
@@ -24,6 +25,7 @@ void ResetGameStatics() {
     PoolManager::instance = nullptr;
     QuivraKitABTesting::instance = nullptr;
     GameManager::instance = nullptr;
+    UpgradeManager::instance = nullptr;
     GlobalVariable::ResetStatics();
     TBUtils::ResetStatics();
     Util::Seed(1);

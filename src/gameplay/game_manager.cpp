@@ -229,6 +229,8 @@ rt::Routine GameManager::StartUpSequence() {
     }
     startUpRoadLaid_ = true;
     SpawnStartPlatforms();
+    UpdateUpgradeManagerPosition();
+    ResetUpgradePositions();
     co_await rt::NextFrame();
 
     // A tap as soon as the road is there starts the run before the title has come in; the
@@ -260,6 +262,7 @@ void GameManager::OnAnimFadeOutEnd() {
 
 void GameManager::AnimationCameraStart_OnUpdate() {
     UnsubscribeTouch();
+    UpdateUpgradeManagerPosition();
 }
 
 void GameManager::AnimationCameraStart_OnComplete() {
@@ -303,6 +306,7 @@ void GameManager::OnRaceModeClicked(bool isRaceMode) {
     if (!isRaceMode)
         if (RunMenu* m = RunView::menu) m->SetPointText("0");
     ScreenInch();
+    UpdateUpgradeManagerPosition();
     // The mode announced while the scene settles is the one the start-up lays its road in:
     // laying it here too would lay (and report) the start road twice.
     if (!startUpRoadLaid_) return;
@@ -322,6 +326,7 @@ void GameManager::OnSelectChallenge(ChallengeLevel* level) {
         return;
     }
     positionY = 0;
+    UpdateUpgradeManagerPosition();
     if (PoolManager* pm = PoolManager::instance)
         for (Platform* p : pm->platforms)
             if (p) p->gameObject()->SetActive(false);
@@ -341,4 +346,5 @@ void GameManager::Update() {
         rt::Vec3 b = playerSphere->position();
         playerShadow->SetPosition({b.x, s.y, b.z});
     }
+    UpdateUpgradeManagerPosition();
 }

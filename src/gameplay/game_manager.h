@@ -133,6 +133,9 @@ class GameManager : public rt::Component {
     void OnSelectChallenge(ChallengeLevel* level);
     void InitRace();
     void DODestroyStuff();
+    // The upgrade scenery follows the ball (game_manager_decor.cpp).
+    void UpdateUpgradeManagerPosition();
+    static void ResetUpgradePositions();
 
     // Steering and jumps
     void SubscribeTouch();

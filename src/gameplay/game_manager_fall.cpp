@@ -343,6 +343,7 @@ rt::Routine GameManager::WaitForAnimationFallAndFadeInCompleted() {
         if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
         co_await rt::NextFrame();
     }
+    ResetUpgradePositions();
     if (!Debug::FORCE_ACTIVATE_GAME_OVER_MENU) {
         if (_async) _async->allowSceneActivation = true;
         Prefs::Save();

@@ -19,6 +19,7 @@
 #include "scenes/game_scene_pause.h"
 #include "scenes/game_scene_rewards.h"
 #include "scenes/game_scene_scoring.h"
+#include "scenes/game_scene_upgrades.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/palettes.h"
 #include "scenes/shop_screen_builder.h"
@@ -74,8 +75,10 @@ void Build(rt::World& w) {
     GameManager* gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
     gm->rainDrops = rig->gameObject()->GetComponent<rt::ScreenRain>();
     Road(w, gm);
+    BuildUpgradeWorld(w);
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
+    BuildUpgradeButtons(w, *menu);
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
     GameSceneUi::AnimateButtons(menu->gameObject());
     BuildScoring(w, *menu, *rig);

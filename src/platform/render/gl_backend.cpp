@@ -445,8 +445,11 @@ void Backend::DrawMesh(const Mesh& m, const Instance* inst, size_t n, const Mate
     const MeshLoc& ml = ml_[v];
     glUseProgram(meshProg_[v]);
     glUniform1f(ml.lit, mat.lit ? 1.0f : 0.0f);
-    const float fog[4] = {scene_.fog && mat.fog ? 1.0f : 0.0f, float(scene_.fogMode), scene_.fogA,
-                          scene_.fogB};
+    // A material may stretch the fog's distances (far scenery keeps its shape longer).
+    const float fs = mat.fogScale > 0 ? mat.fogScale : 1.0f;
+    const bool linear = scene_.fogMode == 0;
+    const float fog[4] = {scene_.fog && mat.fog ? 1.0f : 0.0f, float(scene_.fogMode),
+                          linear ? scene_.fogA * fs : scene_.fogA / fs, scene_.fogB * fs};
     glUniform4fv(ml.fog, 1, fog);
     // Additive glows fade to nothing in fog rather than to the fog colour.
     Color fc = mat.blend == BlendMode::Additive ? Color::Black() : scene_.fogColor;

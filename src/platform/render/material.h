@@ -20,7 +20,8 @@ struct Material {
     Color color = Color::White();
     bool lit = true;  // directional + ambient light; false shows the colour as is
     BlendMode blend = BlendMode::Opaque;
-    bool fog = true;  // takes the scene's fog
+    bool fog = true;     // takes the scene's fog
+    float fogScale = 1;  // stretches the fog's distances for this material
     bool doubleSided = false;
     draw2d::TextureId texture = 0;  // 0: plain colour
     int renderQueue = 0;            // within a blend mode, lower draws first

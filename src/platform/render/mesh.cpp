@@ -38,6 +38,23 @@ void Mesh::Append(const Mesh& other, Vec3 offset, Vec3 scale, Color tint) {
     MarkChanged();
 }
 
+void Mesh::Append(const Mesh& other, const Mat4& placement, Color tint) {
+    const size_t base = vertices.size();
+    const Mat4 normals = placement.Inverse();  // its transpose carries the normals
+    for (MeshVertex v : other.vertices) {
+        v.position = placement.MultiplyPoint(v.position);
+        const Vec3 n = v.normal;
+        v.normal = Vec3{normals.at(0, 0) * n.x + normals.at(1, 0) * n.y + normals.at(2, 0) * n.z,
+                        normals.at(0, 1) * n.x + normals.at(1, 1) * n.y + normals.at(2, 1) * n.z,
+                        normals.at(0, 2) * n.x + normals.at(1, 2) * n.y + normals.at(2, 2) * n.z}
+                       .Normalized();
+        v.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
+        vertices.push_back(v);
+    }
+    for (uint16_t i : other.indices) indices.push_back(uint16_t(base + i));
+    MarkChanged();
+}
+
 void Mesh::SetColor(Color c) {
     for (auto& v : vertices) v.color = c;
     MarkChanged();

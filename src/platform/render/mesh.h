@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/quat.h"
 #include "platform/math/vec.h"
 
 namespace rt {
@@ -33,6 +34,8 @@ class Mesh {
     // Appends another mesh moved, scaled and tinted (for composite shapes).
     void Append(const Mesh& other, Vec3 offset, Vec3 scale = Vec3::One(),
                 Color tint = Color::White());
+    // The same with a full placement (scale, then rotation, then offset).
+    void Append(const Mesh& other, const Mat4& placement, Color tint = Color::White());
     void SetColor(Color c);
 
     // GPU side, owned by the renderer's backend.

@@ -268,4 +268,82 @@ MeshPtr Cloud(float size, unsigned seed) {
     return b.Done("Cloud");
 }
 
+MeshPtr Frustum(float r0, float r1, float height, int segments) {
+    segments = std::max(segments, 3);
+    Builder b;
+    const float step = 2 * kPi / float(segments);
+    for (int i = 0; i < segments; ++i) {
+        const float a0 = step * float(i), a1 = step * float(i + 1);
+        const Vec3 p0 = Ring2(a0, r0, 0), p1 = Ring2(a1, r0, 0);
+        const Vec3 q0 = Ring2(a0, r1, height), q1 = Ring2(a1, r1, height);
+        b.FlatTri(p0, q0, p1);
+        if (r1 > 0) b.FlatTri(p1, q0, q1);
+        b.FlatTri({0, 0, 0}, p0, p1);
+        if (r1 > 0) b.FlatTri({0, height, 0}, q1, q0);
+    }
+    return b.Done("Frustum");
+}
+
+MeshPtr Arc(float radius, float tube, float degrees, int segments, int sides) {
+    segments = std::max(segments, 1);
+    sides = std::max(sides, 3);
+    Builder b;
+    const float span = degrees * kDeg2Rad;
+    auto at = [&](int i, int j) {
+        const float a = span * float(i) / float(segments);
+        const float t = 2 * kPi * float(j) / float(sides);
+        const Vec3 out{std::cos(a), std::sin(a), 0};
+        return out * (radius + tube * std::cos(t)) + Vec3{0, 0, tube * std::sin(t)};
+    };
+    for (int i = 0; i < segments; ++i)
+        for (int j = 0; j < sides; ++j) {
+            const Vec3 a = at(i, j), c = at(i + 1, j), d = at(i + 1, j + 1), e = at(i, j + 1);
+            b.FlatTri(a, c, d);
+            b.FlatTri(a, d, e);
+        }
+    return b.Done("Arc");
+}
+
+MeshPtr Wedge(float w, float h, float d) {
+    Builder b;
+    const float x = w * 0.5f, z = d * 0.5f;
+    const Vec3 l0{-x, 0, -z}, r0{x, 0, -z}, t0{0, h, -z}, l1{-x, 0, z}, r1{x, 0, z}, t1{0, h, z};
+    b.FlatTri(l0, t0, r0);  // gable ends
+    b.FlatTri(l1, r1, t1);
+    b.FlatTri(l0, l1, t1);  // roof planes
+    b.FlatTri(l0, t1, t0);
+    b.FlatTri(r0, t0, t1);
+    b.FlatTri(r0, t1, r1);
+    b.FlatTri(l0, r0, r1);  // floor
+    b.FlatTri(l0, r1, l1);
+    return b.Done("Wedge");
+}
+
+MeshPtr Island(float radius, float depth, unsigned seed, Color top, Color earth) {
+    constexpr int kSides = 11;
+    Builder b;
+    Vec3 rim[kSides], mid[kSides];
+    const float step = 2 * kPi / float(kSides);
+    for (int i = 0; i < kSides; ++i) {
+        const float a = step * float(i);
+        const float r = radius * (0.85f + 0.3f * Rand01(seed));
+        rim[i] = Ring2(a, r, 0);
+        mid[i] = Ring2(a + step * 0.5f, r * (0.55f + 0.15f * Rand01(seed)),
+                       -depth * (0.35f + 0.15f * Rand01(seed)));
+    }
+    const Vec3 tip{radius * 0.1f * (Rand01(seed) - 0.5f), -depth, 0};
+    const Vec3 grassLip{0, -depth * 0.08f, 0};
+    for (int i = 0; i < kSides; ++i) {
+        const int n = (i + 1) % kSides;
+        b.FlatTri({0, 0, 0}, rim[n], rim[i], top);
+        // A thin band of grass round the edge, then earth down to the tip.
+        b.FlatTri(rim[i], rim[n], rim[n] + grassLip, top);
+        b.FlatTri(rim[i], rim[n] + grassLip, rim[i] + grassLip, top);
+        b.FlatTri(rim[i] + grassLip, rim[n] + grassLip, mid[i], earth);
+        b.FlatTri(mid[i], rim[n] + grassLip, mid[n], earth);
+        b.FlatTri(mid[i], mid[n], tip, earth);
+    }
+    return b.Done("Island");
+}
+
 }  // namespace rt::shapes

@@ -26,5 +26,18 @@ MeshPtr Tree(float height = 1.0f, Color trunk = Color::Hex(0x7a5230),
              Color crown = Color::Hex(0x3c9a4a));
 MeshPtr Rock(float size = 1.0f, unsigned seed = 1);
 MeshPtr Cloud(float size = 1.0f, unsigned seed = 1);
+// Faceted truncated cone, base on y = 0: towers, chimneys, pots, tree trunks.
+MeshPtr Frustum(float bottomRadius = 0.5f, float topRadius = 0.3f, float height = 1.0f,
+                int segments = 8);
+// Part of a torus in the XY plane around the origin, from angle 0 (+X) counter-clockwise by
+// `degrees`: arches, rainbow bands, wheel rims. The tube is `sides`-faceted.
+MeshPtr Arc(float radius = 1.0f, float tube = 0.1f, float degrees = 180.0f, int segments = 24,
+            int sides = 6);
+// Triangular prism along Z: width on X at the base (y = 0), ridge at y = height. Roofs.
+MeshPtr Wedge(float width = 1.0f, float height = 0.5f, float depth = 1.0f);
+// A floating island: a jittered flat top (y = 0) in `top` colour over a rough cone of
+// `depth` underneath in `earth` colour.
+MeshPtr Island(float radius = 1.0f, float depth = 1.0f, unsigned seed = 1,
+               Color top = Color::Hex(0x7cc95a), Color earth = Color::Hex(0x9a6b4a));
 
 }  // namespace rt::shapes

@@ -172,7 +172,7 @@ void Renderer::DrawCamera(const Camera& cam, bool first) {
     };
     auto sameState = [](const Material& a, const Material& b) {
         return a.lit == b.lit && a.texture == b.texture && a.fog == b.fog &&
-               a.doubleSided == b.doubleSided;
+               a.fogScale == b.fogScale && a.doubleSided == b.doubleSided;
     };
     auto stateKey = [](const Material& m) {
         return (uint64_t(m.texture) << 3) | (m.lit ? 4u : 0u) | (m.fog ? 2u : 0u) |

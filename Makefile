@@ -4,7 +4,7 @@ RELEASE := build/release
 TESTDIR := build/test
 ARGS ?=
 
-.PHONY: run test bench format bootstrap release build-test clean
+.PHONY: run test bench format bootstrap release build-test clean web serve-web
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -23,6 +23,19 @@ build-test: bootstrap
 
 test: build-test
 	@cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
+
+# The web page (build/web/) from the same sources, with Debian's Emscripten; `make serve-web`
+# serves it to phones on the same network (PORT, default 8080).
+WEB := build/web
+WEBBUILD := build/web-cmake
+PORT ?= 8080
+web: bootstrap
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEBBUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEBBUILD) -j $(JOBS)
+
+serve-web: web
+	@echo "serving $(WEB) on port $(PORT): open http://<this machine's address>:$(PORT)/ on the phone"
+	@python3 -m http.server $(PORT) --bind 0.0.0.0 --directory $(WEB)
 
 bench: release
 	@for b in $(RELEASE)/bench/*_bench; do echo "== $$b"; $$b; done

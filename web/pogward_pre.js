@@ -1,16 +1,28 @@
 // Runs inside the game's script before it starts: the saved folder on IndexedDB, the status
 // hook for tests, audio and full screen on the first tap.
 (function() {
-  var saving = false, again = false, saves = 0, lastError = null;
+  var saving = false, again = false, timer = null, saves = 0, failures = 0, lastError = null;
 
-  // Copies the saved folder to IndexedDB; writes that land meanwhile get one more copy.
+  // Copies the saved folder to IndexedDB once the current frame's writes are done. The copy
+  // is asynchronous: a file replaced while it runs makes it fail, and then it runs again.
   function save() {
+    if (document.hidden) { copy(); return; }  // the tab may be gone before a timer fires
+    if (timer === null) timer = setTimeout(function() { timer = null; copy(); }, 0);
+  }
+  function copy() {
     if (saving) { again = true; return; }
     saving = true;
     FS.syncfs(false, function(err) {
       saving = false;
-      if (err) { lastError = String(err); console.warn('pogward: saving to IndexedDB failed: ' + err); }
-      else saves++;
+      if (err) {
+        lastError = String(err);
+        if (++failures < 5) again = true;
+        else console.warn('pogward: saving to IndexedDB failed: ' + err);
+      } else {
+        failures = 0;
+        lastError = null;
+        saves++;
+      }
       if (again) { again = false; save(); }
     });
   }
@@ -63,7 +75,7 @@
     // Resolves once everything written so far is on IndexedDB.
     saved: function() {
       return new Promise(function(res) {
-        (function wait() { if (!saving && !again) res({saves: saves, error: lastError}); else setTimeout(wait, 10); })();
+        (function wait() { if (!saving && !again && timer === null) res({saves: saves, error: lastError}); else setTimeout(wait, 10); })();
       });
     },
   };
@@ -82,6 +94,4 @@
   }
   document.addEventListener('touchend', onTap, {passive: true});
   document.addEventListener('mouseup', onTap, {passive: true});
-  // A tab going away saves what it has.
-  document.addEventListener('visibilitychange', function() { if (document.hidden && started) save(); });
 })();

@@ -8,6 +8,7 @@
 #include "app/summary.h"
 #include "core/global_variable.h"
 #include "gameplay/game_manager.h"
+#include "level/platform.h"
 #include "platform/runtime/transform.h"
 
 void WebFrameTimes::Add(double workMs, double startMs) {
@@ -54,6 +55,11 @@ std::string WebStatusJson(Application& app, const RunSummary& summary, const Web
           << ", \"game_over\": " << (gm->isGameOver ? "true" : "false")
           << ", \"score\": " << gm->point << ", \"bounces\": " << gm->result.bounces;
         if (gm->playerParent) o << ", \"ball_x\": " << Ms(gm->playerParent->position().x);
+        // The disc the ball is jumping to, and how far a finger moves the ball (world units
+        // per screen pixel), so a test can steer like a player.
+        if (gm->lastRemovedPlatform)
+            o << ", \"next_disc_x\": " << Ms(gm->lastRemovedPlatform->transform()->position().x);
+        o << ", \"units_per_px\": " << gm->ratioScreenToWorldX * 1.5f * gm->ratioWidth;
     }
     const auto& runs = summary.runs();
     o << ", \"ending\": ";

@@ -67,8 +67,14 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
     return EM_TRUE;
 }
 
+// A hidden tab gets no more frames (and may be closed next), so the pause, where the game
+// saves, happens at once rather than at the next frame; the fingers lift at the next one.
+bool hidden = false;
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    Push({e->hidden ? Kind::Hidden : Kind::Shown, 0, 0, 0, 0});
+    if (bool(e->hidden) == hidden) return EM_FALSE;
+    hidden = e->hidden;
+    if (World* w = World::Current()) w->onApplicationPause.Invoke(hidden);
+    Push({hidden ? Kind::Hidden : Kind::Shown, 0, 0, 0, 0});
     return EM_FALSE;
 }
 
@@ -162,6 +168,7 @@ void Window::HandleEvent(const void* ev, World& world) {
     switch (q.kind) {
         case Kind::Mouse: {
             if (q.phase == kMove && !mouseDown_) break;
+            if (q.phase == kDown && fingerUsed_[0]) break;  // a finger has 0
             if (q.phase != kMove && (q.phase == kDown) == mouseDown_) break;
             mouseDown_ = q.phase == kDown ? true : q.phase == kUp ? false : mouseDown_;
             mouseX_ = x;
@@ -180,12 +187,8 @@ void Window::HandleEvent(const void* ev, World& world) {
         }
         case Kind::Hidden:
             LiftEverything();
-            if (!minimized_) world.onApplicationPause.Invoke(true);
-            minimized_ = true;
             break;
         case Kind::Shown:
-            if (minimized_) world.onApplicationPause.Invoke(false);
-            minimized_ = false;
             // The time spent hidden is not game time.
             lastFrameNs_ = int64_t(emscripten_get_now() * 1e6);
             break;
@@ -195,12 +198,14 @@ void Window::HandleEvent(const void* ev, World& world) {
     }
 }
 
-// Touch identifiers are the browser's; we hand out 1.. while a finger is down (0 is the mouse).
+// Touch identifiers are the browser's; we hand out small numbers while a finger is down. The
+// first finger is 0, as on phones (the game steers with finger 0); the mouse is 0 as well, so
+// a touch that comes while the mouse button is held takes the next number.
 int Window::FingerSlot(int64_t id, bool claim) {
-    for (int i = 1; i < kMaxFingers; ++i)
+    for (int i = 0; i < kMaxFingers; ++i)
         if (fingerUsed_[i] && fingerIds_[i] == id) return claim ? -1 : i;
     if (!claim) return -1;
-    for (int i = 1; i < kMaxFingers; ++i)
+    for (int i = mouseDown_ ? 1 : 0; i < kMaxFingers; ++i)
         if (!fingerUsed_[i]) {
             fingerUsed_[i] = true;
             fingerIds_[i] = id;
@@ -212,7 +217,7 @@ int Window::FingerSlot(int64_t id, bool claim) {
 void Window::LiftEverything() {
     if (mouseDown_ && touch_) touch_(0, kUp, mouseX_, mouseY_);
     mouseDown_ = false;
-    for (int i = 1; i < kMaxFingers; ++i)
+    for (int i = 0; i < kMaxFingers; ++i)
         if (fingerUsed_[i]) {
             fingerUsed_[i] = false;
             if (touch_) touch_(i, kUp, fingerX_[i], fingerY_[i]);

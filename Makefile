@@ -21,7 +21,7 @@ build-test: bootstrap
 	@cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DPOGWARD_SANITIZE=ON > /dev/null
 	@cmake --build $(TESTDIR) -j $(JOBS)
 
-test: build-test
+test: build-test web
 	@cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
 
 # The web page (build/web/) from the same sources, with Debian's Emscripten; `make serve-web`

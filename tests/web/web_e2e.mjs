@@ -17,7 +17,10 @@ if (!existsSync(CHROMIUM) || !existsSync(join(webDir || '', 'pogward.wasm'))) {
   console.log('skipped: needs ' + CHROMIUM + ' and a web build in ' + webDir + ' (make web)');
   process.exit(77);
 }
-const { chromium } = await import('playwright-core');
+const { chromium } = await import('playwright-core').catch(() => {
+  console.log('skipped: playwright-core is not installed (scripts/bootstrap.sh installs it)');
+  process.exit(77);
+});
 
 let failures = 0;
 function check(ok, what) {

@@ -4,7 +4,7 @@ RELEASE := build/release
 TESTDIR := build/test
 ARGS ?=
 
-.PHONY: run test bench format bootstrap release build-test clean web serve-web
+.PHONY: run test bench format bootstrap release build-test clean package install web serve-web
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -39,6 +39,15 @@ serve-web: web
 
 bench: release
 	@for b in $(RELEASE)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# A .deb of the release build (build/release/pogward_<version>_<arch>.deb).
+package: release
+	@cd $(RELEASE) && cpack -G DEB
+
+# Installs the release build under PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: release
+	@cmake --install $(RELEASE) --prefix $(PREFIX)
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

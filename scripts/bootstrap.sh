@@ -17,6 +17,7 @@ packages=(
   xvfb xdotool                          # end-to-end window runs without a display
   emscripten                            # the web build (WebAssembly, WebGL 2)
   chromium nodejs                       # the web build's end-to-end test (headless browser)
+  desktop-file-utils appstream          # validating the installed desktop entry and metainfo
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/asset_paths.h"
 #include "app/static_state.h"
 #include "core/debug.h"
 #include "core/util.h"
@@ -16,11 +17,7 @@ std::string Application::PrefsPath(const std::string& dataDir) {
 }
 
 std::string Application::DefaultTranslationsDir() {
-#ifdef POGWARD_ASSETS_DIR
-    const std::string built = std::string(POGWARD_ASSETS_DIR) + "/translations";
-    if (std::filesystem::is_directory(built)) return built;
-#endif
-    return "assets/translations";
+    return AssetPaths::AssetsDir() + "/translations";
 }
 
 void Application::Apply(rt::PreferenceStore& store, const std::vector<PrefAssignment>& prefs) {

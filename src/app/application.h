@@ -42,7 +42,8 @@ class Application {
     Application& operator=(const Application&) = delete;
 
     static std::string PrefsPath(const std::string& dataDir);
-    // Where the translation tables are: next to the sources when built, else ./assets.
+    // Where the translation tables are: the installed share folder, the sources from a build
+    // tree, else ./assets.
     static std::string DefaultTranslationsDir();
     static void Apply(rt::PreferenceStore& store, const std::vector<PrefAssignment>& prefs);
 

@@ -11,6 +11,7 @@
 #include "app/session.h"
 #include "app/version.h"
 #include "app/visible_run.h"
+#include "app/window_memory.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/pref_codec.h"
 #include "platform/window/screen.h"
@@ -86,6 +87,11 @@ int main(int argc, char** argv) {
     // A picture when we can have one; otherwise the same game, headless.
     VisibleRun visible;
     bool shown = false;
+    if (!o.headless && !o.display.offscreen && !o.display.windowGiven)
+        if (auto m = WindowMemoryFile::Load(dataDir)) {
+            o.display.windowWidth = m->width, o.display.windowHeight = m->height;
+            o.display.fullscreen = m->fullscreen;
+        }
     if (!o.headless) {
         shown = visible.Open(o.display);
         if (!shown) {
@@ -150,6 +156,7 @@ int main(int argc, char** argv) {
         if (!session.Finish(app)) status = 1;
         if (!automation.Finish(app)) status = 1;
         if (shown && !visible.Finish()) status = 1;
+        if (shown) visible.RememberWindow(dataDir);
         visible.Detach();
     }
     return status;

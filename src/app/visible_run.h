@@ -34,6 +34,8 @@ class VisibleRun {
     bool ScreenshotTaken() const;
     // Writes the statistics and reports a screenshot that was never taken. False on failure.
     bool Finish();
+    // Remembers the window's size and full-screen state for the next start (windows only).
+    void RememberWindow(const std::string& dataDir);
     // Lets go of the application's world (before the application goes).
     void Detach();
 

@@ -8,7 +8,6 @@
 
 #include <emscripten.h>
 
-#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -19,6 +18,7 @@
 #include "app/options.h"
 #include "app/session.h"
 #include "app/visible_run.h"
+#include "app/web_query.h"
 #include "app/web_status.h"
 #include "platform/storage/data_dir.h"
 #include "platform/window/screen.h"
@@ -43,43 +43,6 @@ EM_JS(char*, web_query, (), {
     stringToUTF8(q, p, n);
     return p;
 });
-
-std::string Decode(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '+') {
-            out += ' ';
-        } else if (s[i] == '%' && i + 2 < s.size() && isxdigit(s[i + 1]) && isxdigit(s[i + 2])) {
-            out += char(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
-// "?seed=1&autoplay=perfect" into "--seed 1 --autoplay perfect".
-std::vector<std::string> QueryArguments(const std::string& query) {
-    static const char* const kAllowed[] = {"seed", "autoplay", "continue", "lang", "fps"};
-    std::vector<std::string> args{"pogward"};
-    size_t at = query.empty() || query[0] != '?' ? 0 : 1;
-    while (at < query.size()) {
-        size_t end = query.find('&', at);
-        if (end == std::string::npos) end = query.size();
-        const std::string pair = query.substr(at, end - at);
-        at = end + 1;
-        const size_t eq = pair.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = Decode(pair.substr(0, eq));
-        for (const char* k : kAllowed)
-            if (key == k) {
-                args.push_back("--" + key);
-                args.push_back(Decode(pair.substr(eq + 1)));
-            }
-    }
-    return args;
-}
 
 void Frame() {
     const double t0 = emscripten_get_now();

@@ -59,6 +59,7 @@ std::string WebStatusJson(Application& app, const RunSummary& summary, const Web
         // per screen pixel), so a test can steer like a player.
         if (gm->lastRemovedPlatform)
             o << ", \"next_disc_x\": " << Ms(gm->lastRemovedPlatform->transform()->position().x);
+        o << ", \"discs_laid\": " << GlobalVariable::platformCount;
         o << ", \"units_per_px\": " << gm->ratioScreenToWorldX * 1.5f * gm->ratioWidth;
     }
     const auto& runs = summary.runs();

@@ -111,6 +111,7 @@ class GameManager : public rt::Component {
     // What this run did, for the run summary
     RunResult result;
     bool waitingForRestartTouch = false;  // a continue waits for its tap
+    bool startUpRoadLaid_ = false;        // the start-up has laid this scene's first road
     bool fallInProgress = false;          // between a fall and its continue or game over
 
     // Run controller (start-up, first touch, mode switches)
@@ -173,6 +174,8 @@ class GameManager : public rt::Component {
     void OnBeginGameOver();
     // The fall sequence for this cause, unless one is already under way.
     void Fall(RunEnding cause);
+    // Leaves a run in play for the title screen: ends it as a game over, results kept.
+    void QuitRun();
     void ShowContinuePopup();
     void ContinueCallback(bool success);
     void ContinueSuccessLogic();

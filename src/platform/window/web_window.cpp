@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/input/steer_controls.h"
 #include "platform/runtime/world.h"
 #include "platform/services/log.h"
 #include "platform/window/screen.h"
@@ -26,7 +27,9 @@ constexpr const char* kCanvas = "#canvas";
 // fills three times as many pixels again.
 constexpr double kMaxPixelRatio = 3.0;
 
-enum class Kind : uint8_t { Touch, Mouse, Hidden, Shown, Lost };
+enum class Kind : uint8_t { Touch, Mouse, Key, Hidden, Shown, Lost };
+// Keys the game knows, by the browser's layout-independent codes.
+enum WebKey { kKeyLeft = 1, kKeyRight, kKeyTap, kKeyBack, kKeyPause };
 struct Queued {
     Kind kind;
     int phase;
@@ -64,6 +67,27 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
                       : type == EMSCRIPTEN_EVENT_MOUSEMOVE ? Window::kMove
                                                            : Window::kUp;
     Push({Kind::Mouse, phase, 0, float(e->targetX), float(e->targetY)});
+    return EM_TRUE;
+}
+
+int KeyOf(const char* code) {
+    static const struct {
+        const char* code;
+        int key;
+    } kKeys[] = {{"ArrowLeft", kKeyLeft},  {"KeyA", kKeyLeft},   {"ArrowRight", kKeyRight},
+                 {"KeyD", kKeyRight},      {"Space", kKeyTap},   {"Enter", kKeyTap},
+                 {"NumpadEnter", kKeyTap}, {"Escape", kKeyBack}, {"Pause", kKeyPause}};
+    for (const auto& k : kKeys)
+        if (std::strcmp(code, k.code) == 0) return k.key;
+    return 0;
+}
+
+// phase: 1 down, 0 up, 2 a held key repeating.
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*) {
+    const int key = KeyOf(e->code);
+    if (!key) return EM_FALSE;  // the browser's own keys (F11, reload) keep working
+    const int phase = type == EMSCRIPTEN_EVENT_KEYUP ? 0 : e->repeat ? 2 : 1;
+    Push({Kind::Key, phase, key, 0, 0});
     return EM_TRUE;
 }
 
@@ -121,6 +145,8 @@ bool Window::Open(const WindowOptions& opt) {
     // Moves and releases outside the canvas still belong to a drag that started on it.
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnBlur);
     UpdateSize();
@@ -171,6 +197,7 @@ void Window::HandleEvent(const void* ev, World& world) {
             if (q.phase == kDown && fingerUsed_[0]) break;  // a finger has 0
             if (q.phase != kMove && (q.phase == kDown) == mouseDown_) break;
             mouseDown_ = q.phase == kDown ? true : q.phase == kUp ? false : mouseDown_;
+            if (controls_ && q.phase != kMove) controls_->SetPointerBusy(mouseDown_);
             mouseX_ = x;
             mouseY_ = y;
             if (touch_) touch_(0, q.phase, x, y);
@@ -182,11 +209,18 @@ void Window::HandleEvent(const void* ev, World& world) {
             fingerX_[slot] = x;
             fingerY_[slot] = y;
             if (q.phase == kUp) fingerUsed_[slot] = false;
+            // A finger on finger 0 keeps the keys from pressing it too.
+            if (controls_ && slot == 0 && q.phase != kMove)
+                controls_->SetPointerBusy(q.phase == kDown);
             if (touch_) touch_(slot, q.phase, x, y);
             break;
         }
+        case Kind::Key:
+            HandleKey(int(q.id), q.phase != 0, q.phase == 2);
+            break;
         case Kind::Hidden:
             LiftEverything();
+            if (controls_) controls_->ReleaseAll();
             break;
         case Kind::Shown:
             // The time spent hidden is not game time.
@@ -194,6 +228,7 @@ void Window::HandleEvent(const void* ev, World& world) {
             break;
         case Kind::Lost:
             LiftEverything();
+            if (controls_) controls_->ReleaseAll();
             break;
     }
 }
@@ -222,6 +257,34 @@ void Window::LiftEverything() {
             fingerUsed_[i] = false;
             if (touch_) touch_(i, kUp, fingerX_[i], fingerY_[i]);
         }
+}
+
+void Window::HandleKey(int key, bool down, bool repeat) {
+    if (!controls_) return;
+    switch (key) {
+        case kKeyLeft:
+            controls_->SetKey(SteerControls::kLeft, down);
+            break;
+        case kKeyRight:
+            controls_->SetKey(SteerControls::kRight, down);
+            break;
+        case kKeyTap:
+            if (down && !repeat) controls_->Tap();
+            break;
+        case kKeyBack:
+            if (down && !repeat) controls_->Back();
+            break;
+        case kKeyPause:
+            if (down && !repeat) controls_->Pause();
+            break;
+        default:
+            break;
+    }
+}
+
+// Browser game controllers are not read yet.
+int Window::controllersConnected() const {
+    return 0;
 }
 
 void Window::Present() {}

@@ -60,6 +60,7 @@ float Autoplayer::AimX(Platform* p) {
         }
         return centre + aimOffset_;
     }
+    if (auto letter = road.LetterX(p)) return *letter;
     if (auto target = road.PerfectTargetX(p)) return *target;
     if (auto spike = road.SpikeX(p)) {
         // Land on the far side of the disc from the spike, inside its rim.
@@ -82,8 +83,10 @@ void Autoplayer::Poll(double realTime, rt::Input& in) {
     }
     if (ContinueManager* cm = ContinueManager::instance; cm && cm->answerOwed()) {
         Lift(in);
-        // Wait for the button to be clickable (it may appear late), then choose.
-        if (cm->canvasGroupButtonContinue.interactable && cm->canvasGroup.alpha >= 1) {
+        // Wait for the button to be clickable (it may appear late), then choose once.
+        if (!videoPressed_ && cm->canvasGroupButtonContinue.interactable &&
+            cm->canvasGroup.alpha >= 1) {
+            videoPressed_ = true;
             if (continue_ == ContinueChoice::Accept)
                 cm->OnClickedShowRewardedVideo();
             else
@@ -91,6 +94,7 @@ void Autoplayer::Poll(double realTime, rt::Input& in) {
         }
         return;
     }
+    videoPressed_ = false;
     if (gm->waitingForRestartTouch ||
         (!gm->gameIsStarted && gm->SpawnStartPlatformsDONE && gm->canContinueStart)) {
         Tap(in);

@@ -28,11 +28,13 @@ class BareRoad : public RoadContent {
     void DisableAllEffects(Platform*) override {}
 
     void TweenBounceSpeed() override {}
+    void TweenBounceSpeed_RaceMode() override {}
     void UpgradeSpeedBounceWithContinue() override;
     void IncreaseScale(rt::Vec3) override {}
     void CountPlay() override;
 
     std::optional<float> PerfectTargetX(Platform*) override { return std::nullopt; }
+    std::optional<float> LetterX(Platform*) override { return std::nullopt; }
     std::optional<float> SpikeX(Platform*) override { return std::nullopt; }
     float TopRadius(Platform* p) override;
 

@@ -32,7 +32,9 @@ class GameManager : public rt::Component {
     static constexpr float playerGameOverFallDuration = 1.0f;
     static constexpr float playerGameOverFallDistance = -10.0f;
     static constexpr float kJumpHeight = 2.5f;
-    static constexpr float kShadowDepth = 0.618f;
+    // How far below the landing height the shadow lies. Our discs have their top at the
+    // platform's own height, so the shadow lies just on it (deeper, it would be inside).
+    static constexpr float kShadowDepth = -0.02f;
     static constexpr float kShadowScale = 0.08f;
     static constexpr float kPlatformSpacing = 5.0f;
 
@@ -80,6 +82,7 @@ class GameManager : public rt::Component {
     bool animFallCompleted = false;
     bool animFadeInCompleted = false;
     std::shared_ptr<rt::AsyncOperation> _async;
+    rt::Ref<rt::Component> rainDrops;  // the camera's rain-drop effect, switched by a fall
 
     // Jump
     float currentPosY = 0;
@@ -151,11 +154,15 @@ class GameManager : public rt::Component {
     void AddPoint(int points);
     void OnPerfect(rt::Vec3 position);
     void OnSpritePerfectSuccess(PerfectSuccessType type);
+    void DOSpeedPlayerEffect();
     void OnParticleEffectScale(bool granted);
     void DOComboTrigger();
     void Add1Diamond();
     void ForceAdd1Diamond();
     void OnPlayerBounced() { ++result.bounces; }
+    void OnFeverModeStart() { ++result.fevers; }
+    // A fall in fever: the road ahead loses the fever look and fever ends.
+    void EndFeverForContinue();
 
     // Road (game_manager_spawn.cpp)
     void SpawnStartPlatforms();
@@ -182,6 +189,10 @@ class GameManager : public rt::Component {
     void WaitForTouchForRestart(const rt::Gesture& g);
     void GameOver(bool withFallAnimation);
     void MyInterstitialCompleteCallback();
+    // The game-over panel's restart: lets the held reload replace this scene.
+    void AllowSceneActivation();
+    // The rain-drop effect on or off (with FORCE_POSITIVE_DEATH only).
+    void SetRainDrops(bool on);
 
     // Level endings
     void SuccessRace();

@@ -98,6 +98,9 @@ void LevelRoad::DisableAllEffects(Platform* p) {
 void LevelRoad::TweenBounceSpeed() {
     if (FormulaHelper* f = Formulas()) f->TweenBounceSpeed();
 }
+void LevelRoad::TweenBounceSpeed_RaceMode() {
+    if (FormulaHelper* f = Formulas()) f->TweenBounceSpeed_RaceMode();
+}
 void LevelRoad::UpgradeSpeedBounceWithContinue() {
     if (FormulaHelper* f = Formulas()) f->UpgradeSpeedBounceWithContinue();
 }
@@ -114,6 +117,11 @@ void LevelRoad::CountPlay() {
 std::optional<float> LevelRoad::PerfectTargetX(Platform* p) {
     if (!p->targetShowing() || !p->spritePerfect) return std::nullopt;
     return p->spritePerfect->transform()->position().x;
+}
+std::optional<float> LevelRoad::LetterX(Platform* p) {
+    for (Platform* q : {p, p->racePlatformLinked.get()})
+        if (q && q->letterShowing()) return q->bonus->transform()->position().x;
+    return std::nullopt;
 }
 std::optional<float> LevelRoad::SpikeX(Platform* p) {
     if (!p->spikeShowing() || !p->spike) return std::nullopt;

@@ -30,11 +30,13 @@ class LevelRoad : public RoadContent {
     void DisableAllEffects(Platform* p) override;
 
     void TweenBounceSpeed() override;
+    void TweenBounceSpeed_RaceMode() override;
     void UpgradeSpeedBounceWithContinue() override;
     void IncreaseScale(rt::Vec3 bodyPosition) override;
     void CountPlay() override;
 
     std::optional<float> PerfectTargetX(Platform* p) override;
+    std::optional<float> LetterX(Platform* p) override;
     std::optional<float> SpikeX(Platform* p) override;
     float TopRadius(Platform* p) override;
 

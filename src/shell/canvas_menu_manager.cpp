@@ -5,6 +5,7 @@
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
 #include "core/tb_utils.h"
+#include "gameplay/game_manager.h"
 #include "platform/runtime/world.h"
 #include "platform/services/device_info.h"
 #include "platform/services/log.h"
@@ -12,6 +13,9 @@
 #include "platform/tween/shortcuts.h"
 #include "publisher/quivra_kit.h"
 #include "publisher/quivra_kit_ab_testing.h"
+#include "race/button_switch_mode.h"
+#include "scoring/bonus_manager.h"
+#include "scoring/progression.h"
 #if __has_include("challenges/challenge_level.h")
 #include "challenges/challenge_level.h"
 #define POGWARD_HAS_CHALLENGE_LEVEL 1
@@ -35,6 +39,16 @@ void ShowLabel(rt::Text* t, bool on) {
     t->SetEnabled(on);
 }
 
+// The title's race-mode switch, when the scene has one.
+void ShowSwitchMode(bool on) {
+    ButtonSwitchMode* b = ButtonSwitchMode::instance;
+    if (!b) return;
+    if (on)
+        b->Show();
+    else
+        b->Hide();
+}
+
 bool IsChallenge(const ChallengeLevel* level) {
 #ifdef POGWARD_HAS_CHALLENGE_LEVEL
     return level && !level->isNull();
@@ -52,6 +66,9 @@ void CanvasMenuManager::Awake() {
         myCanvasGroup->interactable = true;
         myCanvasGroup->blocksTouches = true;
     }
+    // The title grows in once, when the start-up asks for it: shown at full size from the
+    // scene load it would pop in, vanish when the road is laid and grow in again.
+    PrepareScale();
     OnSelectChallenge(nullptr);
 }
 
@@ -172,13 +189,28 @@ void CanvasMenuManager::ScaleInTitle() {
 void CanvasMenuManager::DOStart() {
     ScaleInTitle();
     DOScaleIn(diamonds.get(), 3);
-    // The race-mode switch joins the title screen with the race screens.
+    ShowSwitchMode(true);
+    ShowProgression();
 }
 
 void CanvasMenuManager::HideProgression() {
     if (!progression) return;
     // With the wheel of fortune off the bar is simply switched off.
-    progression->SetActive(false);
+    if (Progression* p =
+            activateWheelOfFortune ? progression->GetComponent<Progression>() : nullptr)
+        p->Hide();
+    else
+        progression->SetActive(false);
+}
+
+// The bar joins every title screen while the wheel of fortune is on.
+void CanvasMenuManager::ShowProgression() {
+    if (!progression) return;
+    if (Progression* p =
+            activateWheelOfFortune ? progression->GetComponent<Progression>() : nullptr)
+        p->Show();
+    else
+        progression->SetActive(false);
 }
 
 void CanvasMenuManager::OnGameStart() {
@@ -189,11 +221,12 @@ void CanvasMenuManager::OnGameStart() {
     HideProgression();
     DOScaleIn(diamonds.get(), 0);
     DOScaleIn(scoreInGame.get(), 4);
+    ShowSwitchMode(false);
     TBUtils::SetFrameRate();
 }
 
 void CanvasMenuManager::OnGameOver() {
-    // BonusManager::OnGameOver() joins here with the bonus letters.
+    if (BonusManager* bonus = BonusManager::instance) bonus->OnGameOver();
     DOScaleOut(scoreInGame.get(), 0, false);
     DOScaleOut(diamonds.get(), 0, false);
 }
@@ -206,6 +239,7 @@ void CanvasMenuManager::OnOpenShop() {
     }
     if (pointText) SetScaleXY(pointText->gameObject()->GetComponent<rt::RectTransform>(), minScale);
     HideProgression();
+    ShowSwitchMode(false);
     HideCrossPromo();
 }
 
@@ -234,6 +268,7 @@ void CanvasMenuManager::OnClickDailyGiftStart() {
     DOScaleOut(tutoAtStart.get(), 0, false);
     DOScaleOut(bestScore.get(), 1, false);
     HideProgression();
+    ShowSwitchMode(false);
     HideCrossPromo();
     DOScaleOut(scoreInGame.get(), 4, false);
 }
@@ -241,7 +276,11 @@ void CanvasMenuManager::OnClickDailyGiftStart() {
 void CanvasMenuManager::OnClickDailyGiftEnd() {
     if (buttonHideDecor) buttonHideDecor->SetActive(true);
     ScaleInTitle();
-    HideProgression();
+    if (activateWheelOfFortune && Saved::GAME_OVER_COUNT_PROGRESSION.Get() != 0)
+        ShowProgression();
+    else
+        HideProgression();
+    ShowSwitchMode(true);
 }
 
 void CanvasMenuManager::OnRaceModeClicked(bool isRaceMode) {
@@ -255,6 +294,9 @@ void CanvasMenuManager::OnRaceModeClicked(bool isRaceMode) {
 }
 
 void CanvasMenuManager::OnSelectChallenge(ChallengeLevel* challengeLevel) {
+    // A challenge is no race: its title hides the mode switch, and leaving the challenge
+    // gives the switch back to the title.
+    ShowSwitchMode(!IsChallenge(challengeLevel));
     if (!IsChallenge(challengeLevel)) {
         ShowLabel(bestScoreText.get(), true);
         ShowLabel(pointText.get(), true);
@@ -335,8 +377,7 @@ void CanvasMenuManager::OnClickedRestart() {
         if (!panel) return;
         panel->alpha = 0;
         panel->gameObject()->SetActive(false);
-        // Activation of the reload the run controller started belongs to it; the panel only
-        // exists with FORCE_ACTIVATE_GAME_OVER_MENU, which is off in this build.
+        if (GameManager* gm = GameManager::instance) gm->AllowSceneActivation();
         HideCrossPromo();
         ListenerManager::onSceneLoading->Invoke();
     });

@@ -1,5 +1,6 @@
 #include "platform/services/haptics.h"
 
+#include "platform/services/controller_rumble.h"
 #include "platform/services/log.h"
 
 namespace rt {
@@ -19,6 +20,7 @@ const char* HapticKindName(HapticKind k) {
 
 void DesktopHaptics::Feedback(HapticKind k) {
     played.push_back(k);
+    ControllerRumble::Play(k);
     log::Debug(std::string("haptic: ") + HapticKindName(k));
 }
 

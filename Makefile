@@ -4,7 +4,7 @@ RELEASE := build/release
 TESTDIR := build/test
 ARGS ?=
 
-.PHONY: run test bench format bootstrap release build-test clean package install
+.PHONY: run test bench format bootstrap release build-test clean package install web serve-web
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -21,8 +21,21 @@ build-test: bootstrap
 	@cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DPOGWARD_SANITIZE=ON > /dev/null
 	@cmake --build $(TESTDIR) -j $(JOBS)
 
-test: build-test
+test: build-test web
 	@cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
+
+# The web page (build/web/) from the same sources, with Debian's Emscripten; `make serve-web`
+# serves it to phones on the same network (PORT, default 8080).
+WEB := build/web
+WEBBUILD := build/web-cmake
+PORT ?= 8080
+web: bootstrap
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEBBUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEBBUILD) -j $(JOBS)
+
+serve-web: web
+	@echo "serving $(WEB) on port $(PORT): open http://<this machine's address>:$(PORT)/ on the phone"
+	@python3 -m http.server $(PORT) --bind 0.0.0.0 --directory $(WEB)
 
 bench: release
 	@for b in $(RELEASE)/bench/*_bench; do echo "== $$b"; $$b; done

@@ -16,6 +16,8 @@ packages=(
   fonts-dejavu-core fonts-comfortaa fonts-font-awesome   # text, display and icon faces
   clang-format                          # code formatting
   xvfb xdotool                          # end-to-end window runs without a display
+  emscripten                            # the web build (WebAssembly, WebGL 2)
+  chromium nodejs                       # the web build's end-to-end test (headless browser)
   desktop-file-utils appstream          # validating the installed desktop entry and metainfo
 )
 
@@ -24,7 +26,20 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
+# npm may come with nodejs (other builds of it) or as its own package.
+command -v npm > /dev/null || missing+=(npm)
+
+# The browser driver for the web test, pinned by tests/web/package-lock.json; installed again
+# only when the lock file changed.
+npm_packages() {
+  local dir="$(dirname "$0")/../tests/web"
+  [ -f "$dir/node_modules/.package-lock.json" ] && cmp -s "$dir/package-lock.json" "$dir/node_modules/.installed-lock" && return 0
+  echo "bootstrap: npm ci in $dir"
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) && cp "$dir/package-lock.json" "$dir/node_modules/.installed-lock"
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  npm_packages
   echo "bootstrap: all ${#packages[@]} packages already installed"
   exit 0
 fi
@@ -35,4 +50,5 @@ echo "bootstrap: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+npm_packages
 echo "bootstrap: done"

@@ -23,6 +23,7 @@ class Session {
     bool Done() const;
     // Writes the summary; false when it could not be written.
     bool Finish(Application& app);
+    const RunSummary& summary() const { return summary_; }
 
   private:
     RunOptions options_;

@@ -1,6 +1,8 @@
 #include "platform/render/font.h"
 
+#ifndef POGWARD_NO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 #include <stb_truetype.h>
 #include <strings.h>
 
@@ -80,8 +82,10 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
     return !out.empty();
 }
 
+// The web build has no fontconfig: its data file holds the faces at their Debian paths.
 std::string FindWithFontconfig(const FaceSpec& spec) {
     std::string result;
+#ifndef POGWARD_NO_FONTCONFIG
     if (!FcInit()) return result;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(spec.fcPattern));
     if (!pat) return result;
@@ -100,6 +104,7 @@ std::string FindWithFontconfig(const FaceSpec& spec) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pat);
+#endif
     return result;
 }
 

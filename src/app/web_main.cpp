@@ -1,0 +1,108 @@
+// The page's entry: the same application, session and shown run as the desktop's, stepped
+// once per browser frame. The page's script has mounted the saved folder (IndexedDB) and
+// read it back before main runs, and copies it back after every write.
+//
+// URL query parameters stand in for a few command-line options: seed, autoplay, continue,
+// lang and fps. Anything else in the query is ignored; values are checked by the same parser.
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/challenge_selection.h"
+#include "app/options.h"
+#include "app/session.h"
+#include "app/visible_run.h"
+#include "app/web_query.h"
+#include "app/web_status.h"
+#include "platform/storage/data_dir.h"
+#include "platform/window/screen.h"
+
+namespace {
+
+constexpr const char* kDataDir = "/data";  // the page mounts IndexedDB here
+
+struct WebGame {
+    Options options;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<VisibleRun> visible;
+    std::unique_ptr<Application> app;
+    WebFrameTimes times;
+};
+WebGame* game = nullptr;
+
+EM_JS(char*, web_query, (), {
+    var q = (typeof location != "undefined" && location.search) ? location.search : "";
+    var n = lengthBytesUTF8(q) + 1;
+    var p = _malloc(n);
+    stringToUTF8(q, p, n);
+    return p;
+});
+
+void Frame() {
+    const double t0 = emscripten_get_now();
+    game->visible->RunFrame();
+    game->times.Add(emscripten_get_now() - t0, t0);
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pogward_status() {
+    static std::string text;
+    if (!game || !game->app) return "{}";
+    text = WebStatusJson(*game->app, game->session->summary(), game->times);
+    return text.c_str();
+}
+
+int main() {
+    game = new WebGame;  // lives as long as the page
+    char* q = web_query();
+    const std::vector<std::string> args = QueryArguments(q);
+    free(q);
+    std::vector<const char*> argv;
+    for (auto& a : args) argv.push_back(a.c_str());
+    std::string error;
+    Options& o = game->options;
+    if (!ParseOptions(int(argv.size()), argv.data(), o, error)) {
+        std::fprintf(stderr, "pogward: %s; playing with the defaults\n", error.c_str());
+        o = Options{};
+    }
+    // A built-in player steps the fixed clock like the desktop's headless runs, so the same
+    // seed plays the same road to the same result.
+    o.display.offscreen = o.run.autoplay != AutoplayMode::Off;
+
+    std::string dirError;
+    const std::optional<std::string> dir = rt::PrepareDataDir(kDataDir, &dirError);
+    if (!dir) std::fprintf(stderr, "pogward: %s; progress will not be kept\n", dirError.c_str());
+
+    game->session = std::make_unique<Session>(o.run);
+    game->visible = std::make_unique<VisibleRun>();
+    if (!game->visible->Open(o.display)) {
+        std::fputs("pogward: no WebGL 2 in this browser\n", stderr);
+        return 1;
+    }
+    AppConfig cfg;
+    cfg.dataDir = dir.value_or("");
+    cfg.fps = o.fps;
+    cfg.seed = o.seed.value_or(uint64_t(emscripten_get_now() * 1000) & 0x7fffffff);
+    cfg.language = o.display.lang;
+    cfg.translationsDir = "/assets/translations";
+    cfg.device.screenWidth = rt::Screen::width();
+    cfg.device.screenHeight = rt::Screen::height();
+    game->app = std::make_unique<Application>(cfg);
+    game->session->Attach(*game->app, cfg.seed);
+    ChallengeSelection::Install(game->app->world(), o.challenge);
+    game->visible->Attach(*game->app);
+    EM_ASM({
+        if (Module.onGameStarted) Module.onGameStarted();
+    });
+    emscripten_set_main_loop(Frame, 0, 1);
+    return 0;
+}
+
+#endif  // __EMSCRIPTEN__

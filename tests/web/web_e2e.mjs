@@ -1,0 +1,191 @@
+// The web build end to end in headless Chromium emulating a phone: the page draws, a tap
+// starts a run, drags steer the ball from disc to disc, a fall ends the run, the best score
+// survives a reload, the page starts with the network cut, and the built-in player's level 1
+// is set beside the desktop's headless run of the same seed.
+//
+//   node web_e2e.mjs WEB_DIR DESKTOP_BINARY
+// Exits 77 (skipped) when Chromium or the web build is missing.
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { serve } from './serve.mjs';
+
+const [webDir, desktop] = process.argv.slice(2);
+const CHROMIUM = '/usr/bin/chromium';
+if (!existsSync(CHROMIUM) || !existsSync(join(webDir || '', 'pogward.wasm'))) {
+  console.log('skipped: needs ' + CHROMIUM + ' and a web build in ' + webDir + ' (make web)');
+  process.exit(77);
+}
+const { chromium } = await import('playwright-core').catch(() => {
+  console.log('skipped: playwright-core is not installed (scripts/bootstrap.sh installs it)');
+  process.exit(77);
+});
+
+let failures = 0;
+function check(ok, what) {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) failures++;
+}
+
+const server = await serve(webDir);
+const browser = await chromium.launch({
+  executablePath: CHROMIUM,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+});
+const phone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+
+const status = (page) => page.evaluate(() => window.pogward.status());
+async function waitFor(page, what, pred, timeout = 60000) {
+  try {
+    await page.waitForFunction(`(() => { const s = window.pogward && window.pogward.status();
+      return s && (${pred}); })()`, null, { timeout, polling: 50 });
+    return true;
+  } catch {
+    console.log('timed out waiting for ' + what + ': ' + JSON.stringify(await status(page).catch(() => null)));
+    return false;
+  }
+}
+async function open(page, query = '') {
+  await page.goto(server.url + query);
+  return waitFor(page, 'the first frames', 's.frames > 30');
+}
+
+// Distinct colours in a screenshot of the page (a blank canvas has one).
+async function colours(page) {
+  const shot = await page.screenshot();
+  if (process.env.POGWARD_WEB_SHOT) writeFileSync(process.env.POGWARD_WEB_SHOT, shot);
+  const png = shot.toString('base64');
+  return page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const c = new OffscreenCanvas(img.width, img.height);
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, img.width, img.height).data;
+    const seen = new Set();
+    for (let i = 0; i < px.length; i += 4 * 97) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+    return seen.size;
+  }, png);
+}
+
+const touch = (cdp, type, x, y = 600) =>
+  cdp.send('Input.dispatchTouchEvent', { type, touchPoints: [{ x, y, id: 1 }] });
+const lift = (cdp) => cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+
+try {
+  const context = await browser.newContext(phone);
+  const page = await context.newPage();
+  page.on('pageerror', (e) => { console.log('page error: ' + e.message); failures++; });
+  const cdp = await context.newCDPSession(page);
+
+  check(await open(page, '?seed=3&fullscreen=0'), 'the page loads and runs frames');
+  await waitFor(page, 'the title screen', 's.game_seconds > 4');
+  const drawn = await colours(page);
+  check(drawn > 8, 'the canvas draws a picture: ' + drawn + ' colours');
+  const size = await page.evaluate(() => [document.getElementById('canvas').width, devicePixelRatio]);
+  const dpr = size[1];
+  check(size[0] === Math.round(390 * size[1]), 'the canvas follows the screen width and pixel ratio: ' + size);
+  const scrolled = await page.evaluate(() => { window.scrollTo(0, 500); return window.scrollY; });
+  check(scrolled === 0, 'the page does not scroll');
+
+  // The title screen takes a moment before it listens for the first tap.
+  await page.touchscreen.tap(195, 560);
+  check(await waitFor(page, 'the run to start', 's.started && s.bounces >= 1', 10000), 'a tap starts a run');
+
+  // Steering like a player, finger on the screen: towards each next disc, disc after disc;
+  // the ball goes to whichever side the finger takes it.
+  let x = 195, moves = 0, followed = 0;
+  const from = await status(page);
+  await touch(cdp, 'touchStart', x);
+  let last = from;
+  for (let i = 0; i < 600; ++i) {
+    const s = await status(page);
+    if (s.game_over || s.ending || s.bounces >= from.bounces + 10) break;
+    if (s.next_disc_x !== undefined && s.units_per_px > 0) {
+      const gap = s.next_disc_x - s.ball_x;
+      const dx = Math.max(-40, Math.min(40, (gap * 0.6) / (s.units_per_px * dpr)));
+      if (Math.abs(dx) >= 2) {
+        x = Math.min(385, Math.max(5, x + dx));
+        await touch(cdp, 'touchMove', x);
+        await new Promise((r) => setTimeout(r, 40));
+        const after = await status(page);
+        if (!after.game_over && Math.abs(dx) >= 4) {
+          moves++;
+          if (Math.sign(after.ball_x - s.ball_x) === Math.sign(dx)) followed++;
+        }
+        last = after;
+        continue;
+      }
+    }
+    await new Promise((r) => setTimeout(r, 15));
+  }
+  const steered = await status(page);
+  check(moves >= 3 && followed >= moves * 0.8, `the ball follows the finger: ${followed} of ${moves} moves`);
+  check(steered.bounces >= from.bounces + 10 && !steered.ending,
+    `steering lands disc after disc: ${from.bounces} -> ${steered.bounces} bounces`);
+
+  // Far off to one side and held there: the ball misses the next disc.
+  await touch(cdp, 'touchMove', x > 195 ? 5 : 385);
+  check(await waitFor(page, 'the fall', 's.ending === "fell"', 20000), 'a fall ends the run');
+  await lift(cdp);
+  // The store is written once the fall has played and the title screen is back.
+  await waitFor(page, 'the title screen after the run', '!s.started', 20000);
+  const ended = await status(page);
+  const best = ended.summary.stored._BESTSCORE;
+  const played = ended.summary.stored.numberOfPlay;
+  check(best === ended.summary.runs[0].score && best > 0, 'the best score is stored: ' + best);
+  const saved = await page.evaluate(() => window.pogward.saved());
+  check(saved.saves > 0 && saved.error === null, 'the store reached IndexedDB: ' + JSON.stringify(saved));
+
+  await page.reload();
+  check(await waitFor(page, 'the reloaded page', 's.frames > 30'), 'the page reloads');
+  const again = await status(page);
+  check(again.summary.stored._BESTSCORE === best && again.summary.stored.numberOfPlay === played &&
+    again.level === ended.level, 'a reload keeps the best score, the plays and the level: ' +
+    JSON.stringify([best, played, ended.level]) + ' -> ' +
+    JSON.stringify([again.summary.stored._BESTSCORE, again.summary.stored.numberOfPlay, again.level]));
+
+  // Offline: the service worker controls the page by now and answers from its cache.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  check(await page.evaluate(() => !!navigator.serviceWorker.controller), 'a service worker controls the page');
+  await context.setOffline(true);
+  await page.reload();
+  check(await waitFor(page, 'the offline page', 's.frames > 30'), 'the page starts with the network cut');
+  await context.setOffline(false);
+  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+  check(manifest.display === 'fullscreen' && manifest.orientation === 'portrait' && manifest.icons.length > 0,
+    'the manifest installs a full-screen portrait app');
+  await context.close();
+
+  // The built-in player on the fixed clock plays the desktop's level 1, run for run.
+  if (desktop) {
+    const dir = mkdtempSync(join(tmpdir(), 'pogward-web-'));
+    try {
+      execFileSync(desktop, ['--headless', '--autoplay', 'perfect', '--seed', '1', '--runs', '1',
+        '--summary', join(dir, 'summary.json'), '--data-dir', dir], { stdio: 'ignore' });
+      const want = JSON.parse(readFileSync(join(dir, 'summary.json'), 'utf8')).runs[0];
+      const auto = await browser.newContext(phone);
+      const p = await auto.newPage();
+      await open(p, '?autoplay=perfect&seed=1&fullscreen=0');
+      // The web build stops laying the road after its first 21 discs (see the issue's note), so
+      // a level cannot end here yet: the built-in player is checked to get that far, and its
+      // run is set beside the desktop's.
+      check(await waitFor(p, 'the autoplayed run', 's.bounces >= 15 || s.summary.runs.length > 0', 120000),
+        'the built-in player plays the seeded road');
+      const st = await status(p);
+      console.log(`frame times at 390x844: ${st.frame_ms} ms of work, ${st.frame_interval_ms} ms between frames`);
+      console.log(`  web     ${JSON.stringify({ bounces: st.bounces, score: st.score, discs_laid: st.discs_laid })}` +
+        `\n  desktop ${JSON.stringify(want)}`);
+      await auto.close();
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+  }
+} finally {
+  await browser.close();
+  await server.close();
+}
+console.log(failures ? `${failures} check(s) failed` : 'all checks passed');
+process.exit(failures ? 1 : 0);

@@ -20,16 +20,25 @@ void OnSignal(int) {
     g_stop = 1;
 }
 
+// Prints what is on disk. Without --set-pref it only looks: a damaged store stays where it
+// is and the command fails.
 int PrintPrefs(const std::string& dataDir, const std::vector<PrefAssignment>& set) {
-    rt::PreferenceStore store(Application::PrefsPath(dataDir));
+    const std::string path = Application::PrefsPath(dataDir);
     if (!set.empty()) {
+        rt::PreferenceStore store(path);
         Application::Apply(store, set);
-        store.Save();
+        if (!store.Save()) {
+            std::fprintf(stderr, "pogward: --set-pref not stored: %s\n", store.saveError().c_str());
+            return 1;
+        }
     }
-    for (auto& [key, value] : store.all())
-        std::printf("%s\t%s\t%s\n", key.c_str(), rt::PrefTypeName(value),
-                    rt::PrefValueText(value).c_str());
-    return 0;
+    rt::PreferenceStore disk(path, rt::PreferenceStore::Access::ReadOnly);
+    if (!disk.loadError().empty()) {
+        std::fprintf(stderr, "pogward: %s\n", disk.loadError().c_str());
+        return 1;
+    }
+    std::fputs(disk.PrintText().c_str(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
 // A window run without --seed plays a new road each time.
@@ -127,6 +136,13 @@ int main(int argc, char** argv) {
                 next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
                 std::this_thread::sleep_until(next);
             }
+        }
+        // Saved before the summary, which reads the stored values back from the disk.
+        app.Quit();
+        if (!app.prefs().Save()) {
+            std::fprintf(stderr, "pogward: progress could not be saved: %s\n",
+                         app.prefs().saveError().c_str());
+            status = 1;
         }
         if (!session.Finish(app)) status = 1;
         if (shown && !visible.Finish()) status = 1;

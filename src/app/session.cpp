@@ -43,5 +43,9 @@ bool Session::Done() const {
 
 bool Session::Finish(Application& app) {
     if (options_.summaryFile.empty()) return true;
-    return summary_.Write(options_.summaryFile, app.prefs());
+    // What was stored is what the disk holds, not what memory meant to write.
+    const rt::PreferenceStore& live = app.prefs();
+    if (live.path().empty()) return summary_.Write(options_.summaryFile, live);
+    const rt::PreferenceStore disk(live.path(), rt::PreferenceStore::Access::ReadOnly);
+    return summary_.Write(options_.summaryFile, disk);
 }

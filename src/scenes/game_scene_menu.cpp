@@ -12,6 +12,7 @@
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
 #include "scenes/race_screens.h"
+#include "scenes/store_notice.h"
 #include "shell/canvas_menu_manager.h"
 
 namespace L = MenuLayout;
@@ -56,6 +57,7 @@ void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
               Term("LEVEL", "Level") + " " + std::to_string(GlobalVariable::ENDLESS_LEVEL()),
               L::kLevelFontSize, L::kDisplayFont);
     level->color = L::kAccent;
+    BuildStoreNotice(w, center->gameObject());
 
     rt::RectTransform* topLeft = Corner(w, "TopLeftButtons", root, kTopLeft, L::kTopLeftSize);
     m.topLeftButtonParent = topLeft;

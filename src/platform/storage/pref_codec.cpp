@@ -180,6 +180,13 @@ bool ParsePrefAssignment(const std::string& spec, std::string* key, PrefValue* v
     return true;
 }
 
+int PrefFileVersion(const std::string& text) {
+    auto fields = SplitTabs(text.substr(0, text.find('\n')));
+    int version = 0;
+    if (fields.size() != 2 || fields[0] != kMagic || !ParseWhole(fields[1], &version)) return 0;
+    return version;
+}
+
 bool DecodePrefs(const std::string& text, PrefMap* out, std::string* error) {
     out->clear();
     auto fail = [&](const std::string& why) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
+#include "platform/storage/atomic_file.h"
 #include "platform/storage/temp_dir.h"
 
 namespace {
@@ -130,7 +133,7 @@ TEST_F(PrefsTest, UnreadableFilesAreMovedAsideIntactAndTheStoreStartsEmpty) {
     std::string flipped = good;
     flipped[flipped.find("05")] = '6';
     std::string wrongVersion = good;
-    wrongVersion.replace(wrongVersion.find("\t1\n"), 3, "\t9\n");
+    wrongVersion.replace(wrongVersion.find("\t1\n"), 3, "\t0\n");
     const std::pair<const char*, std::string> cases[] = {
         {"truncated mid-way", good.substr(0, good.size() / 2)},
         {"truncated before the last line end", good.substr(0, good.size() - 1)},
@@ -174,15 +177,65 @@ TEST_F(PrefsTest, FailedSaveReturnsFalseLogsAndKeepsTheOldFile) {
     EXPECT_EQ(rt::PreferenceStore(path).GetInt("ENDLESS_LEVEL"), 8);
 }
 
-TEST_F(PrefsTest, PrintTextIsSortedTypedAndOneLinePerKey) {
+int FailRename(rt::FileStep step) {
+    return step == rt::FileStep::Rename ? EROFS : 0;
+}
+
+// Every save refused (a read-only folder, as root sees one): each attempt reports the reason,
+// keeps the changes pending and the old file whole, and logs the reason once, not per save.
+TEST_F(PrefsTest, EverySaveFailingIsReportedAndRetried) {
+    std::string old = ValidFile(path);
+    rt::PreferenceStore s(path);
+    rt::SetFileStepHook(&FailRename);
+    for (int i = 0; i < 3; ++i) {
+        s.SetInt("ENDLESS_LEVEL", 8 + i);
+        EXPECT_FALSE(s.Save());
+        EXPECT_TRUE(s.unsaved());
+        EXPECT_NE(s.saveError().find("Read-only file system"), std::string::npos) << s.saveError();
+    }
+    rt::SetFileStepHook(nullptr);
+    EXPECT_EQ(Slurp(path), old);
+    EXPECT_EQ(testutil::CountOf(logs.text(), "preferences not saved"), 1);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(s.saveError(), "");
+    EXPECT_EQ(rt::PreferenceStore(path).GetInt("ENDLESS_LEVEL"), 10);
+}
+
+// A store of a later format is neither moved aside nor overwritten; reading it read-only
+// leaves a damaged store where it is.
+TEST_F(PrefsTest, NewerOrDamagedStoresAreLeftInPlaceWhenTheyMustBe) {
+    std::string newer = ValidFile(path);
+    newer.replace(newer.find("\t1\n"), 3, "\t2\n");
+    Spit(path, newer);
+    {
+        rt::PreferenceStore s(path);
+        EXPECT_TRUE(s.savingDisabled());
+        EXPECT_EQ(s.quarantinedAs(), "");
+        EXPECT_NE(s.loadError(), "");
+        s.SetInt("ENDLESS_LEVEL", 1);
+        EXPECT_FALSE(s.Save());
+        EXPECT_NE(s.saveError().find("newer version"), std::string::npos);
+    }
+    EXPECT_EQ(Slurp(path), newer);
+
+    Spit(path, "garbage\n");
+    rt::PreferenceStore look(path, rt::PreferenceStore::Access::ReadOnly);
+    EXPECT_NE(look.loadError(), "");
+    EXPECT_EQ(look.quarantinedAs(), "");
+    EXPECT_EQ(Slurp(path), "garbage\n");
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+}
+
+// Printed as the file stores them: one line and exactly three fields per key.
+TEST_F(PrefsTest, PrintTextIsSortedTypedAndEscapedLikeTheFile) {
     rt::PreferenceStore s;
-    s.SetString("b key", "two\tparts\nand a \\");
+    s.SetString("b key", "two\tparts\nand 100%");
     s.SetInt("_DIAMOND", 12);
     s.SetFloat("a", 0.1f);
     EXPECT_EQ(s.PrintText(),
               "_DIAMOND\tint\t12\n"
               "a\tfloat\t0.1\n"
-              "b key\tstring\ttwo\\tparts\\nand a \\\\\n");
+              "b%20key\tstring\ttwo%09parts%0Aand%20100%25\n");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ int64_t WallClock() {
 DesktopNotifications::DesktopNotifications(std::string path, std::function<int64_t()> now)
     : path_(std::move(path)), now_(now ? std::move(now) : WallClock) {
     if (path_.empty()) return;
+    RemoveStaleTemporaries(path_);
     std::string error;
     auto text = ReadWholeFile(path_, &error);
     if (!text && error.empty()) return;

@@ -1,6 +1,7 @@
 #include "platform/storage/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cfloat>
@@ -112,11 +113,34 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAllPersist) {
 }
 
 TEST_F(PrefsTest, MissingFileIsAFreshInstallAndLeftoverTempFilesAreIgnored) {
-    Spit(path + ".tmp-99-0", "half-written garbage from a crash");
+    Spit(path + ".tmp-1-live", "a save of a process that still runs");
     rt::PreferenceStore s(path);
     EXPECT_TRUE(s.all().empty());
     EXPECT_EQ(s.quarantinedAs(), "");
     EXPECT_EQ(logs.text().find("ERROR"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(path + ".tmp-1-live"));
+}
+
+// Killed saves leave temporaries: those of processes gone, and those with our own number (a
+// killed process whose pid we now have), go at start; their names never block a save.
+TEST_F(PrefsTest, TemporariesOfKilledSavesAreRemovedAtStartAndNeverBlockASave) {
+    const std::string ours = path + ".tmp-" + std::to_string(getpid()) + "-0";
+    const std::string gone = path + ".tmp-2147483646-7";  // no such process
+    const std::string other = dir / "other.tmp-1-0";
+    for (const auto& f : {ours, gone, other}) Spit(f, "half-written garbage from a crash");
+    rt::PreferenceStore s(path);
+    EXPECT_FALSE(std::filesystem::exists(ours));
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    // Even a leftover under exactly the name an old counter scheme would pick next.
+    Spit(ours, "leftover");
+    s.SetInt("x", 1);
+    ASSERT_TRUE(s.Save()) << s.saveError();
+    EXPECT_EQ(rt::PreferenceStore(path).GetInt("x"), 1);
+    // A read-only look removes nothing.
+    Spit(gone, "again");
+    rt::PreferenceStore look(path, rt::PreferenceStore::Access::ReadOnly);
+    EXPECT_TRUE(std::filesystem::exists(gone));
 }
 
 std::string ValidFile(const std::string& path) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "app/session.h"
 #include "app/visible_run.h"
 #include "platform/storage/data_dir.h"
+#include "platform/storage/output_file.h"
 #include "platform/storage/pref_codec.h"
 #include "platform/window/screen.h"
 
@@ -63,6 +65,14 @@ int main(int argc, char** argv) {
     if (!session.Prepare(error)) {
         std::fprintf(stderr, "pogward: %s\n", error.c_str());
         return 2;
+    }
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--screenshot", &o.display.screenshotFile}, {"--stats", &o.display.statsFile}};
+    for (auto [opt, file] : outputs) {
+        if (!file->empty() && !rt::CheckOutputPath(*file, &error)) {
+            std::fprintf(stderr, "pogward: %s: %s\n", opt, error.c_str());
+            return 2;
+        }
     }
     std::string dirError;
     const std::optional<std::string> dir = rt::PrepareDataDir(o.dataDir, &dirError);
@@ -144,7 +154,13 @@ int main(int argc, char** argv) {
                          app.prefs().saveError().c_str());
             status = 1;
         }
-        if (!session.Finish(app)) status = 1;
+        if (std::string why; !session.Finish(app, why)) {
+            for (size_t at = 0, nl; at < why.size(); at = nl + 1) {
+                nl = std::min(why.find('\n', at), why.size());
+                std::fprintf(stderr, "pogward: %s\n", why.substr(at, nl - at).c_str());
+            }
+            status = 1;
+        }
         if (shown && !visible.Finish()) status = 1;
         visible.Detach();
     }

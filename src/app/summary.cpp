@@ -6,6 +6,7 @@
 
 #include "platform/services/json_text.h"
 #include "platform/services/log.h"
+#include "platform/storage/output_file.h"
 
 RunSummary::RunSummary() {
     listening_ = this;
@@ -63,12 +64,11 @@ std::string RunSummary::ToJson(const rt::PreferenceStore& store) const {
     return o.str();
 }
 
-bool RunSummary::Write(const std::string& path, const rt::PreferenceStore& store) const {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (f) f << ToJson(store);
-    if (!f) {
-        rt::log::Error("summary: cannot write '" + path + "'");
-        return false;
-    }
-    return true;
+bool RunSummary::Write(const std::string& path, const rt::PreferenceStore& store,
+                       std::string* error) const {
+    std::string why;
+    if (rt::WriteOutputFile(path, ToJson(store), &why)) return true;
+    rt::log::Error("summary: " + why);
+    if (error) *error = why;
+    return false;
 }

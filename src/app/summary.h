@@ -15,8 +15,9 @@ class RunSummary {
 
     const std::vector<RunResult>& runs() const { return runs_; }
     std::string ToJson(const rt::PreferenceStore& store) const;
-    // False with a log line when the file cannot be written.
-    bool Write(const std::string& path, const rt::PreferenceStore& store) const;
+    // False with a log line (and *error) when the file cannot be written whole.
+    bool Write(const std::string& path, const rt::PreferenceStore& store,
+               std::string* error = nullptr) const;
 
   private:
     void OnRunEnded(const RunResult& r) { runs_.push_back(r); }

@@ -36,4 +36,37 @@ check "--set-pref on a full disk exits 1" test "$rc" -eq 1
 check "--set-pref on a full disk says so" has "$work/out" "pogward: --set-pref not stored: "
 check "--set-pref on a full disk prints no values" lacks "$work/out" "_DIAMOND	"
 
+# run CMD...: stdout and stderr into $work/out; sets $rc.
+run() { "$@" >"$work/out" 2>&1; rc=$?; }
+# lines FILE: the number of lines in it.
+one_line() { test "$(grep -c . "$1")" -eq 1; }
+
+# Output files that cannot be written: told before the run where it can be (exit 2), after
+# it otherwise (exit 1), always in one line naming the file and the reason.
+play=(--headless --data-dir "$work/data" --runs 1 --autoplay random)
+run "$bin" "${play[@]}" --summary "$work/missing/s.json"
+check "summary in a missing folder exits 2" test "$rc" -eq 2
+check "summary in a missing folder says so" has "$work/out" "pogward: --summary: cannot write $work/missing/s.json: no folder $work/missing"
+check "summary in a missing folder: one line" one_line "$work/out"
+mkdir "$work/folder"
+run "$bin" "${play[@]}" --road-log "$work/folder"
+check "road log onto a folder exits 2" test "$rc" -eq 2
+check "road log onto a folder says so" has "$work/out" "pogward: --road-log: cannot write $work/folder: it is a folder"
+run "$bin" "${play[@]}" --summary /dev/full --road-log /dev/full
+check "summary and road log on /dev/full exit 1" test "$rc" -eq 1
+for opt in --summary --road-log; do
+  check "$opt /dev/full says so" has "$work/out" "pogward: $opt: cannot write /dev/full: No space left on device"
+done
+
+# The same for the pictures and measurements of an offscreen run (when there is one here).
+run "$bin" --offscreen --data-dir "$work/data" --seconds 0.5 --screenshot /dev/full --stats /dev/full
+if ! has "$work/out" "offscreen rendering is not available"; then
+  check "offscreen outputs on /dev/full exit 1" test "$rc" -eq 1
+  check "--screenshot /dev/full says so" has "$work/out" "pogward: --screenshot: cannot write /dev/full: No space left on device"
+  check "--stats /dev/full says so" has "$work/out" "pogward: --stats: cannot write /dev/full: No space left on device"
+fi
+run "$bin" --offscreen --data-dir "$work/data" --seconds 0.5 --screenshot "$work/missing/a.png"
+check "screenshot in a missing folder exits 2" test "$rc" -eq 2
+check "screenshot in a missing folder says so" has "$work/out" "pogward: --screenshot: cannot write $work/missing/a.png: no folder"
+
 exit $fail

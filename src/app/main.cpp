@@ -36,7 +36,8 @@ int PrintPrefs(const std::string& dataDir, const std::vector<PrefAssignment>& se
     }
     rt::PreferenceStore disk(path, rt::PreferenceStore::Access::ReadOnly);
     if (!disk.loadError().empty()) {
-        std::fprintf(stderr, "pogward: %s\n", disk.loadError().c_str());
+        std::fprintf(stderr, "pogward: saved progress %s could not be read: %s\n", path.c_str(),
+                     disk.loadError().c_str());
         return 1;
     }
     std::fputs(disk.PrintText().c_str(), stdout);

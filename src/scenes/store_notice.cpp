@@ -7,9 +7,10 @@
 
 namespace {
 
-constexpr rt::Vec2 kBottom{0.5f, 0};
-constexpr rt::Vec2 kSize{1000, 130};
-constexpr float kFontSize = 34;
+// Just under the level label, clear of the buttons along the foot of the screen.
+constexpr rt::Vec2 kPos{0, 350};
+constexpr rt::Vec2 kSize{1000, 110};
+constexpr float kFontSize = 36;
 
 // The reason without the path in front of it ("cannot create /x/prefs.tmp-*: Read-only file
 // system" gives "Read-only file system"); the full text is in the log.
@@ -51,11 +52,8 @@ void StoreNotice::Update() {
 }
 
 StoreNotice* BuildStoreNotice(rt::World& w, rt::SceneObject* parent) {
-    rt::Text* t = GameSceneUi::Label(w, "StoreNotice", parent, {0, 40}, kSize, "", kFontSize,
+    rt::Text* t = GameSceneUi::Label(w, "StoreNotice", parent, kPos, kSize, "", kFontSize,
                                      MenuLayout::kTextFont);
-    auto* r = t->gameObject()->GetComponent<rt::RectTransform>();
-    r->SetAnchor(kBottom);
-    r->pivot = kBottom;
     t->color = MenuLayout::kAccent;
     t->gameObject()->SetActive(false);
     // The notice lives on the parent, which stays active while the label comes and goes.

@@ -38,8 +38,20 @@ check "--set-pref on a full disk prints no values" lacks "$work/out" "_DIAMOND	"
 
 # run CMD...: stdout and stderr into $work/out; sets $rc.
 run() { "$@" >"$work/out" 2>&1; rc=$?; }
-# lines FILE: the number of lines in it.
+# one_line FILE: it holds exactly one line.
 one_line() { test "$(grep -c . "$1")" -eq 1; }
+
+# A damaged store: --print-prefs only looks (nothing moved aside) and fails; a run moves it
+# aside and plays from the defaults.
+mkdir -p "$work/bad"
+printf 'pogward-prefs\t1\ni\tENDLESS_LEVEL\t24\nend\t1\t00000000\n' >"$work/bad/prefs"
+run "$bin" --data-dir "$work/bad" --print-prefs
+check "--print-prefs on a damaged store exits 1" test "$rc" -eq 1
+check "--print-prefs on a damaged store says why" has "$work/out" "pogward: saved progress $work/bad/prefs could not be read: checksum mismatch"
+check "--print-prefs leaves a damaged store in place" test -f "$work/bad/prefs" -a ! -e "$work/bad/prefs.corrupt-1"
+run "$bin" --headless --data-dir "$work/bad" --runs 1 --autoplay random
+check "a run on a damaged store plays" test "$rc" -eq 0
+check "a run on a damaged store keeps it aside" test -f "$work/bad/prefs.corrupt-1"
 
 # Output files that cannot be written: told before the run where it can be (exit 2), after
 # it otherwise (exit 1), always in one line naming the file and the reason.

@@ -1,5 +1,6 @@
 #include "app/summary.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -28,7 +29,9 @@ std::string Number(double v) {
     std::snprintf(buf, sizeof buf, "%.3f", v);
     return buf;
 }
+// JSON has no NaN or infinity: such a stored value is written as null.
 std::string Float(float v) {
+    if (!std::isfinite(v)) return "null";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", double(v));
     return buf;

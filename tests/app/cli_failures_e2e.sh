@@ -81,4 +81,21 @@ run "$bin" --offscreen --data-dir "$work/data" --seconds 0.5 --screenshot "$work
 check "screenshot in a missing folder exits 2" test "$rc" -eq 2
 check "screenshot in a missing folder says so" has "$work/out" "pogward: --screenshot: cannot write $work/missing/a.png: no folder"
 
+# Special files: a FIFO at the store's name neither hangs the start nor is read; a folder is
+# no input script.
+mkdir -p "$work/fifo"
+mkfifo "$work/fifo/prefs"
+run timeout 60 "$bin" --headless --data-dir "$work/fifo" --runs 1 --autoplay random
+check "a FIFO store does not hang the start" test "$rc" -eq 0
+check "a FIFO store is moved aside" test -p "$work/fifo/prefs.corrupt-1" -a -f "$work/fifo/prefs"
+run timeout 60 "$bin" --headless --data-dir "$work/data" --runs 1 --input "$work/folder"
+check "a folder as --input exits 2" test "$rc" -eq 2
+check "a folder as --input says so" has "$work/out" "pogward: cannot read $work/folder: it is a folder"
+
+# --print-prefs prints keys and strings escaped as the store file holds them: three fields a
+# line whatever they contain.
+run "$bin" --data-dir "$work/esc" --print-prefs --set-pref "$(printf 'k\tey=string:a\tb\nc')"
+check "--print-prefs escapes" has "$work/out" "k%09ey	string	a%09b%0Ac"
+check "--print-prefs: one line" one_line "$work/out"
+
 exit $fail

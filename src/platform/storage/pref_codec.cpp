@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/services/message_text.h"
+
 namespace rt {
 
 std::vector<std::string> SplitTabs(const std::string& line) {
@@ -154,7 +156,7 @@ std::string EncodePrefs(const PrefMap& values) {
 bool ParsePrefAssignment(const std::string& spec, std::string* key, PrefValue* value,
                          std::string* error) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = "bad preference \"" + spec + "\": " + why;
+        if (error) *error = "bad preference \"" + QuotedForMessage(spec) + "\": " + why;
         return false;
     };
     size_t eq = spec.find('=');

@@ -1,6 +1,7 @@
 #include "platform/storage/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -207,6 +208,25 @@ int FailRename(rt::FileStep step) {
 
 // Every save refused (a read-only folder, as root sees one): each attempt reports the reason,
 // keeps the changes pending and the old file whole, and logs the reason once, not per save.
+// Anything but a regular file at the store's name (a FIFO would block the read for ever) is
+// reported and moved aside; the game starts from the defaults and saves normally.
+TEST_F(PrefsTest, AFifoOrAFolderAtTheStoresNameIsMovedAside) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    {
+        rt::PreferenceStore s(path);
+        EXPECT_EQ(s.loadError(), "cannot read " + path + ": not a regular file");
+        EXPECT_EQ(s.quarantinedAs(), path + ".corrupt-1");
+        s.SetInt("x", 1);
+        ASSERT_TRUE(s.Save()) << s.saveError();
+    }
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    rt::PreferenceStore s(path);
+    EXPECT_EQ(s.loadError(), "cannot read " + path + ": it is a folder");
+    EXPECT_EQ(s.quarantinedAs(), path + ".corrupt-2");
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".corrupt-2"));
+}
+
 TEST_F(PrefsTest, EverySaveFailingIsReportedAndRetried) {
     std::string old = ValidFile(path);
     rt::PreferenceStore s(path);

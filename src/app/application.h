@@ -29,6 +29,7 @@ struct AppConfig {
     rt::DeviceInfo device;                   // its apiLevel is taken from apiLevel above
     std::string language = "en";             // of the translated texts
     std::string translationsDir;             // empty: the game's own assets folder
+    std::string noSaveReason;                // not empty: play without saving, for this reason
     // Replaces the game scene's builder (tests put their own objects in it).
     std::function<void(rt::World&)> gameScene;
 };

@@ -11,6 +11,7 @@
 #include "app/session.h"
 #include "app/visible_run.h"
 #include "platform/storage/data_dir.h"
+#include "platform/storage/data_lock.h"
 #include "platform/storage/output_file.h"
 #include "platform/storage/pref_codec.h"
 #include "platform/window/screen.h"
@@ -82,6 +83,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string& dataDir = *dir;
+    // One game per data folder, or one would silently overwrite the other's progress. A
+    // look at the store needs no lock.
+    rt::DataDirLock lock;
+    std::string lockError;
+    if ((!o.printPrefs || !o.setPrefs.empty()) && !lock.Acquire(dataDir, &lockError) &&
+        lock.busy() && (o.printPrefs || o.headless || o.display.offscreen)) {
+        std::fprintf(stderr, "pogward: %s\n", lockError.c_str());
+        return 2;
+    }
     if (o.printPrefs) return PrintPrefs(dataDir, o.setPrefs);
 
     if (o.headless && o.display.offscreen) {
@@ -123,6 +133,11 @@ int main(int argc, char** argv) {
     cfg.kit.ads = o.ads;
     cfg.kit.watchVideos = o.watchVideos;
     cfg.setPrefs = o.setPrefs;
+    if (lock.busy()) {
+        // A window: play, but leave the other game's progress alone.
+        cfg.noSaveReason = lockError;
+        std::fprintf(stderr, "pogward: %s; playing without saving\n", lockError.c_str());
+    }
     // Challenges are chosen from the endless mode's title screen.
     if (o.challenge.index >= 0) cfg.setPrefs.push_back({"IS_RACE_MODE", 0});
     cfg.language = o.display.lang;

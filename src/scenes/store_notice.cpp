@@ -35,6 +35,10 @@ std::string StoreNotice::Text(const rt::PreferenceStore& store, const std::strin
     if (!store.saveError().empty())
         return GameSceneUi::Term("PROGRESS_NOT_SAVED", "Progress could not be saved") + ": " +
                ShortReason(store.saveError());
+    // Told before the first save point: this game will not save at all.
+    if (store.savingDisabled())
+        return GameSceneUi::Term("PROGRESS_WILL_NOT_BE_SAVED", "Progress will not be saved") +
+               ": " + ShortReason(store.savingDisabledWhy());
     return loadNotice;
 }
 

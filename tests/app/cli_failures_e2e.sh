@@ -98,4 +98,21 @@ run "$bin" --data-dir "$work/esc" --print-prefs --set-pref "$(printf 'k\tey=stri
 check "--print-prefs escapes" has "$work/out" "k%09ey	string	a%09b%0Ac"
 check "--print-prefs: one line" one_line "$work/out"
 
+# Two games on one data folder: the second says which process holds it and exits 2; the
+# first plays on and keeps its progress.
+mkdir -p "$work/shared"
+"$bin" --headless --data-dir "$work/shared" --seconds 100000 >/dev/null 2>&1 &
+first=$!
+for _ in $(seq 200); do grep -q . "$work/shared/lock" 2>/dev/null && break; sleep 0.05; done
+run "$bin" --headless --data-dir "$work/shared" --runs 1 --autoplay random
+check "a second game on a folder exits 2" test "$rc" -eq 2
+check "a second game names the holder" has "$work/out" "pogward: the data folder $work/shared is in use by process $first"
+run "$bin" --data-dir "$work/shared" --print-prefs --set-pref _DIAMOND=int:1
+check "--set-pref on a held folder exits 2" test "$rc" -eq 2
+run "$bin" --data-dir "$work/shared" --print-prefs
+check "--print-prefs only looks, so it may" test "$rc" -eq 0
+kill "$first"; wait "$first" 2>/dev/null
+run "$bin" --data-dir "$work/shared" --print-prefs --set-pref _DIAMOND=int:1
+check "the folder is free once the first game ends" test "$rc" -eq 0
+
 exit $fail

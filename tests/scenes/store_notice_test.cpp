@@ -33,9 +33,10 @@ class StoreNoticeTest : public GameTest {
         GameTest::TearDown();
         fs::remove_all(dir);
     }
-    void StartIn() {
+    void StartIn(std::string noSaveReason = "") {
         AppConfig cfg;
         cfg.dataDir = dir.string();
+        cfg.noSaveReason = std::move(noSaveReason);
         StartToGameScene(cfg);
         app->Step();
     }
@@ -67,6 +68,18 @@ TEST_F(StoreNoticeTest, AFailedSaveIsShownWithItsReasonUntilASaveSucceeds) {
     Prefs::Save();  // the next save point tries again
     app->Step();
     EXPECT_EQ(Shown(), nullptr);
+}
+
+// A window on a folder another game holds plays without saving, and says so from the start.
+TEST_F(StoreNoticeTest, PlayingWithoutSavingIsToldBeforeAnySave) {
+    StartIn("the data folder is in use by process 7; progress is not saved");
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->text,
+              "Progress will not be saved: the data folder is in use by process 7; "
+              "progress is not saved");
+    Prefs::SetInt("_DIAMOND", 3);
+    Prefs::Save();
+    EXPECT_FALSE(fs::exists(dir / "prefs"));
 }
 
 // Told once, on the first title screen; the scene's next load is quiet again.

@@ -39,8 +39,11 @@ class PreferenceStore {
     const std::string& saveError() const { return saveError_; }
     // Changes not on disk yet.
     bool unsaved() const { return dirty_; }
-    // Saving is refused from the start: a read-only view, or a store of a newer format.
+    // Saving is refused from the start: a read-only view, a store of a newer format, or one
+    // the caller keeps from saving (another game holds the folder).
     bool savingDisabled() const { return !disabledWhy_.empty(); }
+    const std::string& savingDisabledWhy() const { return disabledWhy_; }
+    void DisableSaving(const std::string& why) { disabledWhy_ = why; }
 
     const std::map<std::string, Value>& all() const { return values_; }
     // Every key as `key<TAB>int|float|string<TAB>value` lines, sorted by key. Keys and strings

@@ -8,7 +8,8 @@
 #include "platform/services/services.h"
 #include "platform/storage/output_file.h"
 
-Session::Session(RunOptions o) : options_(std::move(o)) {}
+Session::Session(RunOptions o)
+    : options_(std::move(o)), summary_(/*keepRuns=*/!options_.summaryFile.empty()) {}
 Session::~Session() {
     if (!options_.roadLogFile.empty()) RoadLog::Close();
 }
@@ -50,7 +51,7 @@ void Session::Attach(Application& app, uint64_t seed) {
 }
 
 bool Session::Done() const {
-    return options_.runs > 0 && int(summary_.runs().size()) >= options_.runs;
+    return options_.runs > 0 && summary_.runCount() >= options_.runs;
 }
 
 bool Session::Finish(Application& app, std::string& error) {

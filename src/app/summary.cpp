@@ -9,7 +9,7 @@
 #include "platform/services/log.h"
 #include "platform/storage/output_file.h"
 
-RunSummary::RunSummary() {
+RunSummary::RunSummary(bool keepRuns) : keepRuns_(keepRuns) {
     listening_ = this;
     RunResults::onRunEnded.AddListener(&RunSummary::Hear);
 }

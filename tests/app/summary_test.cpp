@@ -21,4 +21,12 @@ TEST(RunSummaryTest, NonFiniteStoredFloatsAreNull) {
         << json;
 }
 
+// Without a summary file the runs are only counted: memory stays flat over any session.
+TEST(RunSummaryTest, WithoutAFileRunsAreCountedNotKept) {
+    RunSummary counting(/*keepRuns=*/false);
+    for (int i = 0; i < 3; ++i) RunResults::onRunEnded.Invoke(RunResult{});
+    EXPECT_EQ(counting.runCount(), 3);
+    EXPECT_TRUE(counting.runs().empty());
+}
+
 }  // namespace

@@ -18,7 +18,9 @@ const char* HapticKindName(HapticKind k) {
 }
 
 void DesktopHaptics::Feedback(HapticKind k) {
+    if (played.size() >= kHistory) played.erase(played.begin());
     played.push_back(k);
+    ++count;
     log::Debug(std::string("haptic: ") + HapticKindName(k));
 }
 

@@ -14,6 +14,7 @@ packages=(
   libfontconfig-dev                     # finding installed fonts
   fonts-dejavu-core fonts-comfortaa fonts-font-awesome   # text, display and icon faces
   clang-format                          # code formatting
+  clang                                 # fuzz targets (libFuzzer comes with it)
   xvfb xdotool                          # end-to-end window runs without a display
 )
 

@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 3
 FUZZ_TARGETS := store_decoder_fuzz input_script_fuzz command_line_fuzz translation_table_fuzz
 ARGS ?=
 
-.PHONY: run test bench format bootstrap release build-test clean fuzz build-fuzz
+.PHONY: run test bench format bootstrap release build-test clean package install fuzz build-fuzz
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -39,6 +39,15 @@ fuzz: build-fuzz
 
 bench: release
 	@for b in $(RELEASE)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# A .deb of the release build (build/release/pogward_<version>_<arch>.deb).
+package: release
+	@cd $(RELEASE) && cpack -G DEB
+
+# Installs the release build under PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: release
+	@cmake --install $(RELEASE) --prefix $(PREFIX)
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

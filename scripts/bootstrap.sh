@@ -16,6 +16,7 @@ packages=(
   clang-format                          # code formatting
   clang                                 # fuzz targets (libFuzzer comes with it)
   xvfb xdotool                          # end-to-end window runs without a display
+  desktop-file-utils appstream          # validating the installed desktop entry and metainfo
 )
 
 missing=()

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/asset_paths.h"
 #include "app/static_state.h"
+#include "core/debug.h"
 #include "core/util.h"
 #include "platform/services/desktop_services.h"
 #include "platform/services/services.h"
@@ -15,11 +17,7 @@ std::string Application::PrefsPath(const std::string& dataDir) {
 }
 
 std::string Application::DefaultTranslationsDir() {
-#ifdef POGWARD_ASSETS_DIR
-    const std::string built = std::string(POGWARD_ASSETS_DIR) + "/translations";
-    if (std::filesystem::is_directory(built)) return built;
-#endif
-    return "assets/translations";
+    return AssetPaths::AssetsDir() + "/translations";
 }
 
 void Application::Apply(rt::PreferenceStore& store, const std::vector<PrefAssignment>& prefs) {
@@ -36,6 +34,7 @@ void Application::Apply(rt::PreferenceStore& store, const std::vector<PrefAssign
 Application::Application(AppConfig config) : config_(std::move(config)) {
     if (config_.fps < 1) config_.fps = 60;
     ResetGameStatics();
+    for (auto& [name, on] : config_.flags) Debug::SetFlag(name, on);
     Util::Seed(config_.seed);
     config_.device.apiLevel = config_.apiLevel;
 

@@ -24,12 +24,13 @@ struct AppConfig {
     uint64_t seed = 1;
     int apiLevel = 33;
     rt::StandInKitOptions kit;
-    std::vector<PrefAssignment> setPrefs;    // stored (and saved) before start-up
-    rt::AnalyticsSink* analytics = nullptr;  // replaces the data folder's analytics log
-    rt::DeviceInfo device;                   // its apiLevel is taken from apiLevel above
-    std::string language = "en";             // of the translated texts
-    std::string translationsDir;             // empty: the game's own assets folder
-    std::string noSaveReason;                // not empty: play without saving, for this reason
+    std::vector<PrefAssignment> setPrefs;             // stored (and saved) before start-up
+    std::vector<std::pair<std::string, bool>> flags;  // Debug build flags switched for this run
+    rt::AnalyticsSink* analytics = nullptr;           // replaces the data folder's analytics log
+    rt::DeviceInfo device;                            // its apiLevel is taken from apiLevel above
+    std::string language = "en";                      // of the translated texts
+    std::string translationsDir;                      // empty: the game's own assets folder
+    std::string noSaveReason;  // not empty: play without saving, for this reason
     // Replaces the game scene's builder (tests put their own objects in it).
     std::function<void(rt::World&)> gameScene;
 };
@@ -42,7 +43,8 @@ class Application {
     Application& operator=(const Application&) = delete;
 
     static std::string PrefsPath(const std::string& dataDir);
-    // Where the translation tables are: next to the sources when built, else ./assets.
+    // Where the translation tables are: the installed share folder, the sources from a build
+    // tree, else ./assets.
     static std::string DefaultTranslationsDir();
     static void Apply(rt::PreferenceStore& store, const std::vector<PrefAssignment>& prefs);
 

@@ -81,6 +81,7 @@ int ParseDisplayOption(int argc, const char* const* argv, int i, DisplayOptions&
             error = "--window needs WIDTHxHEIGHT (for example 540x960), got '" + v + "'";
             return -1;
         }
+        o.windowGiven = true;
         return 2;
     }
     if (opt == "--dpi") {

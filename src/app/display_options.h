@@ -9,6 +9,8 @@ struct DisplayOptions {
     double screenshotAt = 0;
     std::string statsFile;
     int windowWidth = 540, windowHeight = 960;
+    bool windowGiven = false;  // --window was on the command line
+    bool fullscreen = false;
     int dpi = 0;  // 0: the device stand-in's own
     std::string lang = "en";
 };

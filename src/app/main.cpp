@@ -6,10 +6,13 @@
 #include <thread>
 
 #include "app/application.h"
+#include "app/automation.h"
 #include "app/challenge_selection.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "app/version.h"
 #include "app/visible_run.h"
+#include "app/window_memory.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/data_lock.h"
 #include "platform/storage/output_file.h"
@@ -63,8 +66,13 @@ int main(int argc, char** argv) {
         std::fputs(Usage(), stdout);
         return 0;
     }
+    if (o.version) {
+        std::printf("pogward %s\n", Version());
+        return 0;
+    }
     Session session(o.run);
-    if (!session.Prepare(error)) {
+    Automation automation(o.automation);
+    if (!session.Prepare(error) || !automation.Prepare(error)) {
         std::fprintf(stderr, "pogward: %s\n", error.c_str());
         return 2;
     }
@@ -109,6 +117,11 @@ int main(int argc, char** argv) {
     // A picture when we can have one; otherwise the same game, headless.
     VisibleRun visible;
     bool shown = false;
+    if (!o.headless && !o.display.offscreen && !o.display.windowGiven)
+        if (auto m = WindowMemoryFile::Load(dataDir)) {
+            o.display.windowWidth = m->width, o.display.windowHeight = m->height;
+            o.display.fullscreen = m->fullscreen;
+        }
     if (!o.headless) {
         shown = visible.Open(o.display);
         if (!shown) {
@@ -122,6 +135,15 @@ int main(int argc, char** argv) {
     }
     if (!shown) rt::Screen::SetSize(o.display.windowWidth, o.display.windowHeight);
     const bool paced = !o.headless && !shown;
+    // Without a time or run limit, a screenshot run ends once its picture is written.
+    const bool limited = o.seconds >= 0 || o.run.runs > 0;
+    const bool endsWithScreenshot = !limited && !o.display.screenshotFile.empty();
+    if ((o.headless || o.display.offscreen) && !limited && !endsWithScreenshot &&
+        o.run.autoplay == AutoplayMode::Off && o.run.inputFile.empty())
+        std::fputs(
+            "pogward: nothing ends this run; stop it with Ctrl+C (or give --seconds, --runs "
+            "or --screenshot)\n",
+            stderr);
 
     int status = 0;
     AppConfig cfg;
@@ -133,6 +155,7 @@ int main(int argc, char** argv) {
     cfg.kit.ads = o.ads;
     cfg.kit.watchVideos = o.watchVideos;
     cfg.setPrefs = o.setPrefs;
+    cfg.flags = o.automation.flags;
     if (lock.busy()) {
         // A window: play, but leave the other game's progress alone.
         cfg.noSaveReason = lockError;
@@ -147,6 +170,7 @@ int main(int argc, char** argv) {
     {
         Application app(cfg);
         session.Attach(app, cfg.seed);
+        automation.Attach(app);
         ChallengeSelection::Install(app.world(), o.challenge);
         if (shown) visible.Attach(app);
         auto next = std::chrono::steady_clock::now();
@@ -155,6 +179,7 @@ int main(int argc, char** argv) {
                (o.seconds < 0 || app.world().clock().realTime + 1e-9 < o.seconds)) {
             if (shown) {
                 if (!visible.RunFrame()) break;
+                if (endsWithScreenshot && visible.ScreenshotTaken()) break;
                 continue;
             }
             app.Step();
@@ -177,7 +202,9 @@ int main(int argc, char** argv) {
             }
             status = 1;
         }
+        if (!automation.Finish(app)) status = 1;
         if (shown && !visible.Finish()) status = 1;
+        if (shown) visible.RememberWindow(dataDir);
         visible.Detach();
     }
     return status;

@@ -43,7 +43,7 @@ const char* Usage() {
             "  --video watch|skip    how rewarded videos end (default watch)\n"
             "  --api-level N         Android API level of the device stand-in (default 33)\n"
             "  --help                this text\n") +
-        kRunOptionsUsage + kDisplayOptionsUsage + kChallengeOptionsUsage;
+        kRunOptionsUsage + kDisplayOptionsUsage + kChallengeOptionsUsage + kAutomationOptionsUsage;
     return text.c_str();
 }
 
@@ -72,6 +72,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.printPrefs = true;
         } else if (opt == "--help" || opt == "-h") {
             o.help = true;
+        } else if (opt == "--version") {
+            o.version = true;
         } else if (opt == "--data-dir") {
             if (!value(v)) return false;
             if (v.empty()) {
@@ -138,6 +140,9 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (int chosen = ParseChallengeOption(argc, argv, i, o.challenge, error)) {
             if (chosen < 0) return false;
             i += chosen - 1;
+        } else if (int driven = ParseAutomationOption(argc, argv, i, o.automation, error)) {
+            if (driven < 0) return false;
+            i += driven - 1;
         } else {
             error = "unknown option '" + opt + "'";
             return false;

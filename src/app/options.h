@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/automation_options.h"
 #include "app/challenge_selection.h"
 #include "app/display_options.h"
 #include "app/run_options.h"
@@ -28,9 +29,11 @@ struct Options {
     bool watchVideos = true;
     int apiLevel = 33;
     bool help = false;
+    bool version = false;
     RunOptions run;          // runs, autoplay, continue, input, summary
     DisplayOptions display;  // window, offscreen, screenshot, stats, dpi, language
     ChallengeOptions challenge;
+    AutomationOptions automation;  // clicks, interface trees, flags
 };
 
 // False with a one-line message in `error` when the command line is wrong.

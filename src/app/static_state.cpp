@@ -14,6 +14,7 @@ void ResetGameStatics() {
     ListenerManager::InitListeners();
     ListenerManager::instance = nullptr;
     Debug::instance = nullptr;
+    Debug::ResetFlags();
 #ifdef NDEBUG
     Debug::developmentBuild = false;
 #else

@@ -7,8 +7,10 @@
 #endif
 
 #include "app/application.h"
+#include "app/window_memory.h"
 #include "platform/audio/audio_output.h"
 #include "platform/input/input.h"
+#include "platform/input/steer_controls.h"
 #include "platform/render/frame_stats.h"
 #include "platform/render/renderer.h"
 #include "platform/services/log.h"
@@ -38,6 +40,7 @@ bool VisibleRun::Open(const DisplayOptions& o) {
     wo.width = o.windowWidth;
     wo.height = o.windowHeight;
     wo.offscreen = o.offscreen;
+    wo.fullscreen = o.fullscreen;
     if (!window_->Open(wo)) {
         window_.reset();
         return false;
@@ -59,6 +62,10 @@ void VisibleRun::Attach(Application& app) {
                                                               : rt::TouchPhase::Up;
         input.PushTouch(finger, p, x, y);
     });
+    // Keys and controllers steer as a finger; the input owns the source, the window feeds it.
+    auto controls = std::make_unique<rt::SteerControls>();
+    window_->SetControls(controls.get());
+    input.AddSource(std::move(controls));
     stats_ = std::make_unique<rt::FrameStats>();
     rt::FrameLoopOptions lo;
     // Offscreen frames step the fixed clock, so a screenshot at S seconds shows the same
@@ -72,12 +79,26 @@ void VisibleRun::Attach(Application& app) {
 }
 
 void VisibleRun::Detach() {
+    if (window_) window_->SetControls(nullptr);  // the input that owns them goes with the world
     loop_.reset();
     renderer_.reset();
 }
 
+void VisibleRun::RememberWindow(const std::string& dataDir) {
+    if (!window_ || !window_->isOpen() || window_->offscreen()) return;
+    WindowMemory m;
+    m.width = window_->windowedWidth();
+    m.height = window_->windowedHeight();
+    m.fullscreen = window_->fullscreen();
+    if (m.width > 0 && m.height > 0) WindowMemoryFile::Save(dataDir, m);
+}
+
 bool VisibleRun::RunFrame() {
     return loop_ && loop_->RunFrame();
+}
+
+bool VisibleRun::ScreenshotTaken() const {
+    return loop_ && loop_->screenshotTaken();
 }
 
 bool VisibleRun::Finish() {

@@ -30,8 +30,12 @@ class VisibleRun {
     void Attach(Application& app);
     // One shown frame; false once the window was closed or the game asked to quit.
     bool RunFrame();
+    // The --screenshot picture has been taken (written, or its failure reported).
+    bool ScreenshotTaken() const;
     // Writes the statistics and reports a screenshot that was never taken. False on failure.
     bool Finish();
+    // Remembers the window's size and full-screen state for the next start (windows only).
+    void RememberWindow(const std::string& dataDir);
     // Lets go of the application's world (before the application goes).
     void Detach();
 

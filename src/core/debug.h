@@ -1,6 +1,8 @@
 #pragma once
-// Build flags (constants of the build), the two A/B cohort flags and a thin logging front.
+// Build flags (shipped defaults, switchable for a run), the two A/B cohort flags and a thin
+// logging front.
 #include <string>
+#include <vector>
 
 #include "platform/math/vec.h"
 #include "platform/runtime/component.h"
@@ -9,18 +11,33 @@ class Debug : public rt::Component {
   public:
     RT_COMPONENT(Debug)
 
-    static constexpr bool FEVER_TRIGGERED_BY_COMBO = true;
-    static constexpr bool SPLASH_SPRITE = true;
-    static constexpr bool KEEP_COMBO_COUNT = false;
-    static constexpr bool FORCE_LEVELS = true;
-    static constexpr bool FORCE_POSITIVE_DEATH = true;
-    static constexpr bool FORCE_MULTIPLE_ROAD_ENDLESS_MODE = true;
-    static constexpr bool FORCE_ACTIVATE_GAME_OVER_MENU = false;
-    static constexpr bool FORCE_ACTIVATE_DAILY_GIFT = false;
-    static constexpr bool FORCE_ACTIVATE_WHEEL_OF_FORTUNE = false;
-    static constexpr bool FORCE_ACTIVATE_TOUCHV3 = false;
-    static constexpr bool FORCE_FEVER = false;
-    static constexpr bool FORCE_HARD_V2 = false;
+    // Build flags. The shipped values are the defaults; a run may switch them (--flag), and
+    // ResetFlags puts them back when a world is torn down.
+    static inline bool FEVER_TRIGGERED_BY_COMBO = true;
+    static inline bool SPLASH_SPRITE = true;
+    static inline bool KEEP_COMBO_COUNT = false;
+    static inline bool FORCE_LEVELS = true;
+    static inline bool FORCE_POSITIVE_DEATH = true;
+    static inline bool FORCE_MULTIPLE_ROAD_ENDLESS_MODE = true;
+    static inline bool FORCE_ACTIVATE_GAME_OVER_MENU = false;
+    static inline bool FORCE_ACTIVATE_DAILY_GIFT = false;
+    static inline bool FORCE_ACTIVATE_WHEEL_OF_FORTUNE = false;
+    static inline bool FORCE_ACTIVATE_TOUCHV3 = false;
+    static inline bool FORCE_FEVER = false;
+    static inline bool FORCE_HARD_V2 = false;
+
+    // The flags by name, with their shipped values.
+    struct Flag {
+        const char* name;
+        bool* value;
+        bool shipped;
+    };
+    static const std::vector<Flag>& Flags();
+    // False when no flag has that name.
+    static bool SetFlag(const std::string& name, bool on);
+    // "A, B, C": the valid names, for messages.
+    static std::string FlagNames();
+    static void ResetFlags();
 
     static inline Debug* instance = nullptr;
 

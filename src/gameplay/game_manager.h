@@ -173,6 +173,8 @@ class GameManager : public rt::Component {
     void OnBeginGameOver();
     // The fall sequence for this cause, unless one is already under way.
     void Fall(RunEnding cause);
+    // Leaves a run in play for the title screen: ends it as a game over, results kept.
+    void QuitRun();
     void ShowContinuePopup();
     void ContinueCallback(bool success);
     void ContinueSuccessLogic();

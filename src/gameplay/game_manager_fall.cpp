@@ -70,6 +70,12 @@ void GameManager::Fall(RunEnding cause) {
     OnBeginGameOver();
 }
 
+void GameManager::QuitRun() {
+    if (!gameIsStarted || fallInProgress || isGameOver || challengeEnded_) return;
+    pendingEnding_ = RunEnding::Quit;
+    GameOver(/*withFallAnimation=*/false);
+}
+
 void GameManager::OnBeginGameOver() {
     if (isGameOver) return;
     fallInProgress = true;

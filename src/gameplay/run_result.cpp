@@ -16,6 +16,8 @@ const char* RunEndingName(RunEnding e) {
             return "challenge_solved";
         case RunEnding::ChallengeFailed:
             return "challenge_failed";
+        case RunEnding::Quit:
+            return "quit";
     }
     return "fell";
 }

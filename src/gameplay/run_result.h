@@ -11,7 +11,8 @@ enum class RunEnding {
     RaceWon,
     RaceLost,
     ChallengeSolved,
-    ChallengeFailed
+    ChallengeFailed,
+    Quit  // the player left the run from the pause panel
 };
 const char* RunEndingName(RunEnding e);
 

@@ -106,7 +106,7 @@ GameIcons BuildGameIcons(rt::World& w, rt::SceneObject* parent, rt::Vec2 pos, fl
 // One card of the grid. Its first child's first child is the number label, as the grid
 // button expects.
 void BuildGridButton(rt::World& w, rt::SceneObject* grid, int i) {
-    rt::Image* card = Panel(w, ("ButtonChallenge " + std::to_string(i + 1)).c_str(), grid, {},
+    rt::Image* card = Panel(w, ("ButtonChallenge_" + std::to_string(i + 1)).c_str(), grid, {},
                             L::kCellSize, L::kCell, L::kCellRadius);
     rt::SceneObject* o = card->gameObject();
     MakeButton(card);
@@ -206,7 +206,7 @@ void BuildCameraButtons(rt::World& w, rt::SceneObject* container) {
         const Kind& k = kinds[i];
         const float x = -rowWidth / 2 + width / 2 + float(i) * (width + L::kCameraSpacing);
         rt::Image* chip =
-            Panel(w, (std::string("ButtonChallengeType ") + k.english).c_str(), container,
+            Panel(w, (std::string("ButtonChallengeType_") + k.english).c_str(), container,
                   {x, -L::kCameraRowTop - h / 2}, {width, h}, L::kChip, h / 2);
         chip->gameObject()->GetComponent<rt::RectTransform>()->SetAnchor(kTopCenter);
         MakeButton(chip);

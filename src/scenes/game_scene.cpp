@@ -14,6 +14,7 @@
 #include "scenes/game_scene_camera.h"
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
+#include "scenes/game_scene_pause.h"
 #include "scenes/palettes.h"
 #include "shell/canvas_menu_manager.h"
 
@@ -60,6 +61,7 @@ void Build(rt::World& w) {
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
     BindContinuePopup(w, BuildContinuePopup(w));
+    BuildPausePanel(w);
 }
 
 void BuildRoad(rt::World& w) {

@@ -47,7 +47,7 @@ rt::Button* WatchButton(rt::World& w, rt::SceneObject* card, ContinuePopupParts&
 }
 
 rt::Button* NoThanksButton(rt::World& w, rt::SceneObject* card) {
-    rt::Text* t = Label(w, "NoThanks", card, L::kNoThanksPos, L::kNoThanksSize,
+    rt::Text* t = Label(w, "ButtonNoThanks", card, L::kNoThanksPos, L::kNoThanksSize,
                         Term("NO_THANKS", "No thanks"), L::kNoThanksFontSize, L::kTextFont);
     t->color = L::kMuted;
     t->outlineWidth = 0;

@@ -58,7 +58,7 @@ class ChallengeScreenTest : public GameTest {
         return o ? o->GetComponent<rt::Button>() : nullptr;
     }
     void ChooseCamera(const char* english) {
-        rt::Button* b = FindButton((std::string("ButtonChallengeType ") + english).c_str());
+        rt::Button* b = FindButton((std::string("ButtonChallengeType_") + english).c_str());
         ASSERT_NE(b, nullptr);
         b->Click();
     }
@@ -139,7 +139,7 @@ TEST_F(ChallengeScreenTest, CameraKindTurnsTheGridButtonsAndColoursItsLabel) {
     EXPECT_LT(rect->localToWindow().ApplyVector({0, 1}).y, 0);
 
     auto labelOf = [&](const char* english) {
-        rt::Button* b = FindButton((std::string("ButtonChallengeType ") + english).c_str());
+        rt::Button* b = FindButton((std::string("ButtonChallengeType_") + english).c_str());
         return b->gameObject()->GetComponent<ButtonChallengeType>()->label->color;
     };
     EXPECT_NE(labelOf("Inverted"), rt::Color::White());
@@ -304,7 +304,7 @@ TEST_F(GameSceneChallengeTest, TitleButtonOpensTheScreenOverTheFadedMenu) {
     for (int i = 0; i < 30; ++i) world().Step(1.0 / 60);
     ASSERT_TRUE(Challenge::instance->IsOpen());
     rt::UiSystem::Get().Layout();
-    auto* card = menu->FindDeep("ButtonChallenge 1")->GetComponent<rt::RectTransform>();
+    auto* card = menu->FindDeep("ButtonChallenge_1")->GetComponent<rt::RectTransform>();
     EXPECT_FLOAT_EQ(card->groupAlpha(), 1);
     EXPECT_TRUE(card->groupInteractable());
     const rt::Vec2 c = card->windowRect().center();

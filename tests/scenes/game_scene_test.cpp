@@ -54,10 +54,10 @@ TEST_F(GameSceneTest, BuildsHeadlessWithEveryReferencedObject) {
     rt::SceneObject* popup = w.FindObject("CanvasContinue");
     ASSERT_NE(popup, nullptr);
     for (const char* part :
-         {"ButtonContinue", "ButtonShowRewardedVideo", "GaugeFill", "CountDown", "NoThanks"})
+         {"ButtonContinue", "ButtonShowRewardedVideo", "GaugeFill", "CountDown", "ButtonNoThanks"})
         EXPECT_NE(popup->FindDeep(part), nullptr) << part;
     EXPECT_NE(popup->FindDeep("ButtonShowRewardedVideo")->GetComponent<rt::Button>(), nullptr);
-    EXPECT_NE(popup->FindDeep("NoThanks")->GetComponent<rt::Button>(), nullptr);
+    EXPECT_NE(popup->FindDeep("ButtonNoThanks")->GetComponent<rt::Button>(), nullptr);
     EXPECT_NE(popup->FindDeep("ButtonContinue")->GetComponent<rt::CanvasGroup>(), nullptr);
 }
 

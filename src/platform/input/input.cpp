@@ -19,9 +19,9 @@ Input::~Input() {
     world_.RemoveSystem(this);
 }
 
-void Input::PushTouch(int finger, TouchPhase phase, float x, float y) {
+void Input::PushTouch(int finger, TouchPhase phase, float x, float y, bool aimed) {
     if (finger < 0 || finger >= kMaxFingers || !std::isfinite(x) || !std::isfinite(y)) return;
-    pending_.push_back({finger, phase, x, y});
+    pending_.push_back({finger, phase, x, y, aimed});
 }
 
 void Input::ReleaseAllFingers() {
@@ -88,6 +88,14 @@ void Input::Tick(FramePhase phase) {
     processing_.clear();
     for (int i = 0; i < kMaxFingers; ++i)
         if (fingers_[i].down && !fingers_[i].claimed && fingers_[i].moved) FlushMove(i);
+    if (backPending_) {
+        backPending_ = false;
+        onBack.Invoke();
+    }
+    if (pausePending_) {
+        pausePending_ = false;
+        onPause.Invoke();
+    }
 }
 
 void Input::Handle(const RawTouch& t) {
@@ -121,7 +129,7 @@ void Input::Press(int i, Vec2 p, const RawTouch& t) {
     f = Finger{};
     f.down = true;
     f.start = f.pos = f.lastSent = p;
-    f.claimed = hitTest_ && hitTest_(p.x, p.y);
+    f.claimed = t.aimed && hitTest_ && hitTest_(p.x, p.y);
     if (f.claimed) {
         if (sink_) sink_(t);
         return;

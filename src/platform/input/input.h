@@ -40,10 +40,16 @@ class Input : public WorldExtension, public System {
     Event<const Gesture&> onSwipeStart;
     Event<const Gesture&> onSwipe;
     Event<const Gesture&> onTouchEnd;
+    // The back button (Escape, a controller's B or Back) and the pause button (Start),
+    // raised in the input phase after the frame's touches.
+    Event<> onBack;
+    Event<> onPause;
 
     // Feeding touches: the window (mouse as finger 0, touchscreen fingers) and the autoplayer
     // call this; the touch is handled in the next input phase.
-    void PushTouch(int finger, TouchPhase phase, float x, float y);
+    void PushTouch(int finger, TouchPhase phase, float x, float y, bool aimed = true);
+    void PressBack() { backPending_ = true; }
+    void PressPause() { pausePending_ = true; }
     // Lifts every finger that is down where it is (the window lost focus, say).
     void ReleaseAllFingers();
 
@@ -97,6 +103,7 @@ class Input : public WorldExtension, public System {
     std::function<bool(float, float)> hitTest_;
     std::function<void(const RawTouch&)> sink_;
     float dpi_ = kReferenceDpi;
+    bool backPending_ = false, pausePending_ = false;
 };
 
 }  // namespace rt

@@ -12,6 +12,9 @@ struct RawTouch {
     int finger = 0;
     TouchPhase phase = TouchPhase::Down;
     float x = 0, y = 0;  // pixels, origin at the top left
+    // False for a finger that points at nothing (keys, a controller): it never presses the
+    // interface and goes straight to gameplay.
+    bool aimed = true;
 };
 
 // Something that produces touches each frame (a script, the autoplayer). Polled at the start

@@ -25,6 +25,14 @@ float Time::unscaledTime() {
 float Time::realtimeSinceStartup() {
     return float(C().realTime);
 }
+bool Time::paused() {
+    return C().paused;
+}
+
+void Time::SetPaused(bool p) {
+    C().paused = p;
+}
+
 float Time::timeScale() {
     return C().timeScale;
 }

@@ -11,6 +11,9 @@ struct Clock {
     long long frameCount = 0;
     int targetFrameRate = -1;  // -1: as fast as the platform allows
     float maximumDeltaTime = 1.0f / 3.0f;
+    // A paused game clock stands still whatever the time scale (the pause panel); the game
+    // may go on setting its time scale meanwhile, and finds it as it left it.
+    bool paused = false;
 };
 
 // Static view of the current world's clock, as the game code reads it.
@@ -22,6 +25,8 @@ struct Time {
     static float realtimeSinceStartup();
     static float timeScale();
     static void SetTimeScale(float s);
+    static bool paused();
+    static void SetPaused(bool p);
     static long long frameCount();
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);

@@ -395,7 +395,9 @@ void World::Step(double realDelta) {
         realDelta = 0;  // a bad step stalls, no more
     clock_.frameCount++;
     clock_.realDelta = realDelta;
-    clock_.gameDelta = std::min(realDelta, double(clock_.maximumDeltaTime)) * clock_.timeScale;
+    clock_.gameDelta = clock_.paused ? 0.0
+                                     : std::min(realDelta, double(clock_.maximumDeltaTime)) *
+                                           clock_.timeScale;
     clock_.realTime += realDelta;
     clock_.gameTime += clock_.gameDelta;
 

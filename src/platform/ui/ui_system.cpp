@@ -210,6 +210,10 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
     if (ownBatch && in.clipped) after.push_back({UiDrawItem::Kind::PopClip});
 }
 
+void UiSystem::EnsureLayout() {
+    if (stale_ || screen_ != screenSize()) Layout();
+}
+
 bool UiSystem::Hittable(const UiDrawItem& it, Vec2 p) const {
     if (it.kind != UiDrawItem::Kind::Graphic) return false;
     const Graphic* g = it.graphic;
@@ -226,14 +230,14 @@ Graphic* UiSystem::Raycast(float x, float y) {
 }
 
 Graphic* UiSystem::RaycastAt(Vec2 p) {
-    if (stale_ || screen_ != screenSize()) Layout();
+    EnsureLayout();
     for (size_t i = items_.size(); i-- > 0;)
         if (Hittable(items_[i], p)) return items_[i].graphic;
     return nullptr;
 }
 
 int UiSystem::RaycastAll(float x, float y, Graphic** out, int max) {
-    if (stale_ || screen_ != screenSize()) Layout();
+    EnsureLayout();
     Vec2 p{x, y};
     int n = 0;
     for (size_t i = items_.size(); i-- > 0;)

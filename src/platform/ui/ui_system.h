@@ -60,6 +60,8 @@ class UiSystem : public WorldExtension, public System {
 
     // Lays everything out now (the pass runs this in LateUpdate).
     void Layout();
+    // Lays out only when something changed since the last pass (or the window size did).
+    void EnsureLayout();
     const std::vector<UiDrawItem>& drawList() const { return items_; }
 
     // Positions below are window pixels from the bottom-left.

@@ -4,9 +4,11 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
+#include "platform/input/steer_controls.h"
 #include "platform/runtime/world.h"
 #include "platform/services/log.h"
 #include "platform/window/screen.h"
@@ -65,6 +67,13 @@ bool Window::Open(const WindowOptions& opt) {
         log::Warning(std::string("window: no video (") + SDL_GetError() + "); running without one");
         return false;
     }
+    // Controllers are a bonus: without the subsystem the mouse and keys still play.
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL's HIDAPI controller thread crashes the leak checker's stop-the-world at exit; the
+    // sanitizer build reads controllers through evdev only.
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+#endif
+    padsUp_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -94,7 +103,10 @@ bool Window::Open(const WindowOptions& opt) {
     SDL_GL_SetSwapInterval(0);  // we pace frames ourselves
     window_ = win;
     context_ = ctx;
+    windowedW_ = opt.width;
+    windowedH_ = opt.height;
     UpdateSize();
+    if (opt.fullscreen && !offscreen_) ToggleFullscreen();
     lastFrameNs_ = NowNs();
     nextFrameNs_ = lastFrameNs_;
     log::Info(std::string("window: ") + (offscreen_ ? "offscreen " : "") + std::to_string(width_) +
@@ -103,6 +115,13 @@ bool Window::Open(const WindowOptions& opt) {
 }
 
 void Window::Close() {
+    for (Pad& p : pads_) {
+        if (p.controller) SDL_GameControllerClose(static_cast<SDL_GameController*>(p.controller));
+        p = Pad{};
+    }
+    // Its device-watching thread ends with it, before the process's exit checks run.
+    if (padsUp_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    padsUp_ = false;
     if (fence_) glDeleteSync(static_cast<GLsync>(fence_));
     fence_ = nullptr;
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -118,6 +137,9 @@ void Window::UpdateSize() {
     width_ = w;
     height_ = h;
     Screen::SetSize(w, h);
+    const bool full = SDL_GetWindowFlags(static_cast<SDL_Window*>(window_)) & SDL_WINDOW_FULLSCREEN;
+    if (!full && !fullscreen_)
+        SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &windowedW_, &windowedH_);
 }
 
 bool Window::PollEvents(World& world) {
@@ -181,7 +203,15 @@ void Window::HandleEvent(const void* ev, World& world) {
             world.onApplicationPause.Invoke(false);
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+        case SDL_KEYUP:
+            HandleKey(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            HandlePad(&e);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -189,6 +219,7 @@ void Window::HandleEvent(const void* ev, World& world) {
             bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down == mouseDown_) break;
             mouseDown_ = down;
+            if (controls_) controls_->SetPointerBusy(down);
             float x = float(e.button.x), y = float(e.button.y);
             scale(x, y);
             mouseX_ = x;
@@ -243,11 +274,139 @@ int Window::FingerSlot(int64_t id, bool claim) {
 void Window::LiftEverything() {
     if (mouseDown_ && touch_) touch_(0, kUp, mouseX_, mouseY_);
     mouseDown_ = false;
+    if (controls_) {
+        controls_->SetPointerBusy(false);
+        controls_->ReleaseAll();
+    }
+    for (Pad& p : pads_) p.stick = 0, p.left = p.right = false;
     for (int i = 1; i < kMaxFingers; ++i)
         if (fingerUsed_[i]) {
             fingerUsed_[i] = false;
             if (touch_) touch_(i, kUp, fingerX_[i], fingerY_[i]);
         }
+}
+
+void Window::HandleKey(int sym, bool down, bool repeat) {
+    if (sym == SDLK_F11) {
+        if (down && !repeat) ToggleFullscreen();
+        return;
+    }
+    if (!controls_) return;
+    switch (sym) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            controls_->SetKey(SteerControls::kLeft, down);
+            break;
+        case SDLK_RIGHT:
+        case SDLK_d:
+            controls_->SetKey(SteerControls::kRight, down);
+            break;
+        case SDLK_SPACE:
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (down && !repeat) controls_->Tap();
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            if (down && !repeat) controls_->Back();
+            break;
+        case SDLK_PAUSE:
+            if (down && !repeat) controls_->Pause();
+            break;
+        default:
+            break;
+    }
+}
+
+void Window::HandlePad(const void* ev) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(ev);
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+        // `which` is a device index here; the events that follow carry the instance id.
+        SDL_GameController* gc = SDL_GameControllerOpen(e.cdevice.which);
+        if (!gc) return;
+        const int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
+        for (Pad& p : pads_)
+            if (p.controller && p.id == id) {  // already open (added twice at start-up)
+                SDL_GameControllerClose(gc);
+                return;
+            }
+        for (Pad& p : pads_)
+            if (!p.controller) {
+                p = Pad{id, gc};
+                log::Info(std::string("controller: ") + SDL_GameControllerName(gc) + " connected");
+                return;
+            }
+        SDL_GameControllerClose(gc);
+        return;
+    }
+    Pad* pad = nullptr;
+    const int32_t id = e.type == SDL_CONTROLLERDEVICEREMOVED ? e.cdevice.which
+                       : e.type == SDL_CONTROLLERAXISMOTION  ? e.caxis.which
+                                                             : e.cbutton.which;
+    for (Pad& p : pads_)
+        if (p.controller && p.id == id) pad = &p;
+    if (!pad) return;
+    switch (e.type) {
+        case SDL_CONTROLLERDEVICEREMOVED:
+            // Unplugged mid-press: what it held lets go, nothing else changes.
+            SDL_GameControllerClose(static_cast<SDL_GameController*>(pad->controller));
+            *pad = Pad{};
+            log::Info("controller: disconnected");
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                pad->stick = float(e.caxis.value) / 32767.0f;
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    pad->left = down;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    pad->right = down;
+                    break;
+                case SDL_CONTROLLER_BUTTON_A:
+                    if (down && controls_) controls_->Tap();
+                    break;
+                case SDL_CONTROLLER_BUTTON_B:
+                case SDL_CONTROLLER_BUTTON_BACK:
+                    if (down && controls_) controls_->Back();
+                    break;
+                case SDL_CONTROLLER_BUTTON_START:
+                    if (down && controls_) controls_->Pause();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    SendPadState();
+}
+
+void Window::SendPadState() {
+    if (!controls_) return;
+    float stick = 0;
+    bool left = false, right = false;
+    for (const Pad& p : pads_) {
+        if (!p.controller) continue;
+        if (std::fabs(p.stick) > std::fabs(stick)) stick = p.stick;
+        left = left || p.left;
+        right = right || p.right;
+    }
+    controls_->SetStick(stick);
+    controls_->SetDpad(SteerControls::kLeft, left);
+    controls_->SetDpad(SteerControls::kRight, right);
+}
+
+int Window::controllersConnected() const {
+    int n = 0;
+    for (const Pad& p : pads_) n += p.controller ? 1 : 0;
+    return n;
 }
 
 void Window::Present() {

@@ -17,6 +17,7 @@
 
 namespace rt {
 
+class SteerControls;
 class World;
 
 struct WindowOptions {
@@ -24,6 +25,7 @@ struct WindowOptions {
     int height = 960;
     bool offscreen = false;  // no display at all: SDL's offscreen driver (EGL pbuffer)
     bool resizable = true;
+    bool fullscreen = false;
     std::string title = "Pogward";
 };
 
@@ -48,14 +50,21 @@ class Window {
     bool offscreen() const { return offscreen_; }
 
     void SetTouchCallback(TouchFn fn) { touch_ = std::move(fn); }
+    // Keys and game controllers steer through these (not owned; may be null).
+    void SetControls(SteerControls* c) { controls_ = c; }
+    int controllersConnected() const;
     // Handles pending events; returns false once the window was asked to close.
     bool PollEvents(World& world);
     // Shows the frame just drawn.
     void Present();
     void ToggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
+    // Drawable pixels (what the interface and hit testing use).
     int width() const { return width_; }
     int height() const { return height_; }
+    // The size in window coordinates the last time the window was not full screen.
+    int windowedWidth() const { return windowedW_; }
+    int windowedHeight() const { return windowedH_; }
 
     // Sleeps until the next frame is due at the world's target frame rate (60 when it asks
     // for "as fast as possible": swap intervals are not reliable, so we pace ourselves), and
@@ -69,6 +78,21 @@ class Window {
     void UpdateSize();
     int FingerSlot(int64_t sdlFinger, bool claim);
     void LiftEverything();
+    void HandleKey(int sym, bool down, bool repeat);
+    void HandlePad(const void* sdlEvent);
+    void SendPadState();
+
+    // Game controllers plugged in, by SDL instance id, with what each one pushes now.
+    struct Pad {
+        int32_t id = -1;
+        void* controller = nullptr;  // SDL_GameController
+        float stick = 0;
+        bool left = false, right = false;
+    };
+    static constexpr int kMaxPads = 4;
+    Pad pads_[kMaxPads];
+    SteerControls* controls_ = nullptr;
+    bool padsUp_ = false;
 
     void* window_ = nullptr;   // SDL_Window
     void* context_ = nullptr;  // SDL_GLContext
@@ -78,6 +102,7 @@ class Window {
     bool mouseDown_ = false;
     bool minimized_ = false;
     int width_ = 0, height_ = 0;
+    int windowedW_ = 0, windowedH_ = 0;
     TouchFn touch_;
     int64_t fingerIds_[kMaxFingers] = {};
     bool fingerUsed_[kMaxFingers] = {};

@@ -1,0 +1,19 @@
+#pragma once
+// The window's size and full-screen state, kept in the data folder between runs (the file
+// "window": one line "WIDTHxHEIGHT windowed|fullscreen"). --window overrides it for one run.
+#include <optional>
+#include <string>
+
+struct WindowMemory {
+    int width = 540, height = 960;  // the windowed size, also while full screen
+    bool fullscreen = false;
+};
+
+namespace WindowMemoryFile {
+
+std::string Path(const std::string& dataDir);
+// Nothing when there is no file; a file that does not read is logged and ignored.
+std::optional<WindowMemory> Load(const std::string& dataDir);
+bool Save(const std::string& dataDir, const WindowMemory& m);
+
+}  // namespace WindowMemoryFile

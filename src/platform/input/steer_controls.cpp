@@ -1,0 +1,78 @@
+#include "platform/input/steer_controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/input.h"
+#include "platform/window/screen.h"
+
+namespace rt {
+
+void SteerControls::SetStick(float x) {
+    if (!std::isfinite(x)) x = 0;
+    x = std::clamp(x, -1.0f, 1.0f);
+    const float a = std::fabs(x);
+    stick_ =
+        a <= kStickDeadZone ? 0.0f : std::copysign((a - kStickDeadZone) / (1 - kStickDeadZone), x);
+}
+
+void SteerControls::ReleaseAll() {
+    keys_[0] = keys_[1] = dpad_[0] = dpad_[1] = false;
+    stick_ = 0;
+}
+
+float SteerControls::direction() const {
+    float d = stick_;
+    if (keys_[kLeft] || dpad_[kLeft]) d -= 1;
+    if (keys_[kRight] || dpad_[kRight]) d += 1;
+    return std::clamp(d, -1.0f, 1.0f);
+}
+
+void SteerControls::Poll(double realTime, Input& input) {
+    const double dt = lastTime_ < 0 ? 0 : std::max(0.0, realTime - lastTime_);
+    lastTime_ = realTime;
+    if (backPending_) input.PressBack();
+    if (pausePending_) input.PressPause();
+    backPending_ = pausePending_ = false;
+
+    if (pointerBusy_) {
+        // The mouse has finger 0: its press already ended ours (a second down ends the first
+        // touch), so there is nothing to lift.
+        down_ = false;
+        tapPending_ = false;
+        return;
+    }
+    const float w = float(Screen::width()), h = float(Screen::height());
+    const float dir = direction();
+    if (tapPending_) {
+        tapPending_ = false;
+        if (!down_) {  // a press that is already down has had its touch start
+            input.PushTouch(0, TouchPhase::Down, w * 0.5f, h * 0.75f, false);
+            input.PushTouch(0, TouchPhase::Up, w * 0.5f, h * 0.75f, false);
+        }
+    }
+    if (dir == 0) {
+        if (down_) input.PushTouch(0, TouchPhase::Up, x_, y_, false);
+        down_ = false;
+        heldFor_ = 0;
+        return;
+    }
+    if (!down_) {
+        down_ = true;
+        heldFor_ = 0;
+        x_ = w * 0.5f;
+        y_ = h * 0.75f;
+        input.PushTouch(0, TouchPhase::Down, x_, y_, false);
+        return;
+    }
+    heldFor_ += dt;
+    const float ramp = heldFor_ >= kRampSeconds
+                           ? 1.0f
+                           : kRampStart + (1 - kRampStart) * float(heldFor_ / kRampSeconds);
+    x_ += dir * ramp * kSpeedShare * std::min(w, h) * float(dt);
+    // Far past the edges a drag means nothing more; keep the number sane.
+    x_ = std::clamp(x_, -10 * w, 11 * w);
+    input.PushTouch(0, TouchPhase::Move, x_, y_, false);
+}
+
+}  // namespace rt

@@ -1,0 +1,97 @@
+#include "shell/pause_menu.h"
+
+#include "gameplay/game_manager.h"
+#include "platform/input/input.h"
+#include "platform/runtime/time.h"
+#include "platform/runtime/world.h"
+#include "shell/sound_manager.h"
+
+void PauseMenu::Awake() {
+    instance = this;
+    Show(false);
+}
+
+void PauseMenu::OnEnable() {
+    auto& in = rt::Input::Get();
+    in.onPause.AddListener<&PauseMenu::OnPauseButton>(this);
+    in.onBack.AddListener<&PauseMenu::OnBackButton>(this);
+    world().onApplicationFocus.AddListener<&PauseMenu::OnFocus>(this);
+    world().onApplicationPause.AddListener<&PauseMenu::OnApplicationPause>(this);
+}
+
+void PauseMenu::OnDisable() {
+    auto& in = rt::Input::Get();
+    in.onPause.RemoveListener<&PauseMenu::OnPauseButton>(this);
+    in.onBack.RemoveListener<&PauseMenu::OnBackButton>(this);
+    world().onApplicationFocus.RemoveListener<&PauseMenu::OnFocus>(this);
+    world().onApplicationPause.RemoveListener<&PauseMenu::OnApplicationPause>(this);
+}
+
+void PauseMenu::OnDestroy() {
+    // A reload while paused must not leave the next run's clock standing.
+    if (paused_) rt::Time::SetPaused(false);
+    if (instance == this) instance = nullptr;
+}
+
+bool PauseMenu::CanPause() {
+    const GameManager* gm = GameManager::instance;
+    return gm && gm->gameIsStarted && !gm->isGameOver && !gm->fallInProgress &&
+           rt::Time::timeScale() > 0;
+}
+
+void PauseMenu::Pause() {
+    if (paused_ || !CanPause()) return;
+    paused_ = true;
+    rt::Time::SetPaused(true);
+    // A drag in progress ends here, so the ball does not lurch when play goes on.
+    rt::Input::Get().ReleaseAllFingers();
+    ShowSoundState();
+    Show(true);
+}
+
+void PauseMenu::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    rt::Time::SetPaused(false);
+    Show(false);
+}
+
+void PauseMenu::ToggleSound() {
+    SoundManager::SetActivate(!SoundManager::isActivate());
+    ShowSoundState();
+}
+
+void PauseMenu::QuitToTitle() {
+    Resume();
+    if (GameManager* gm = GameManager::instance) gm->QuitRun();
+}
+
+void PauseMenu::OnPauseButton() {
+    if (paused_)
+        Resume();
+    else
+        Pause();
+}
+
+void PauseMenu::OnBackButton() {
+    OnPauseButton();
+}
+
+void PauseMenu::OnFocus(bool focused) {
+    if (!focused) Pause();
+}
+
+void PauseMenu::OnApplicationPause(bool pausedByOs) {
+    if (pausedByOs) Pause();
+}
+
+void PauseMenu::Show(bool shown) {
+    if (!canvasGroup) return;
+    canvasGroup->alpha = shown ? 1.0f : 0.0f;
+    canvasGroup->interactable = shown;
+    canvasGroup->blocksTouches = shown;
+}
+
+void PauseMenu::ShowSoundState() {
+    if (soundLabel) soundLabel->text = SoundManager::isActivate() ? soundOnText : soundOffText;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The pause panel of a run. Escape, a controller's Start or B, and the window losing focus or
+// being minimised pause a run in play: the game clock stops (the time scale the game set is
+// kept), the panel offers resume, sound and quit to title. Back or Start again resumes.
+// Quitting ends the run as a game over does, so its score and diamonds are kept.
+#include <string>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+
+class PauseMenu : public rt::Component {
+  public:
+    RT_COMPONENT(PauseMenu)
+    PauseMenu() = default;
+    PauseMenu(const PauseMenu& o)
+        : rt::Component(o),
+          canvasGroup(o.canvasGroup),
+          soundLabel(o.soundLabel),
+          soundOnText(o.soundOnText),
+          soundOffText(o.soundOffText) {}
+
+    static inline PauseMenu* instance = nullptr;
+
+    rt::Ref<rt::CanvasGroup> canvasGroup;
+    rt::Ref<rt::Text> soundLabel;
+    std::string soundOnText = "Sound: on", soundOffText = "Sound: off";  // in the player's language
+
+    bool isPaused() const { return paused_; }
+    // A run is in play: started, not over, not frozen by the game (shake, continue offer).
+    static bool CanPause();
+
+    void Pause();
+    void Resume();
+    void ToggleSound();
+    void QuitToTitle();
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    void OnPauseButton();
+    void OnBackButton();
+    void OnFocus(bool focused);
+    void OnApplicationPause(bool paused);
+    void Show(bool shown);
+    void ShowSoundState();
+    bool paused_ = false;
+};

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The command line end to end: version, refused options, the interface automation and the
+# runs that end by themselves. Usage: cli_e2e.sh <pogward binary> <expected version>
+set -u
+bin=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+out=$("$bin" --version) || fail "--version exited $?"
+[ "$out" = "pogward $version" ] || fail "--version printed '$out'"
+
+# Bad values: one line, the usage, status 2.
+for args in "--flag NO_SUCH_FLAG=on" "--flag FORCE_FEVER=maybe" "--click ButtonA" "--ui-tree t.json"; do
+  # shellcheck disable=SC2086
+  "$bin" $args >"$work/out" 2>"$work/err"
+  rc=$?
+  [ $rc -eq 2 ] || fail "$args exited $rc"
+  head -n1 "$work/err" | grep -q "^pogward: " || fail "$args: no message: $(head -n1 "$work/err")"
+done
+"$bin" --flag NO_SUCH_FLAG=on 2>&1 | head -n1 | grep -q "FORCE_HARD_V2" || fail "the flag names are not listed"
+"$bin" --headless --seconds 1 --ui-tree /nonexistent-dir/t.json@1 2>"$work/err"
+[ $? -eq 2 ] || fail "an unwritable tree file did not exit 2"
+grep -q "cannot write /nonexistent-dir/t.json: No such file" "$work/err" || fail "tree error: $(cat "$work/err")"
+
+# A click through the real routing, and the tree written afterwards.
+"$bin" --headless --data-dir "$work/d" --seconds 4 --click ButtonSwitchMode@3 --click Nowhere@3.2 \
+  --ui-tree "$work/tree.json@3.5" >"$work/out" 2>"$work/err" || fail "click run exited $?"
+grep -q "click: no interface element 'Nowhere' at 3.20 s; click skipped" "$work/err" || fail "no warning for a missing element"
+grep -q '"name": "ButtonSwitchMode"' "$work/tree.json" || fail "the tree lacks ButtonSwitchMode"
+"$bin" --print-prefs --data-dir "$work/d" | grep -q "^IS_RACE_MODE	int	1$" || fail "the click did not switch the mode"
+
+# A run with nothing that ends it says how to stop it (and stops on SIGTERM).
+timeout -s TERM 3 "$bin" --headless --data-dir "$work/d" >"$work/out" 2>"$work/err"
+grep -q "nothing ends this run" "$work/err" || fail "no stop hint: $(head -n3 "$work/err")"
+
+# A screenshot run without --seconds or --runs ends once the picture is written.
+if SDL_VIDEODRIVER=offscreen timeout 120 "$bin" --offscreen --data-dir "$work/d" \
+    --screenshot "$work/shot.png" --screenshot-at 1 >"$work/out" 2>"$work/err"; then
+  [ -s "$work/shot.png" ] || fail "no picture"
+else
+  rc=$?
+  grep -q "offscreen rendering is not available" "$work/err" && exit 0
+  fail "the screenshot run exited $rc (124: it never ended)"
+fi
+echo ok

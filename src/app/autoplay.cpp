@@ -82,8 +82,10 @@ void Autoplayer::Poll(double realTime, rt::Input& in) {
     }
     if (ContinueManager* cm = ContinueManager::instance; cm && cm->answerOwed()) {
         Lift(in);
-        // Wait for the button to be clickable (it may appear late), then choose.
-        if (cm->canvasGroupButtonContinue.interactable && cm->canvasGroup.alpha >= 1) {
+        // Wait for the button to be clickable (it may appear late), then choose once.
+        if (!videoPressed_ && cm->canvasGroupButtonContinue.interactable &&
+            cm->canvasGroup.alpha >= 1) {
+            videoPressed_ = true;
             if (continue_ == ContinueChoice::Accept)
                 cm->OnClickedShowRewardedVideo();
             else
@@ -91,6 +93,7 @@ void Autoplayer::Poll(double realTime, rt::Input& in) {
         }
         return;
     }
+    videoPressed_ = false;
     if (gm->waitingForRestartTouch ||
         (!gm->gameIsStarted && gm->SpawnStartPlatformsDONE && gm->canContinueStart)) {
         Tap(in);

@@ -40,4 +40,5 @@ class Autoplayer : public rt::TouchSource {
     Platform* aimedAt_ = nullptr;
     float aimOffset_ = 0;
     int pressFrames_ = 0;
+    bool videoPressed_ = false;  // the continue button was pressed for the offer on screen
 };

@@ -114,10 +114,17 @@ void ContinueManager::Tick(int label) {
 }
 
 void ContinueManager::OnClickedShowRewardedVideo() {
+    // A second press while the video plays would be refused by the kit, and that refusal
+    // must not stand for the first video's outcome.
+    if (videoPending_) return;
     rt::log::Info("OnClickedShowRewardedVideo");
+    videoPending_ = true;
     rt::Ref<ContinueManager> self(this);
     QuivraKit::ShowRewardedVideo([self](bool watched) {
-        if (ContinueManager* c = self.get()) c->OnSuccess(watched);
+        if (ContinueManager* c = self.get()) {
+            c->videoPending_ = false;
+            c->OnSuccess(watched);
+        }
     });
 }
 

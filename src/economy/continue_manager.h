@@ -44,6 +44,8 @@ class ContinueManager : public rt::Component {
 
     bool answerOwed() const { return bool(success_); }
     bool shown() const { return raycastersEnabled; }
+    // A video was asked for and the kit has not answered yet.
+    bool videoPending() const { return videoPending_; }
 
   protected:
     void Awake() override;
@@ -58,4 +60,5 @@ class ContinueManager : public rt::Component {
 
     Answer success_;
     rt::Tween tweenCountdownText;
+    bool videoPending_ = false;
 };

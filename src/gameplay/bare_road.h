@@ -28,6 +28,7 @@ class BareRoad : public RoadContent {
     void DisableAllEffects(Platform*) override {}
 
     void TweenBounceSpeed() override {}
+    void TweenBounceSpeed_RaceMode() override {}
     void UpgradeSpeedBounceWithContinue() override;
     void IncreaseScale(rt::Vec3) override {}
     void CountPlay() override;

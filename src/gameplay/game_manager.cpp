@@ -164,7 +164,11 @@ void GameManager::ScreenInch() {
     const float dpi = d->dpi > 1 ? d->dpi : 160.0f;
     height = float(d->screenHeight) / dpi;
     width = float(d->screenWidth) / dpi;
-    ratioWidth = std::clamp(width / 2.3f, 2.0f, 4.0f);
+    // The gain follows the width of the portrait play area. A phone is that play area; a
+    // landscape window shows the same road at its height, so its extra width must not make
+    // the drag stronger (a 1920x1080 window would otherwise double the gain of 540x960).
+    const float playWidth = std::min(float(d->screenWidth), float(d->screenHeight) * 9.0f / 16.0f);
+    ratioWidth = std::clamp(playWidth / dpi / 2.3f, 2.0f, 4.0f);
     if (GlobalVariable::isRaceMode()) ratioWidth *= 1.2f;
 }
 
@@ -211,6 +215,7 @@ rt::Routine GameManager::StartUpSequence() {
     co_await rt::NextFrame();
     while (!canContinueStart) co_await rt::NextFrame();
 
+    SetRainDrops(false);
     InitRace();
     if (Player::instance) Player::instance->Reset();
     if (RunMenu* m = RunView::menu) {
@@ -218,6 +223,7 @@ rt::Routine GameManager::StartUpSequence() {
         m->SetPointVisible(false);
         m->SetDiamondText(diamond);
     }
+    startUpRoadLaid_ = true;
     SpawnStartPlatforms();
     co_await rt::NextFrame();
 
@@ -293,6 +299,9 @@ void GameManager::OnRaceModeClicked(bool isRaceMode) {
     if (!isRaceMode)
         if (RunMenu* m = RunView::menu) m->SetPointText("0");
     ScreenInch();
+    // The mode announced while the scene settles is the one the start-up lays its road in:
+    // laying it here too would lay (and report) the start road twice.
+    if (!startUpRoadLaid_) return;
     if (PoolManager* pm = PoolManager::instance) {
         for (Platform* p : pm->platforms)
             if (p) p->gameObject()->SetActive(false);
@@ -303,6 +312,11 @@ void GameManager::OnRaceModeClicked(bool isRaceMode) {
 }
 
 void GameManager::OnSelectChallenge(ChallengeLevel* level) {
+    // As for the mode: a selection made before the start-up's road shapes that road.
+    if (!startUpRoadLaid_) {
+        Challenge::ApplyGameSpeed(level);
+        return;
+    }
     positionY = 0;
     if (PoolManager* pm = PoolManager::instance)
         for (Platform* p : pm->platforms)

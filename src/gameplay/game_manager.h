@@ -80,6 +80,7 @@ class GameManager : public rt::Component {
     bool animFallCompleted = false;
     bool animFadeInCompleted = false;
     std::shared_ptr<rt::AsyncOperation> _async;
+    rt::Ref<rt::Component> rainDrops;  // the camera's rain-drop effect, switched by a fall
 
     // Jump
     float currentPosY = 0;
@@ -111,6 +112,7 @@ class GameManager : public rt::Component {
     // What this run did, for the run summary
     RunResult result;
     bool waitingForRestartTouch = false;  // a continue waits for its tap
+    bool startUpRoadLaid_ = false;        // the start-up has laid this scene's first road
     bool fallInProgress = false;          // between a fall and its continue or game over
 
     // Run controller (start-up, first touch, mode switches)
@@ -150,6 +152,7 @@ class GameManager : public rt::Component {
     void AddPoint(int points);
     void OnPerfect(rt::Vec3 position);
     void OnSpritePerfectSuccess(PerfectSuccessType type);
+    void DOSpeedPlayerEffect();
     void OnParticleEffectScale(bool granted);
     void DOComboTrigger();
     void Add1Diamond();
@@ -181,6 +184,10 @@ class GameManager : public rt::Component {
     void WaitForTouchForRestart(const rt::Gesture& g);
     void GameOver(bool withFallAnimation);
     void MyInterstitialCompleteCallback();
+    // The game-over panel's restart: lets the held reload replace this scene.
+    void AllowSceneActivation();
+    // The rain-drop effect on or off (with FORCE_POSITIVE_DEATH only).
+    void SetRainDrops(bool on);
 
     // Level endings
     void SuccessRace();

@@ -70,6 +70,11 @@ void GameManager::Fall(RunEnding cause) {
     OnBeginGameOver();
 }
 
+void GameManager::SetRainDrops(bool on) {
+    if (!Debug::FORCE_POSITIVE_DEATH) return;
+    if (rt::Component* rain = rainDrops.get()) rain->SetEnabled(on);
+}
+
 void GameManager::QuitRun() {
     if (!gameIsStarted || fallInProgress || isGameOver || challengeEnded_) return;
     pendingEnding_ = RunEnding::Quit;
@@ -81,6 +86,7 @@ void GameManager::OnBeginGameOver() {
     fallInProgress = true;
     StopOwnRoutines();
     rt::Time::SetTimeScale(1);
+    SetRainDrops(true);
     ListenerManager::onGameOver->Invoke();
     // No continue in a challenge: its rules hear onGameOver and fail it.
     if (CountingChallenge() || challengeEnded_) {
@@ -131,6 +137,7 @@ void GameManager::ContinueCallback(bool success) {
 
 void GameManager::ContinueSuccessLogic() {
     if (isGameOver || !playerParent) return;
+    SetRainDrops(false);
     if (RunMenu* m = RunView::menu) m->ShowTapHint(true);
     if (RunCamera* cam = RunView::camera)
         if (rt::Transform* ct = cam->cameraTransform())
@@ -299,7 +306,21 @@ void GameManager::MyInterstitialCompleteCallback() {
     }
 }
 
+void GameManager::AllowSceneActivation() {
+    if (!_async || _async->allowSceneActivation) return;
+    _async->allowSceneActivation = true;
+    // The new scene takes over at the end of this frame, before the reload wait would resume:
+    // what the wait does after the activation is allowed happens here.
+    SetRainDrops(false);
+    if (PoolManager::instance) PoolManager::instance->Reset();
+}
+
 rt::Routine GameManager::WaitForAnimationFallAndFadeInCompleted() {
+    if (Debug::FORCE_ACTIVATE_GAME_OVER_MENU) {
+        // The panel's restart allows the activation.
+        if (_async) _async->allowSceneActivation = false;
+        if (RunMenu* m = RunView::menu) m->ShowGameOverMenu();
+    }
     while (!animFallCompleted && !animFadeInCompleted) {
         if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
         co_await rt::NextFrame();
@@ -309,9 +330,12 @@ rt::Routine GameManager::WaitForAnimationFallAndFadeInCompleted() {
         if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
         co_await rt::NextFrame();
     }
-    if (_async) _async->allowSceneActivation = true;
-    Prefs::Save();
-    StopAllTweens();
+    if (!Debug::FORCE_ACTIVATE_GAME_OVER_MENU) {
+        if (_async) _async->allowSceneActivation = true;
+        Prefs::Save();
+        StopAllTweens();
+    }
+    SetRainDrops(false);
     while (_async && !_async->allowSceneActivation) co_await rt::NextFrame();
     if (PoolManager::instance) PoolManager::instance->Reset();
 }

@@ -1,12 +1,14 @@
 // What the ball touched: physics queries at every touchdown and on every frame in the air.
 #include <cmath>
 
+#include "challenges/challenge.h"
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
 #include "core/util.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/player.h"
 #include "gameplay/road_content.h"
 #include "gameplay/run_view.h"
 #include "level/platform.h"
@@ -139,19 +141,48 @@ rt::Routine GameManager::CODOComboTrigger() {
         if (rt::Time::realtimeSinceStartup() - started > 4.0f) break;
         co_await rt::NextFrame();
     }
-    rt::Time::SetTimeScale(1);
+    // Back to the run's own speed: a slow or fast challenge keeps it after the rush.
+    rt::Time::SetTimeScale(Challenge::GameSpeed(
+        Challenge::instance ? Challenge::instance->currentChallengeLevel().get() : nullptr));
     comboRush = {};
 }
 
 void GameManager::OnSpritePerfectSuccess(PerfectSuccessType type) {
-    if (type != PerfectSuccessType::SUCCESS || !characterTransform) return;
-    rt::DOKill(characterTransform);
-    characterTransform->SetLocalRotation({});
-    rt::DOLocalRotate(characterTransform, {0, 360, 0},
-                      2 * GlobalVariable::currentSpeedBounceInSeconds,
-                      rt::RotateMode::FastBeyond360)
-        .SetEase(rt::Ease::Linear)
-        .OnComplete([t = characterTransform] { t->SetLocalRotation({}); });
+    if (type != PerfectSuccessType::SUCCESS) return;
+    if (characterTransform) {
+        rt::DOKill(characterTransform);
+        characterTransform->SetLocalRotation({});
+        rt::DOLocalRotate(characterTransform, {0, 360, 0},
+                          2 * GlobalVariable::currentSpeedBounceInSeconds,
+                          rt::RotateMode::FastBeyond360)
+            .SetEase(rt::Ease::Linear)
+            .OnComplete([t = characterTransform] { t->SetLocalRotation({}); });
+    }
+    if (GlobalVariable::isRaceMode()) {
+        road().TweenBounceSpeed_RaceMode();
+        DOSpeedPlayerEffect();
+    }
+}
+
+void GameManager::DOSpeedPlayerEffect() {
+    if (playerSphere) {
+        rt::DOKill(playerSphere);
+        playerSphere->SetLocalScale(rt::Vec3::One());
+        rt::Transform* s = playerSphere;
+        rt::DOScale(s, 2.0f, 0.1f).OnComplete([s, o = rt::Ref<rt::SceneObject>(s->owner())] {
+            if (o) rt::DOScale(s, 1.0f, 0.3f);
+        });
+    }
+    Player* player = Player::instance;
+    rt::SceneObject* effect = player ? player->speedUpParticle() : nullptr;
+    if (!effect) return;
+    if (!CountingChallenge() && Debug::FORCE_LEVELS) {
+        const float s = GlobalVariable::isRaceMode() ? 1.0f : 0.001f;
+        effect->transform().SetLocalScale({s, s, s});
+    }
+    // Switching it off and on restarts it.
+    effect->SetActive(false);
+    effect->SetActive(true);
 }
 
 void GameManager::OnParticleEffectScale(bool granted) {

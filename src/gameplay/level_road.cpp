@@ -99,6 +99,9 @@ void LevelRoad::DisableAllEffects(Platform* p) {
 void LevelRoad::TweenBounceSpeed() {
     if (FormulaHelper* f = Formulas()) f->TweenBounceSpeed();
 }
+void LevelRoad::TweenBounceSpeed_RaceMode() {
+    if (FormulaHelper* f = Formulas()) f->TweenBounceSpeed_RaceMode();
+}
 void LevelRoad::UpgradeSpeedBounceWithContinue() {
     if (FormulaHelper* f = Formulas()) f->UpgradeSpeedBounceWithContinue();
 }

@@ -30,6 +30,7 @@ class LevelRoad : public RoadContent {
     void DisableAllEffects(Platform* p) override;
 
     void TweenBounceSpeed() override;
+    void TweenBounceSpeed_RaceMode() override;
     void UpgradeSpeedBounceWithContinue() override;
     void IncreaseScale(rt::Vec3 bodyPosition) override;
     void CountPlay() override;

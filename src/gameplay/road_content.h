@@ -57,6 +57,8 @@ class RoadContent {
 
     // Formulas.
     virtual void TweenBounceSpeed() = 0;
+    // The short boost of a perfect in a race.
+    virtual void TweenBounceSpeed_RaceMode() = 0;
     virtual void UpgradeSpeedBounceWithContinue() = 0;
     virtual void IncreaseScale(rt::Vec3 bodyPosition) = 0;
     virtual void CountPlay() = 0;  // "numberOfPlay" += 1

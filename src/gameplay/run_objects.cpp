@@ -11,7 +11,8 @@
 namespace RunObjects {
 
 void AttachBall(rt::SceneObject* body, rt::SceneObject* sphere, rt::SceneObject* character,
-                rt::SceneObject* shadow) {
+                rt::SceneObject* shadow, rt::SceneObject* speedUpNormal,
+                rt::SceneObject* speedUpNight) {
     if (rt::Layers::NameToLayer("ENEMY") < 0) rt::Layers::SetName(9, "ENEMY");
     if (rt::Layers::NameToLayer("DIAMOND") < 0) rt::Layers::SetName(10, "DIAMOND");
     auto* smooth = sphere->AddComponent<SmoothTransformConstraint>();
@@ -20,6 +21,8 @@ void AttachBall(rt::SceneObject* body, rt::SceneObject* sphere, rt::SceneObject*
     player->playerShadow = shadow;
     player->characterTransform = character;
     player->m_SmoothTransformConstraint = smooth;
+    player->speedUpParticleNORMAL = speedUpNormal;
+    player->speedUpParticleNIGHT = speedUpNight;
     if (shadow->parent() == body) shadow->SetParent(nullptr);  // follows in X and Z only
 }
 

@@ -13,5 +13,6 @@ namespace RunObjects {
 GameManager* Build(rt::World& w);
 // Makes an already built ball the player object.
 void AttachBall(rt::SceneObject* body, rt::SceneObject* sphere, rt::SceneObject* character,
-                rt::SceneObject* shadow);
+                rt::SceneObject* shadow, rt::SceneObject* speedUpNormal = nullptr,
+                rt::SceneObject* speedUpNight = nullptr);
 }  // namespace RunObjects

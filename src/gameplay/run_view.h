@@ -36,6 +36,8 @@ class RunMenu {
     virtual void ShowCrossPromo() = 0;
     virtual void ShowTapHint(bool visible) = 0;
     virtual void OnGameOver() = 0;
+    // The game-over panel (FORCE_ACTIVATE_GAME_OVER_MENU), which holds the restart.
+    virtual void ShowGameOverMenu() = 0;
     virtual void SetChallengePanelAlpha(float alpha) = 0;
 };
 

@@ -125,6 +125,10 @@ void RunMenuLink::OnGameOver() {
     if (menu) menu->OnGameOver();
 }
 
+void RunMenuLink::ShowGameOverMenu() {
+    if (menu) menu->ShowGameOverMenu();
+}
+
 void RunMenuLink::SetChallengePanelAlpha(float alpha) {
     if (Challenge* c = Challenge::instance) c->SetPanelAlpha(alpha);
 }

@@ -43,6 +43,7 @@ class RunMenuLink : public rt::Component, public RunMenu {
     void ShowCrossPromo() override;
     void ShowTapHint(bool visible) override;
     void OnGameOver() override;
+    void ShowGameOverMenu() override;
     void SetChallengePanelAlpha(float alpha) override;
 
   protected:

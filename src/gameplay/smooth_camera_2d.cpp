@@ -2,6 +2,7 @@
 
 #include "challenges/challenge_level.h"
 #include "core/listener_manager.h"
+#include "level/formula_helper.h"
 #include "platform/runtime/time.h"
 #include "platform/tween/shortcuts.h"
 
@@ -11,6 +12,11 @@ void SmoothCamera2D::Awake() {
     instance = this;
     TakeCamera();
     PlaceAtStart();
+    // The race boost widens this camera's view.
+    if (cam) {
+        FormulaHelper::cameraFieldOfView = &cam->fieldOfView;
+        FormulaHelper::cameraOwner = cam.get();
+    }
 }
 
 void SmoothCamera2D::Start() {
@@ -28,6 +34,10 @@ void SmoothCamera2D::Start() {
 
 void SmoothCamera2D::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (FormulaHelper::cameraOwner && FormulaHelper::cameraOwner == cam.raw()) {
+        FormulaHelper::cameraFieldOfView = nullptr;
+        FormulaHelper::cameraOwner = nullptr;
+    }
 }
 
 void SmoothCamera2D::TakeCamera() {

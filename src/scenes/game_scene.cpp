@@ -7,6 +7,8 @@
 #include "gameplay/run_view_links.h"
 #include "gameplay/smooth_camera_2d.h"
 #include "level/formula_helper.h"
+#include "level/pool_manager.h"
+#include "platform/render/screen_rain.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/canvas.h"
 #include "scenes/challenge_screen_builder.h"
@@ -16,6 +18,7 @@
 #include "scenes/game_scene_menu.h"
 #include "scenes/game_scene_pause.h"
 #include "scenes/palettes.h"
+#include "scenes/templates/platform_template.h"
 #include "shell/canvas_menu_manager.h"
 
 namespace GameScene {
@@ -25,6 +28,10 @@ namespace {
 void Road(rt::World& w, GameManager* gm) {
     gm->plateformMaterial =
         std::make_shared<SkinMaterial>(SkinMaterial{"Platform", Palettes::DefaultPlatform()});
+    // The pooled platforms' jump pulses share their template's material: the world colour
+    // change tints them all through it.
+    if (PoolManager* pm = PoolManager::instance)
+        gm->jumpEffectMaterial = Templates::JumpEffectMaterial(pm->platformTemplate.get());
     rt::SceneObject* formulas = w.CreateObject("FormulaHelper");
     formulas->SetActive(false);
     auto* fh = formulas->AddComponent<FormulaHelper>();
@@ -53,10 +60,14 @@ void BindContinuePopup(rt::World&, const ContinuePopupParts& p) {
 void Build(rt::World& w) {
     // The player object comes before the run controller, which takes its parts at creation.
     BallParts ball = BuildBall(w);
-    if (withRun) RunObjects::AttachBall(ball.body, ball.sphere, ball.character, ball.shadow);
+    if (withRun)
+        RunObjects::AttachBall(ball.body, ball.sphere, ball.character, ball.shadow,
+                               ball.speedUpNormal, ball.speedUpNight);
     SmoothCamera2D* rig = BuildCameraAndLight(w, ball.body);
     rig->gameObject()->AddComponent<RunCameraLink>()->rig = rig;
-    Road(w, w.CreateObject("GameManager")->AddComponent<GameManager>());
+    GameManager* gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
+    gm->rainDrops = rig->gameObject()->GetComponent<rt::ScreenRain>();
+    Road(w, gm);
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());

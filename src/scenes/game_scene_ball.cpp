@@ -2,6 +2,7 @@
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
+#include "platform/render/particle_system.h"
 #include "platform/runtime/world.h"
 
 namespace {
@@ -15,6 +16,67 @@ constexpr rt::Color kShadowColor = rt::Color::Hex(0x000000, 0.28f);
 constexpr float kShadowRadius = 7;
 constexpr float kShadowRestY = -0.618f;
 constexpr float kShadowRestScale = 0.08f;
+// The race boost lasts 2.3 s (0.3 s at full speed, 2 s easing back): so does its effect.
+constexpr float kSpeedUpSeconds = 2.3f;
+
+struct SpeedUpLook {
+    rt::Color trailA, trailB, streakA, streakB;
+};
+// Saturated and blended over what is behind (a glow would vanish into the pale sky): gold by
+// day, a cool cyan by night.
+const SpeedUpLook kSpeedUpDay{rt::Color::Hex(0xFFD23C, 0.9f), rt::Color::Hex(0xFF7A3D, 0.9f),
+                              rt::Color::Hex(0xFFFFFF, 0.95f), rt::Color::Hex(0xFFE98A, 0.95f)};
+const SpeedUpLook kSpeedUpNight{rt::Color::Hex(0x7BDFFF, 0.9f), rt::Color::Hex(0x3D7BFF, 0.9f),
+                                rt::Color::Hex(0xFFFFFF, 0.95f), rt::Color::Hex(0xB8F0FF, 0.95f)};
+
+rt::ParticleSystem* SpeedUpSystem(rt::SceneObject* o) {
+    auto* ps = o->AddComponent<rt::ParticleSystem>();
+    ps->duration = kSpeedUpSeconds;
+    ps->burstCount = 0;
+    ps->playOnEnable = true;
+    ps->blend = rt::BlendMode::Transparent;
+    return ps;
+}
+
+// A glowing trail left where the ball passed, and thin streaks flying back from it.
+rt::SceneObject* SpeedUpEffect(rt::World& w, rt::SceneObject* body, const char* name,
+                               const SpeedUpLook& look) {
+    rt::SceneObject* fx = w.CreateObject(name, body);
+    rt::SceneObject* trailObj = w.CreateObject("Trail", fx);
+    auto* trail = SpeedUpSystem(trailObj);
+    trail->maxParticles = 128;
+    trail->rateOverTime = 110;
+    trail->shapeRadius = kBallRadius * 0.6f;
+    trail->startSpeedMin = 0;
+    trail->startSpeedMax = 0.3f;
+    trail->startLifetimeMin = 0.3f;
+    trail->startLifetimeMax = 0.45f;
+    trail->startSizeMin = 0.8f;
+    trail->startSizeMax = 1.0f;
+    trail->endSizeFactor = 0.1f;
+    trail->startColorA = look.trailA;
+    trail->startColorB = look.trailB;
+
+    rt::SceneObject* streakObj = w.CreateObject("Streaks", fx);
+    streakObj->transform().SetLocalEulerAngles({-90, 0, 0});  // the cone opens backwards
+    auto* streaks = SpeedUpSystem(streakObj);
+    streaks->maxParticles = 64;
+    streaks->rateOverTime = 45;
+    streaks->shape = rt::EmitShape::Cone;
+    streaks->coneAngle = 18;
+    streaks->shapeRadius = kBallRadius * 1.1f;
+    streaks->startSpeedMin = 6;
+    streaks->startSpeedMax = 10;
+    streaks->startLifetimeMin = 0.2f;
+    streaks->startLifetimeMax = 0.35f;
+    streaks->startSizeMin = 0.12f;
+    streaks->startSizeMax = 0.22f;
+    streaks->endSizeFactor = 0.4f;
+    streaks->startColorA = look.streakA;
+    streaks->startColorB = look.streakB;
+    fx->SetActive(false);
+    return fx;
+}
 
 }  // namespace
 
@@ -36,6 +98,9 @@ BallParts BuildBall(rt::World& w) {
     auto shadowMat = rt::Material::Make(kShadowColor, false, rt::BlendMode::Transparent);
     shadowMat->fog = false;
     b.shadow->AddComponent<rt::MeshRenderer>(rt::shapes::Disc(kShadowRadius, 0.02f, 32), shadowMat);
+    // On the body, not the sphere: a reload's sphere gives way to the kept one.
+    b.speedUpNormal = SpeedUpEffect(w, b.body, "SpeedUpParticleNORMAL", kSpeedUpDay);
+    b.speedUpNight = SpeedUpEffect(w, b.body, "SpeedUpParticleNIGHT", kSpeedUpNight);
     return b;
 }
 

@@ -11,6 +11,9 @@ struct BallParts {
     rt::SceneObject* sphere = nullptr;     // visible sphere, detached and kept across reloads
     rt::SceneObject* character = nullptr;  // holds the character model, spun on perfects
     rt::SceneObject* shadow = nullptr;
+    // The race boost's effect, by day and by night: a trail and streaks flowing back.
+    rt::SceneObject* speedUpNormal = nullptr;
+    rt::SceneObject* speedUpNight = nullptr;
 };
 
 namespace GameScene {

@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/screen_rain.h"
 #include "platform/runtime/world.h"
 
 namespace {
@@ -33,6 +34,8 @@ SmoothCamera2D* BuildCameraAndLight(rt::World& w, rt::SceneObject* target) {
     cam->farClipPlane = kFarClip;
     cam->orthographicSize = kOrthographicSize;
     cam->backgroundColor = kSky;
+    // Rain on the lens after a fall; off until then.
+    camObj->AddComponent<rt::ScreenRain>()->SetEnabled(false);
     auto* rig = camObj->AddComponent<SmoothCamera2D>();
     rig->cam = cam;
     rig->target = target;

@@ -7,10 +7,15 @@
 #include "level/pool_manager.h"
 #include "level/pool_manager_elements.h"
 #include "platform/runtime/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_objects.h"
 #include "publisher/quivra_kit_ab_testing.h"
 #include "race/bot.h"
 #include "race/race_wiring.h"
 #include "scenes/characters.h"
+#include "scenes/menu_layout.h"
 #include "scenes/templates/bot_template.h"
 #include "scenes/templates/platform_template.h"
 #include "shell/do_hide_when_load_done.h"
@@ -34,6 +39,36 @@ rt::SceneObject* Inactive(rt::World& w, const char* name, rt::SceneObject* paren
     o->SetActive(false);
     return o;
 }
+// Above everything else: it hides whole scene switches.
+constexpr int kCoverSortingOrder = 1000;
+
+void BuildCoverPicture(rt::World& w, rt::SceneObject* canvas, DoHideWhenLoadDone* hider) {
+    hider->canvas = canvas;
+    canvas->AddComponent<rt::RectTransform>();
+    canvas->AddComponent<rt::Canvas>()->sortingOrder = kCoverSortingOrder;
+    rt::RectTransform* fill = rt::CreateUiObject(w, "CoverImage", canvas, {0, 0});
+    fill->Stretch();
+    auto* image = fill->gameObject()->AddComponent<rt::Image>();
+    image->color = rt::Color::Black();
+    // Gameplay touches are held back by the cover's own events; the interface beneath stays
+    // pressable while the cover fades, as a player sees it come through.
+    image->raycastTarget = false;
+    hider->image = image;
+    // Where the title screen shows the name, so the one on the cover hands over to it.
+    rt::RectTransform* name = rt::CreateUiObject(w, "CoverTitle", canvas, MenuLayout::kTitleSize);
+    name->anchoredPosition = MenuLayout::kTitlePos;
+    auto* title = name->gameObject()->AddComponent<rt::Text>();
+    title->text = "Pogward";
+    title->font = MenuLayout::kDisplayFont;
+    title->fontSize = MenuLayout::kTitleFontSize;
+    title->bestFit = true;
+    title->bestFitMinSize = 80;
+    title->color = rt::Color::White();
+    title->outlineWidth = 0;
+    title->raycastTarget = false;
+    hider->title = title;
+}
+
 }  // namespace
 
 rt::SceneObject* MakePlatformTemplate(rt::World& w) {
@@ -70,7 +105,7 @@ void Build(rt::World& w) {
     rt::SceneObject* helper = Inactive(w, "QuivraHelper");
     rt::SceneObject* cover = Inactive(w, "Cover", helper);
     rt::SceneObject* canvas = w.CreateObject("Canvas Cover", cover);
-    cover->AddComponent<DoHideWhenLoadDone>()->canvas = canvas;
+    BuildCoverPicture(w, canvas, cover->AddComponent<DoHideWhenLoadDone>());
     helper->AddComponent<QuivraHelper>()->hider = cover;
     helper->SetActive(true);
 

@@ -5,6 +5,7 @@
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
 #include "core/tb_utils.h"
+#include "gameplay/game_manager.h"
 #include "platform/runtime/world.h"
 #include "platform/services/device_info.h"
 #include "platform/services/log.h"
@@ -12,6 +13,7 @@
 #include "platform/tween/shortcuts.h"
 #include "publisher/quivra_kit.h"
 #include "publisher/quivra_kit_ab_testing.h"
+#include "race/button_switch_mode.h"
 #if __has_include("challenges/challenge_level.h")
 #include "challenges/challenge_level.h"
 #define POGWARD_HAS_CHALLENGE_LEVEL 1
@@ -35,6 +37,16 @@ void ShowLabel(rt::Text* t, bool on) {
     t->SetEnabled(on);
 }
 
+// The title's race-mode switch, when the scene has one.
+void ShowSwitchMode(bool on) {
+    ButtonSwitchMode* b = ButtonSwitchMode::instance;
+    if (!b) return;
+    if (on)
+        b->Show();
+    else
+        b->Hide();
+}
+
 bool IsChallenge(const ChallengeLevel* level) {
 #ifdef POGWARD_HAS_CHALLENGE_LEVEL
     return level && !level->isNull();
@@ -52,6 +64,9 @@ void CanvasMenuManager::Awake() {
         myCanvasGroup->interactable = true;
         myCanvasGroup->blocksTouches = true;
     }
+    // The title grows in once, when the start-up asks for it: shown at full size from the
+    // scene load it would pop in, vanish when the road is laid and grow in again.
+    PrepareScale();
     OnSelectChallenge(nullptr);
 }
 
@@ -172,7 +187,7 @@ void CanvasMenuManager::ScaleInTitle() {
 void CanvasMenuManager::DOStart() {
     ScaleInTitle();
     DOScaleIn(diamonds.get(), 3);
-    // The race-mode switch joins the title screen with the race screens.
+    ShowSwitchMode(true);
 }
 
 void CanvasMenuManager::HideProgression() {
@@ -189,6 +204,7 @@ void CanvasMenuManager::OnGameStart() {
     HideProgression();
     DOScaleIn(diamonds.get(), 0);
     DOScaleIn(scoreInGame.get(), 4);
+    ShowSwitchMode(false);
     TBUtils::SetFrameRate();
 }
 
@@ -206,6 +222,7 @@ void CanvasMenuManager::OnOpenShop() {
     }
     if (pointText) SetScaleXY(pointText->gameObject()->GetComponent<rt::RectTransform>(), minScale);
     HideProgression();
+    ShowSwitchMode(false);
     HideCrossPromo();
 }
 
@@ -234,6 +251,7 @@ void CanvasMenuManager::OnClickDailyGiftStart() {
     DOScaleOut(tutoAtStart.get(), 0, false);
     DOScaleOut(bestScore.get(), 1, false);
     HideProgression();
+    ShowSwitchMode(false);
     HideCrossPromo();
     DOScaleOut(scoreInGame.get(), 4, false);
 }
@@ -242,6 +260,7 @@ void CanvasMenuManager::OnClickDailyGiftEnd() {
     if (buttonHideDecor) buttonHideDecor->SetActive(true);
     ScaleInTitle();
     HideProgression();
+    ShowSwitchMode(true);
 }
 
 void CanvasMenuManager::OnRaceModeClicked(bool isRaceMode) {
@@ -255,6 +274,9 @@ void CanvasMenuManager::OnRaceModeClicked(bool isRaceMode) {
 }
 
 void CanvasMenuManager::OnSelectChallenge(ChallengeLevel* challengeLevel) {
+    // A challenge is no race: its title hides the mode switch, and leaving the challenge
+    // gives the switch back to the title.
+    ShowSwitchMode(!IsChallenge(challengeLevel));
     if (!IsChallenge(challengeLevel)) {
         ShowLabel(bestScoreText.get(), true);
         ShowLabel(pointText.get(), true);
@@ -335,8 +357,7 @@ void CanvasMenuManager::OnClickedRestart() {
         if (!panel) return;
         panel->alpha = 0;
         panel->gameObject()->SetActive(false);
-        // Activation of the reload the run controller started belongs to it; the panel only
-        // exists with FORCE_ACTIVATE_GAME_OVER_MENU, which is off in this build.
+        if (GameManager* gm = GameManager::instance) gm->AllowSceneActivation();
         HideCrossPromo();
         ListenerManager::onSceneLoading->Invoke();
     });

@@ -31,6 +31,16 @@ void DoHideWhenLoadDone::Play(rt::Routine r) {
     fade_ = StartRoutine(std::move(r));
 }
 
+void DoHideWhenLoadDone::LateUpdate() {
+    if (image) image->color = c;
+    if (title) {
+        rt::Color t = title->color;
+        t.a = firstCover_ ? c.a : 0.0f;
+        title->color = t;
+        title->gameObject()->SetActive(firstCover_);
+    }
+}
+
 void DoHideWhenLoadDone::Start() {
     StartRoutine(FirstStart());
 }
@@ -49,6 +59,7 @@ rt::Routine DoHideWhenLoadDone::FirstStart() {
     c = rt::Color::Black();
     co_await rt::WaitRealSeconds(firstFadeDelay);
     co_await Animate(firstFadeDuration, Ease::OutQuad, true, [this](float k) { c.a = 1.0f - k; });
+    firstCover_ = false;
     SetCanvasActive(false);
     c = rt::Color::White();
     ListenerManager::onSceneLoading->AddListener<&DoHideWhenLoadDone::OnSceneLoading>(this);

@@ -6,12 +6,15 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/text.h"
 
 class DoHideWhenLoadDone : public rt::Component {
   public:
     RT_COMPONENT(DoHideWhenLoadDone)
     DoHideWhenLoadDone() = default;
-    DoHideWhenLoadDone(const DoHideWhenLoadDone& o) : rt::Component(o), canvas(o.canvas) {}
+    DoHideWhenLoadDone(const DoHideWhenLoadDone& o)
+        : rt::Component(o), canvas(o.canvas), image(o.image), title(o.title) {}
 
     static constexpr float fadeDuration = 0.5f;
     static constexpr float firstFadeDelay = 1.0f;
@@ -19,6 +22,10 @@ class DoHideWhenLoadDone : public rt::Component {
     static constexpr float holdBeforeFadeOut = 1.2f;
 
     rt::Ref<rt::SceneObject> canvas;
+    // What shows the cover: a full-screen image in its colour, and the game's name on the
+    // first cover, while the pools fill (a black screen for two seconds reads as a hang).
+    rt::Ref<rt::Image> image;
+    rt::Ref<rt::Text> title;
     // The cover image's colour, alpha included (the interface image reads it).
     rt::Color c = rt::Color::Black();
 
@@ -30,6 +37,7 @@ class DoHideWhenLoadDone : public rt::Component {
 
   protected:
     void Start() override;
+    void LateUpdate() override;
 
   private:
     rt::Routine FirstStart();
@@ -43,4 +51,5 @@ class DoHideWhenLoadDone : public rt::Component {
 
     rt::RoutineHandle fade_;
     bool listening_ = false;
+    bool firstCover_ = true;
 };

@@ -26,7 +26,8 @@ std::string Read(const fs::path& p) {
 class SessionTest : public GameTest {
   protected:
     // Plays `runs` autoplayed runs from a fresh install and returns the summary's text.
-    std::string Play(AutoplayMode mode, uint64_t seed, int runs, ChallengeOptions challenge = {}) {
+    std::string Play(AutoplayMode mode, uint64_t seed, int runs, ChallengeOptions challenge = {},
+                     rt::StandInKitOptions kit = {}) {
         // One file per test: ctest runs the tests side by side.
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const fs::path file =
@@ -42,6 +43,7 @@ class SessionTest : public GameTest {
         fullGameScene = true;
         AppConfig cfg;
         cfg.seed = seed;
+        cfg.kit = std::move(kit);
         if (challenge.index >= 0) cfg.setPrefs.push_back({"IS_RACE_MODE", 0});
         Start(cfg);
         ChallengeSelection::Install(app->world(), challenge);
@@ -88,6 +90,29 @@ TEST_F(SessionTest, AChallengeSessionIsJudgedByItsRuleAndPaysItsRewardOnce) {
                            "CAMERA_NORMAL_CHALLENGE_TYPE_GET_X_POINT_GAME_TYPE_CLASSIC\": 1"),
               std::string::npos)
         << summary;
+}
+
+// The random player falls, is offered the continue (its cohort and ads allow it), accepts it
+// with one press and plays on: the run is reported continued, and so is the game over.
+TEST_F(SessionTest, TheAutoplayerAcceptsTheContinueOfferOnce) {
+    rt::StandInKitOptions kit;
+    kit.cohort = "AB_TEST_CONTROLL";
+    kit.ads = true;
+    const std::string summary = Play(AutoplayMode::Random, 1, 1, {}, kit);
+    EXPECT_NE(summary.find("\"continued\": true"), std::string::npos) << summary;
+    int gameOvers = 0;
+    for (const CapturedEvent& e : analytics.events) {
+        if (e.name != "OnGameOver") continue;
+        ++gameOvers;
+        bool found = false;
+        for (const auto& [key, value] : e.values)
+            if (key == "continue") {
+                found = true;
+                EXPECT_EQ(value, rt::AnalyticsValue(true));
+            }
+        EXPECT_TRUE(found);
+    }
+    EXPECT_EQ(gameOvers, 1);
 }
 
 fs::path GameBinary() {

@@ -8,10 +8,11 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/x
 work=$(mktemp -d)
 trap 'kill $xpid $gpid 2>/dev/null; rm -rf "$work"' EXIT
 
-# A free display number.
-for n in $(seq 90 140); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { disp=:$n; break; }; done
-Xvfb "$disp" -screen 0 800x1100x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself (several test runs may share the machine).
+Xvfb -displayfd 3 -screen 0 800x1100x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xpid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+disp=:$(head -n1 "$work/display")
 for _ in $(seq 100); do xdotool -v >/dev/null 2>&1 && DISPLAY=$disp xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 DISPLAY=$disp SDL_AUDIODRIVER=dummy "$bin" --data-dir "$work/data" --seed 3 --runs 1 --seconds 25 \

@@ -1,33 +1,46 @@
 #!/usr/bin/env bash
-# A real window under Xvfb on a dense screen (--dpi 320: two pixels a point) at 1080x1920: the
-# game writes where it drew its mode button (--ui-tree), xdotool clicks that spot with the real
-# mouse, and the press must reach the button (the stored mode flips to race).
+# A real window under Xvfb on a dense screen (--dpi 320: two pixels a point) at 1080x1920:
+# xdotool clicks with the real mouse where the game draws its mode button at that size (its
+# interface tree), and the press must reach the button (the stored mode flips to race).
 # Skips (exit 77) when Xvfb or xdotool is missing.
 set -u
 bin=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool"; exit 77; }
 work=$(mktemp -d)
+gpid=""
 trap 'kill $xpid $gpid 2>/dev/null; rm -rf "$work"' EXIT
 
-for n in $(seq 141 190); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { disp=:$n; break; }; done
-Xvfb "$disp" -screen 0 1200x2000x24 -dpi 192 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself (several test runs may share the machine).
+Xvfb -displayfd 3 -screen 0 1200x2000x24 -dpi 192 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xpid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+disp=:$(head -n1 "$work/display")
 for _ in $(seq 100); do DISPLAY=$disp xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-DISPLAY=$disp SDL_AUDIODRIVER=dummy "$bin" --data-dir "$work/data" --seed 3 --window 1080x1920 --dpi 320 \
-    --seconds 12 --ui-tree "$work/tree.json@3" >"$work/log" 2>&1 &
-gpid=$!
-for _ in $(seq 150); do [ -s "$work/tree.json" ] && break; sleep 0.1; done
-[ -s "$work/tree.json" ] || { echo "no interface tree"; tail -20 "$work/log"; exit 1; }
+# Where the mode button is drawn at this size: the offscreen run lays out the same interface on
+# the fixed clock, so its tree is ready at 4 s whatever the machine's load.
+"$bin" --offscreen --data-dir "$work/probe" --window 1080x1920 --dpi 320 --seconds 4.2 \
+    --ui-tree "$work/tree.json@4" >"$work/probe.log" 2>&1 || { echo "probe run failed"; tail -5 "$work/probe.log"; exit 1; }
 line=$(grep '"name": "ButtonSwitchMode"' "$work/tree.json" | head -n1)
 [ -n "$line" ] || { echo "no mode button in the tree"; exit 1; }
 num() { echo "$line" | sed -E "s/.*\"rect\": \{[^}]*\"$1\": (-?[0-9.]+).*/\1/"; }
 x=$(num x); y=$(num y); w=$(num w); h=$(num h)
 cx=$(awk -v a="$x" -v b="$w" 'BEGIN { printf "%d", a + b / 2 }')
 cy=$(awk -v a="$y" -v b="$h" 'BEGIN { printf "%d", a + b / 2 }')
+
+DISPLAY=$disp SDL_AUDIODRIVER=dummy "$bin" --data-dir "$work/data" --seed 3 --window 1080x1920 --dpi 320 \
+    --seconds 60 >"$work/log" 2>&1 &
+gpid=$!
+# The title is up once the start road is laid (reported to the analytics), and scaled in
+# a moment later.
+for _ in $(seq 300); do grep -q OnGameStart "$work/data/analytics.jsonl" 2>/dev/null && break; sleep 0.1; done
+grep -q OnGameStart "$work/data/analytics.jsonl" 2>/dev/null || { echo "the title never came up"; tail -20 "$work/log"; exit 1; }
+sleep 3
 win=$(DISPLAY=$disp xdotool search --name Pogward 2>/dev/null | head -n1)
 [ -n "$win" ] || { echo "the window never appeared"; exit 1; }
 DISPLAY=$disp xdotool mousemove --window "$win" "$cx" "$cy" click 1
+sleep 1
+kill -TERM $gpid  # the game saves and ends on a termination request
 wait $gpid
 status=$?
 [ $status -eq 0 ] || { echo "game exited with $status"; tail -20 "$work/log"; exit 1; }

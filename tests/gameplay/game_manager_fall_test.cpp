@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/debug.h"
 #include "economy/continue_popup_view.h"
+#include "platform/ui/button.h"
 #include "run_fixture.h"
+#include "shell/canvas_menu_manager.h"
 
 namespace {
 
@@ -166,6 +169,83 @@ TEST_F(FallTest, InAChallengeAFallOrASpikeFailsItWithNoContinue) {
         EXPECT_FALSE(
             ChallengeLevel(CHALLENGE_TYPE::GET_X_POINT, GAME_TYPE::CLASSIC, 100, 20).IsSolved());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The rain on the lens: off from the start, on at a fall, off at the continue, on at the next
+// fall and off before the reload; the new scene starts dry. Without FORCE_POSITIVE_DEATH it
+// never rains.
+class RainFallTest : public FallTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RainFallTest, RainComesWithAFallAndGoesWithTheContinueAndTheReload) {
+    const bool flag = GetParam();
+    Ready({"AB_TEST_CONTROLL", true});
+    Debug::FORCE_POSITIVE_DEATH = flag;
+    rt::Ref<rt::Component> rain = gm()->rainDrops;
+    ASSERT_TRUE(rain);
+    EXPECT_FALSE(rain->enabled());
+    Tap();
+    LandAt(0);
+    LandAt(kVoid);
+    EXPECT_EQ(rain->enabled(), flag);
+    ASSERT_TRUE(PopupReady());
+    EXPECT_EQ(rain->enabled(), flag);  // through the shake and the offer
+    view()->watchButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return gm()->waitingForRestartTouch; }, 600));
+    EXPECT_FALSE(rain->enabled());
+    Tap();
+    LandAt(kVoid);
+    EXPECT_EQ(rain->enabled(), flag);
+    bool onWhileFalling = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!rain) return true;  // the old scene is gone
+            onWhileFalling = onWhileFalling || rain->enabled();
+            if (gm() && gm()->_async && gm()->_async->allowSceneActivation) {
+                EXPECT_FALSE(rain->enabled());  // off before the new scene takes over
+            }
+            return false;
+        },
+        600));
+    EXPECT_EQ(onWhileFalling, flag);
+    ASSERT_TRUE(StepUntil([&] { return gm() && gm()->rainDrops; }, 600));
+    EXPECT_FALSE(gm()->rainDrops->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(PositiveDeath, RainFallTest, ::testing::Bool());
+
+}  // namespace
+
+namespace {
+
+// With FORCE_ACTIVATE_GAME_OVER_MENU the game-over panel holds the reload until its restart
+// is pressed; the restart then lets the new scene take over.
+TEST_F(FallTest, TheGameOverPanelHoldsTheReloadUntilItsRestart) {
+    AppConfig cfg;
+    cfg.flags.push_back({"FORCE_ACTIVATE_GAME_OVER_MENU", true});
+    ReadyToStart(std::move(cfg));
+    CanvasMenuManager* menu = CanvasMenuManager::instance;
+    ASSERT_TRUE(menu->gameOverMenu);
+    rt::CanvasGroup* panel = menu->gameOverMenu.get();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    const uint64_t run = gm()->serial();
+    Tap();
+    LandAt(0);
+    LandAt(kVoid);
+    ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 120));
+    app->StepSeconds(5);
+    ASSERT_EQ(gm()->serial(), run);  // held: still the old scene
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(panel->alpha, 1);
+    EXPECT_TRUE(panel->interactable);
+    rt::SceneObject* restart = panel->gameObject()->FindDeep("ButtonRestart");
+    ASSERT_TRUE(restart);
+    restart->GetComponent<rt::Button>()->Click();
+    // The panel fades out in 0.3 s, then the new scene takes over.
+    ASSERT_TRUE(StepUntil([&] { return gm() && gm()->serial() > run; }, 60));
 }
 
 }  // namespace

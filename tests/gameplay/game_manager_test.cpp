@@ -43,7 +43,10 @@ TEST_F(RunTest, PerfectAutoplayerPassesLevelOneThroughRealGestures) {
 TEST_F(RunTest, AnEarlyFirstTapKeepsTheTitleAway) {
     ReadyToStart();
     Tap();
-    app->StepSeconds(2);
+    // Long enough for every scale tween to end, short enough that the unsteered ball is still
+    // in play (a fall would scale the score away again).
+    app->StepSeconds(1.2);
+    ASSERT_FALSE(gm()->isGameOver);
     auto* menu = CanvasMenuManager::instance;
     for (rt::SceneObject* c : menu->centerButtonParent->gameObject()->children())
         EXPECT_TRUE(!c->activeInHierarchy() || c->transform().localScale().x < 0.01f) << c->name;
@@ -105,4 +108,44 @@ TEST_F(RunTest, TheOrthographicKindKeepsTheRunsCameraOrthographic) {
     LandAt(0);
     EXPECT_TRUE(cam->orthographic);
     EXPECT_TRUE(playing());
+}
+
+// The start road is laid once per scene load: the mode and challenge announced while the
+// scene settles shape the start-up's road instead of laying roads of their own. A run reports
+// its start twice (road laid, first touch).
+TEST_F(RunTest, TheStartRoadIsLaidOnceAndARunReportsItsStartTwice) {
+    ReadyToStart();
+    auto starts = [&] {
+        int n = 0;
+        for (auto& e : analytics.events) n += e.name == "OnGameStart";
+        return n;
+    };
+    EXPECT_EQ(starts(), 1);
+    app->StepSeconds(1);  // the title settles
+    EXPECT_EQ(starts(), 1);
+    Tap();
+    EXPECT_EQ(starts(), 2);
+}
+
+// The steering gain follows the portrait play area: a landscape window steers like a portrait
+// one of its height, not like a phone as wide as the window.
+TEST_F(RunTest, TheSteeringGainFollowsThePortraitPlayArea) {
+    ReadyToStart();
+    rt::DeviceInfo& d = app->device();
+    struct Case {
+        int w, h;
+        float dpi, gain;
+    };
+    const Case cases[] = {
+        {540, 960, 160, 2.0f},                    // a small phone: the lower bound
+        {1080, 1920, 160, 1080 / 160.0f / 2.3f},  // wide enough to count its inches
+        {1920, 1080, 160, 2.0f},                  // landscape: 607 px of play area
+        {3840, 2160, 160, 2160 * 9 / 16.0f / 160.0f / 2.3f},
+        {2160, 3840, 160, 4.0f},  // the upper bound
+    };
+    for (const Case& c : cases) {
+        d.screenWidth = c.w, d.screenHeight = c.h, d.dpi = c.dpi;
+        gm()->ScreenInch();
+        EXPECT_NEAR(gm()->ratioWidth, c.gain, 1e-4f) << c.w << "x" << c.h;
+    }
 }

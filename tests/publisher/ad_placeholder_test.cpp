@@ -17,6 +17,7 @@ namespace {
 rt::StandInKitOptions AdsOn() {
     rt::StandInKitOptions o;
     o.ads = true;
+    o.interstitialFreeRuns = 0;  // the placeholder, not the pacing, is under test here
     return o;
 }
 
@@ -84,6 +85,7 @@ TEST_F(AdPlaceholderTest, ShowsTheTitleOfWhatIsOnScreen) {
     EXPECT_EQ(watched, true);
 
     bool closed = false;
+    kit.OnGameFinished(0);  // interstitials come at the end of a run
     kit.ShowInterstitial([&] { closed = true; });
     Frame();
     EXPECT_TRUE(ad->shown());

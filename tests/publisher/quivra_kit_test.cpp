@@ -108,10 +108,15 @@ TEST_P(StandInVideoTest, WithAdsOnAVideoEndsAfterThreeRealSeconds) {
     std::vector<bool> answers;
     QuivraKit::ShowRewardedVideo([&](bool w) { answers.push_back(w); });
     EXPECT_FALSE(QuivraKit::IsRewardedVideoAvailable());
+    // A second request while one plays is refused at once; the first keeps its own answer.
+    std::vector<bool> refused;
+    QuivraKit::ShowRewardedVideo([&](bool w) { refused.push_back(w); });
+    EXPECT_EQ(refused, std::vector<bool>{false});
     app->StepSeconds(2.9);
     EXPECT_TRUE(answers.empty());
     app->StepSeconds(0.2);
     EXPECT_EQ(answers, std::vector<bool>{GetParam().watch});
+    EXPECT_EQ(refused.size(), 1u);
     app->StepSeconds(4);
     EXPECT_EQ(answers.size(), 1u);
 

@@ -80,11 +80,17 @@ TEST_F(GameSceneTest, ThePopupStartsHiddenAndLetsTouchesThrough) {
 
 TEST_F(GameSceneTest, EachReloadBuildsOneFreshSetOfItsComponents) {
     StartToGameScene();
-    auto* firstMenu = CanvasMenuManager::instance;
-    auto* firstRig = SmoothCamera2D::instance;
+    // By serial, not address: a new component may sit where a freed one was.
+    const uint64_t firstMenu = CanvasMenuManager::instance->serial();
+    const uint64_t firstRig = SmoothCamera2D::instance->serial();
     app->world().scenes().LoadScene(GameScene::kBuildIndex);
-    ASSERT_TRUE(StepUntil([&] { return CanvasMenuManager::instance != firstMenu; }, 600));
-    EXPECT_NE(SmoothCamera2D::instance, firstRig);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return CanvasMenuManager::instance && CanvasMenuManager::instance->serial() > firstMenu;
+        },
+        600));
+    ASSERT_NE(SmoothCamera2D::instance, nullptr);
+    EXPECT_GT(SmoothCamera2D::instance->serial(), firstRig);
     int cameras = 0;
     for (auto* c : rt::Camera::allCameras()) cameras += c->isActiveAndEnabled();
     EXPECT_EQ(cameras, 1);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/game_fixture.h"
+#include "challenges/challenge_level.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
 #include "platform/runtime/time.h"
+#include "race/button_switch_mode.h"
 
 namespace {
 
@@ -109,6 +111,44 @@ TEST_F(CanvasMenuTest, WithoutAChallengeTheScoreLabelsShowAndTheChallengeLabelsN
     EXPECT_EQ(menu->challengeType->text, " ");
 }
 
+// The race-mode switch belongs to the title: it fades out for the run, the shop, the daily
+// gift and a selected challenge, and back in whenever the title returns.
+TEST_F(CanvasMenuTest, TheRaceModeSwitchFollowsTheTitle) {
+    ButtonSwitchMode* mode = ButtonSwitchMode::instance;
+    ASSERT_TRUE(mode && mode->canvasGroup);
+    ChallengeLevel challenge(CHALLENGE_TYPE::GET_X_POINT, GAME_TYPE::CLASSIC, 50, 0);
+    using LM = ListenerManager;
+    struct Step {
+        const char* what;
+        void (*act)(CanvasMenuManager*, ChallengeLevel*);
+        bool shown;
+    };
+    const Step steps[] = {
+        {"title", [](CanvasMenuManager* m, ChallengeLevel*) { m->DOStart(); }, true},
+        {"game start", [](CanvasMenuManager*, ChallengeLevel*) { LM::onGameStart->Invoke(); },
+         false},
+        {"title again", [](CanvasMenuManager* m, ChallengeLevel*) { m->DOStart(); }, true},
+        {"shop", [](CanvasMenuManager*, ChallengeLevel*) { LM::onOpenShop->Invoke(); }, false},
+        {"shop closed", [](CanvasMenuManager*, ChallengeLevel*) { LM::onCloseShop->Invoke(); },
+         true},
+        {"gift", [](CanvasMenuManager*, ChallengeLevel*) { LM::onClickDailyGiftStart->Invoke(); },
+         false},
+        {"gift over",
+         [](CanvasMenuManager*, ChallengeLevel*) { LM::onClickDailyGiftEnd->Invoke(); }, true},
+        {"challenge",
+         [](CanvasMenuManager*, ChallengeLevel* c) { LM::onSelectChallenge->Invoke(c); }, false},
+        {"no challenge",
+         [](CanvasMenuManager*, ChallengeLevel*) { LM::onSelectChallenge->Invoke(nullptr); }, true},
+    };
+    for (const Step& step : steps) {
+        step.act(menu, &challenge);
+        app->StepSeconds(0.35);
+        EXPECT_EQ(mode->gameObject()->activeSelf(), step.shown) << step.what;
+        EXPECT_FLOAT_EQ(mode->canvasGroup->alpha, step.shown ? 1.0f : 0.0f) << step.what;
+        EXPECT_EQ(mode->canvasGroup->interactable, step.shown) << step.what;
+    }
+}
+
 TEST_F(CanvasMenuTest, CrossPromotionWaitsForTheSecondTitleAfterLaunch) {
     Saved::GAME_OVER_COUNT_PROGRESSION.Set(0);
     menu->ShowCrossPromo();
@@ -128,3 +168,35 @@ TEST_F(CanvasMenuTest, WithoutAGameOverPanelItsCallsDoNothing) {
 }
 
 }  // namespace
+
+// From the scene load to the first tap the title appears once: sampled every frame, no
+// element's scale or the menu's alpha ever goes back down once it has started to grow.
+class TitleStartUp : public GameTest {
+  protected:
+    void SetUp() override { fullGameScene = true; }
+};
+
+TEST_F(TitleStartUp, TheTitleAppearsOnceAndStays) {
+    StartToGameScene();
+    CanvasMenuManager* menu = CanvasMenuManager::instance;
+    ASSERT_TRUE(menu);
+    std::vector<rt::RectTransform*> watched = {menu->tutoAtStart.get(), menu->bestScore.get(),
+                                               menu->diamonds.get()};
+    for (rt::SceneObject* c : menu->centerButtonParent->gameObject()->children())
+        if (auto* r = c->GetComponent<rt::RectTransform>()) watched.push_back(r);
+    std::vector<float> peak(watched.size(), 0);
+    float alphaPeak = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        app->Step();
+        for (size_t i = 0; i < watched.size(); ++i) {
+            const float s = watched[i]->transform()->localScale().x;
+            EXPECT_GE(s, peak[i] - 1e-4f)
+                << watched[i]->gameObject()->name << " shrank at frame " << frame;
+            peak[i] = std::max(peak[i], s);
+        }
+        const float a = menu->myCanvasGroup ? menu->myCanvasGroup->alpha : 1;
+        EXPECT_GE(a, alphaPeak - 1e-4f);
+        alphaPeak = std::max(alphaPeak, a);
+    }
+    EXPECT_NEAR(menu->tutoAtStart->transform()->localScale().x, 1, 1e-3f) << "it did come in";
+}

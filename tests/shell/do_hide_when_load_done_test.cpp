@@ -154,3 +154,28 @@ TEST_F(CoverTest, NightModeMakesEveryFadeBlack) {
 }
 
 }  // namespace
+
+// The cover is drawn: its image takes the cover's colour every frame, and the game's name
+// shows on the first cover only (while the pools fill), never on the reload covers.
+TEST_F(CoverTest, TheCoverIsDrawnAndNamesTheGameOnlyWhileThePoolsFill) {
+    Start();
+    app->Step();
+    app->Step();
+    ASSERT_TRUE(cover()->image && cover()->title);
+    EXPECT_EQ(cover()->image->color, rt::Color::Black());
+    EXPECT_TRUE(cover()->title->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(cover()->title->color.a, 1);
+    ASSERT_TRUE(StepUntil([&] { return cover()->listening(); }));
+    app->Step();
+    EXPECT_FALSE(cover()->title->gameObject()->activeSelf());
+    Timeline::Listen();
+    Util::ReloadLevel();
+    bool whiteSeen = false;
+    for (int i = 0; i < 200 && Timeline::At("release") < 0; ++i) {
+        app->Step();
+        EXPECT_EQ(cover()->image->color, cover()->c);
+        whiteSeen = whiteSeen || (cover()->c.a > 0.99f && cover()->c.r > 0.99f);
+        EXPECT_FALSE(cover()->title->gameObject()->activeSelf()) << "no name on a reload";
+    }
+    EXPECT_TRUE(whiteSeen) << "a reload by day fades through white";
+}

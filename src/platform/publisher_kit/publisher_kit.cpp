@@ -2,11 +2,24 @@
 
 namespace rt {
 
+namespace {
+double RealNow() {
+    return World::Current() ? World::Current()->clock().realTime : 0.0;
+}
+}  // namespace
+
+bool StandInPublisherKit::IsInterstitialAvailable() {
+    if (!options_.ads || showing() || gamesFinished <= options_.interstitialFreeRuns) return false;
+    return lastInterstitialAt_ < 0 ||
+           RealNow() - lastInterstitialAt_ >= options_.interstitialGapSeconds - 1e-9;
+}
+
 void StandInPublisherKit::ShowInterstitial(std::function<void()> onComplete) {
-    if (!options_.ads || showing()) {
+    if (!IsInterstitialAvailable()) {
         if (onComplete) onComplete();  // nothing to show: the caller goes on at once
         return;
     }
+    lastInterstitialAt_ = RealNow();
     elapsed_ = 0;
     interstitialDone_ = onComplete ? std::move(onComplete) : [] {};
 }

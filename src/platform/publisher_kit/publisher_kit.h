@@ -35,6 +35,10 @@ struct StandInKitOptions {
     bool ads = false;                   // interstitials and rewarded videos available
     bool watchVideos = true;            // a rewarded video ends as watched (else skipped)
     double adSeconds = 3.0;             // real seconds an advertisement lasts
+    // Interstitial pacing, as publishers set it: none before this many runs have ended in the
+    // session, then at most one per this many real seconds.
+    int interstitialFreeRuns = 3;
+    double interstitialGapSeconds = 60.0;
 };
 
 // Reports what its options say. Advertisements play as a timed placeholder on the real clock
@@ -48,7 +52,7 @@ class StandInPublisherKit : public PublisherKit, public System {
         ++gamesFinished;
         lastScore = score;
     }
-    bool IsInterstitialAvailable() override { return options_.ads && !showing(); }
+    bool IsInterstitialAvailable() override;
     void ShowInterstitial(std::function<void()> onComplete) override;
     bool IsRewardedVideoAvailable() override { return options_.ads && !showing(); }
     void ShowRewardedVideo(std::function<void(bool)> onComplete) override;
@@ -85,6 +89,7 @@ class StandInPublisherKit : public PublisherKit, public System {
     std::function<void()> interstitialDone_;
     std::function<void(bool)> videoDone_;
     double elapsed_ = 0;
+    double lastInterstitialAt_ = -1;  // real time of the last one shown; -1: none yet
 };
 
 }  // namespace rt

@@ -12,6 +12,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       duration(o.duration),
       looping(o.looping),
       playOnAwake(o.playOnAwake),
+      playOnEnable(o.playOnEnable),
       rateOverTime(o.rateOverTime),
       burstCount(o.burstCount),
       startLifetimeMin(o.startLifetimeMin),
@@ -37,6 +38,10 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
 
 void ParticleSystem::OnEnable() {
     Registry<ParticleSystem>::Add(this);
+    if (playOnEnable) {
+        Clear(false);
+        Play(false);
+    }
 }
 void ParticleSystem::OnDisable() {
     Registry<ParticleSystem>::Remove(this);

@@ -24,8 +24,9 @@ class ParticleSystem : public Component {
     float duration = 1;     // one cycle of emission, seconds
     bool looping = false;
     bool playOnAwake = false;
-    float rateOverTime = 0;  // particles per second while playing
-    int burstCount = 10;     // emitted at the start of each cycle
+    bool playOnEnable = false;  // starts over each time it is enabled (switching it off and on)
+    float rateOverTime = 0;     // particles per second while playing
+    int burstCount = 10;        // emitted at the start of each cycle
     float startLifetimeMin = 0.5f, startLifetimeMax = 1;
     float startSpeedMin = 1, startSpeedMax = 3;
     float startSizeMin = 0.1f, startSizeMax = 0.2f;

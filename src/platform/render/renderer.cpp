@@ -13,6 +13,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/registry.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/screen_rain.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/runtime/scene_object.h"
@@ -84,6 +85,8 @@ void Renderer::RenderFrame() {
     for (size_t i = 0; i < cameras_.size(); ++i) DrawCamera(*cameras_[i], i == 0);
 
     draw2d::batch::BeginFrame(w, h);
+    // Screen effects lie on the camera's glass: over the scene, under the interface.
+    for (const ScreenRain* rain : Registry<ScreenRain>::All()) rain->Draw(w, h);
     draw2d::batch::RunInterfaceHook();
     backend_.Draw2d(w, h);
     draw2d::batch::EndFrame();

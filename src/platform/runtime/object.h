@@ -1,25 +1,31 @@
 #pragma once
 // Base of everything the world owns (scene objects, components). Each carries a shared
-// life flag so handles and listeners can tell, without dangling, that it is gone.
+// life flag so handles and listeners can tell, without dangling, that it is gone, and a
+// creation serial that is never reused (a freed object's address may be).
+#include <cstdint>
 #include <memory>
 
 namespace rt {
 
 class Object {
   public:
-    Object() : life_(std::make_shared<bool>(true)) {}
-    Object(const Object&) : life_(std::make_shared<bool>(true)) {}
+    Object() : life_(std::make_shared<bool>(true)), serial_(++lastSerial_) {}
+    Object(const Object&) : life_(std::make_shared<bool>(true)), serial_(++lastSerial_) {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { *life_ = false; }
 
     bool alive() const { return *life_; }
     const std::shared_ptr<bool>& life() const { return life_; }
+    // 1 for the first object made, then counting up; a copy is a new object.
+    uint64_t serial() const { return serial_; }
 
   protected:
     void MarkDead() { *life_ = false; }
 
   private:
     std::shared_ptr<bool> life_;
+    uint64_t serial_;
+    static inline uint64_t lastSerial_ = 0;
 };
 
 // A handle that reads as null once its target is destroyed.

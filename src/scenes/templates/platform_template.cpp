@@ -327,6 +327,12 @@ rt::SceneObject* Platform(rt::World& w) {
     return root;
 }
 
+rt::MaterialPtr JumpEffectMaterial(rt::SceneObject* platformTemplate) {
+    auto* shop = platformTemplate ? platformTemplate->GetComponent<PlatformShopManager>() : nullptr;
+    if (!shop || shop->perfectEffects.empty() || !shop->perfectEffects.front()) return nullptr;
+    return shop->perfectEffects.front()->sharedMaterial();
+}
+
 rt::SceneObject* DiamondBurst(rt::World& w) {
     rt::SceneObject* t = Root(w, "DiamondParticle");
     auto* ps = Sparks(t, 16, kDiamondColor, Color::White());

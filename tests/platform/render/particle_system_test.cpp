@@ -57,6 +57,22 @@ TEST_F(Effect, StopKeepsLiveParticlesClearRemovesThem) {
     EXPECT_EQ(child->particleCount(), 0);
 }
 
+// Switched off and on, an effect that plays on enable starts over from its first burst.
+TEST_F(Effect, PlayOnEnableRestartsEachTimeItIsSwitchedOn) {
+    child->playOnEnable = true;
+    EXPECT_FALSE(child->isPlaying());  // already enabled when the flag was set
+    child->gameObject()->SetActive(false);
+    child->gameObject()->SetActive(true);
+    EXPECT_TRUE(child->isPlaying());
+    EXPECT_EQ(child->particleCount(), 8);
+    Run(0.75);
+    EXPECT_FALSE(child->isAlive());
+    child->gameObject()->SetActive(false);
+    child->gameObject()->SetActive(true);
+    EXPECT_EQ(child->particleCount(), 8);
+    EXPECT_FALSE(main->isPlaying());
+}
+
 TEST_F(Effect, PoolNeverGrowsPastItsSize) {
     main->looping = true;
     main->duration = 0.1f;

@@ -167,6 +167,20 @@ struct Spawner : rt::Component {
     }
 };
 
+// Freshness is told by the creation serial: the allocator may hand a new object the address
+// of one just freed, never its serial.
+TEST(Lifecycle, EveryObjectAndCopyGetsANewSerial) {
+    rt::World w;
+    auto* first = w.CreateObject("a");
+    const uint64_t firstSerial = first->serial();
+    w.DestroyImmediate(first);
+    auto* second = w.CreateObject("a");
+    EXPECT_GT(second->serial(), firstSerial);
+    auto* c = second->AddComponent<Spawner>();
+    EXPECT_GT(c->serial(), second->serial());
+    EXPECT_GT(c->Clone()->serial(), c->serial());
+}
+
 TEST(Lifecycle, ComponentsGoneBeforeTheirStartAreNeverStarted) {
     for (bool atOnce : {false, true}) {
         rt::World w;

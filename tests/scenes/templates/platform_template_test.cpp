@@ -7,11 +7,13 @@
 
 #include "../../app/game_fixture.h"
 #include "../../platform/render/gl_fixture.h"
+#include "core/quivra_helper.h"
 #include "level/platform.h"
 #include "level/pool_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/window/screen.h"
+#include "shell/do_hide_when_load_done.h"
 
 namespace {
 
@@ -35,6 +37,11 @@ class PlatformLook : public GameTest {
         eye->transform().SetPosition({0, 3, 44});
         eye->transform().SetEulerAngles({20, 0, 0});
         eye->AddComponent<rt::Camera>()->backgroundColor = rt::Color::Black();
+        // The scene-switch cover is still up this early; it is not what is looked at here.
+        auto* cover =
+            QuivraHelper::instance->gameObject()->GetComponentInChildren<DoHideWhenLoadDone>();
+        ASSERT_TRUE(cover && cover->image);
+        cover->image->SetEnabled(false);
     }
     void TearDown() override {
         renderer.reset();

@@ -60,6 +60,7 @@ float Autoplayer::AimX(Platform* p) {
         }
         return centre + aimOffset_;
     }
+    if (auto letter = road.LetterX(p)) return *letter;
     if (auto target = road.PerfectTargetX(p)) return *target;
     if (auto spike = road.SpikeX(p)) {
         // Land on the far side of the disc from the spike, inside its rim.

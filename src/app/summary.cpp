@@ -46,7 +46,7 @@ std::string RunSummary::ToJson(const rt::PreferenceStore& store) const {
         o << (i ? "," : "") << "\n    {\"mode\": " << rt::JsonQuote(r.mode)
           << ", \"level\": " << r.level << ", \"score\": " << r.score
           << ", \"diamonds_gained\": " << r.diamondsGained << ", \"bounces\": " << r.bounces
-          << ", \"perfects\": " << r.perfects
+          << ", \"perfects\": " << r.perfects << ", \"fevers\": " << r.fevers
           << ", \"ending\": " << rt::JsonQuote(RunEndingName(r.ending))
           << ", \"continued\": " << (r.continued ? "true" : "false")
           << ", \"seconds\": " << Number(r.seconds) << "}";

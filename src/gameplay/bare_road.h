@@ -34,6 +34,7 @@ class BareRoad : public RoadContent {
     void CountPlay() override;
 
     std::optional<float> PerfectTargetX(Platform*) override { return std::nullopt; }
+    std::optional<float> LetterX(Platform*) override { return std::nullopt; }
     std::optional<float> SpikeX(Platform*) override { return std::nullopt; }
     float TopRadius(Platform* p) override;
 

@@ -125,6 +125,7 @@ void GameManager::Subscribe() {
     LM::onAnimFadeOutStart->AddListener<&GameManager::OnAnimFadeOutStart>(this);
     LM::onAnimFadeOutEnd->AddListener<&GameManager::OnAnimFadeOutEnd>(this);
     LM::onPlayerBounce->AddListener<&GameManager::OnPlayerBounced>(this);
+    LM::onFeverModeStart->AddListener<&GameManager::OnFeverModeStart>(this);
 }
 
 void GameManager::Unsusbcribe() {
@@ -145,6 +146,7 @@ void GameManager::Unsusbcribe() {
     LM::onAnimFadeOutStart->RemoveListener<&GameManager::OnAnimFadeOutStart>(this);
     LM::onAnimFadeOutEnd->RemoveListener<&GameManager::OnAnimFadeOutEnd>(this);
     LM::onPlayerBounce->RemoveListener<&GameManager::OnPlayerBounced>(this);
+    LM::onFeverModeStart->RemoveListener<&GameManager::OnFeverModeStart>(this);
 }
 
 void GameManager::DODestroyStuff() {

@@ -32,7 +32,9 @@ class GameManager : public rt::Component {
     static constexpr float playerGameOverFallDuration = 1.0f;
     static constexpr float playerGameOverFallDistance = -10.0f;
     static constexpr float kJumpHeight = 2.5f;
-    static constexpr float kShadowDepth = 0.618f;
+    // How far below the landing height the shadow lies. Our discs have their top at the
+    // platform's own height, so the shadow lies just on it (deeper, it would be inside).
+    static constexpr float kShadowDepth = -0.02f;
     static constexpr float kShadowScale = 0.08f;
     static constexpr float kPlatformSpacing = 5.0f;
 
@@ -158,6 +160,9 @@ class GameManager : public rt::Component {
     void Add1Diamond();
     void ForceAdd1Diamond();
     void OnPlayerBounced() { ++result.bounces; }
+    void OnFeverModeStart() { ++result.fevers; }
+    // A fall in fever: the road ahead loses the fever look and fever ends.
+    void EndFeverForContinue();
 
     // Road (game_manager_spawn.cpp)
     void SpawnStartPlatforms();

@@ -24,6 +24,7 @@
 #include "publisher/event_manager.h"
 #include "publisher/quivra_kit.h"
 #include "race/race_endings.h"
+#include "scoring/bonus_manager.h"
 
 namespace {
 template <class F>
@@ -135,9 +136,21 @@ void GameManager::ContinueCallback(bool success) {
     }
 }
 
+void GameManager::EndFeverForContinue() {
+    if (!GlobalVariable::isFeverMode) return;
+    if (Platform* last = lastSpawnPlatform)
+        if (SkinRenderer* r = last->m_renderer_cylinder()) {
+            const SkinMaterialPtr material = r->sharedMaterial();
+            for (Platform* p : GlobalVariable::listPlatform)
+                if (p && p != last && material) p->SetMaterial(material);
+        }
+    if (BonusManager* bonus = BonusManager::instance) bonus->FeverModeEnd();
+}
+
 void GameManager::ContinueSuccessLogic() {
     if (isGameOver || !playerParent) return;
     SetRainDrops(false);
+    EndFeverForContinue();
     if (RunMenu* m = RunView::menu) m->ShowTapHint(true);
     if (RunCamera* cam = RunView::camera)
         if (rt::Transform* ct = cam->cameraTransform())

@@ -119,6 +119,11 @@ std::optional<float> LevelRoad::PerfectTargetX(Platform* p) {
     if (!p->targetShowing() || !p->spritePerfect) return std::nullopt;
     return p->spritePerfect->transform()->position().x;
 }
+std::optional<float> LevelRoad::LetterX(Platform* p) {
+    for (Platform* q : {p, p->racePlatformLinked.get()})
+        if (q && q->letterShowing()) return q->bonus->transform()->position().x;
+    return std::nullopt;
+}
 std::optional<float> LevelRoad::SpikeX(Platform* p) {
     if (!p->spikeShowing() || !p->spike) return std::nullopt;
     return p->spike->transform()->position().x;

@@ -36,6 +36,7 @@ class LevelRoad : public RoadContent {
     void CountPlay() override;
 
     std::optional<float> PerfectTargetX(Platform* p) override;
+    std::optional<float> LetterX(Platform* p) override;
     std::optional<float> SpikeX(Platform* p) override;
     float TopRadius(Platform* p) override;
 

@@ -2,6 +2,7 @@
 
 #include "core/debug.h"
 #include "core/listener_manager.h"
+#include "gameplay/game_manager.h"
 #include "gameplay/smooth_transform_constraint.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/world.h"
@@ -71,7 +72,7 @@ void Player::Reset() {
         s->SetRotation({});
     }
     if (sh) {
-        sh->SetPosition({0, -0.618f, 0});
+        sh->SetPosition({0, -GameManager::kShadowDepth, 0});
         sh->SetLocalScale({0.08f, 0.08f, 0.08f});
         sh->owner()->SetActive(true);
     }

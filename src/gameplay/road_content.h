@@ -66,5 +66,7 @@ class RoadContent {
     // What a player can see on a platform (the autoplayer aims with these).
     virtual std::optional<float> PerfectTargetX(Platform* p) = 0;
     virtual std::optional<float> SpikeX(Platform* p) = 0;
+    // A bonus letter over this platform or over the side-road platform beside it.
+    virtual std::optional<float> LetterX(Platform* p) = 0;
     virtual float TopRadius(Platform* p) = 0;
 };

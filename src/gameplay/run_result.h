@@ -23,6 +23,7 @@ struct RunResult {
     int diamondsGained = 0;
     int bounces = 0;
     int perfects = 0;
+    int fevers = 0;  // fever modes started
     RunEnding ending = RunEnding::Fell;
     bool continued = false;
     double seconds = 0;  // real seconds from the first touch to the end

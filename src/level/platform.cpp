@@ -547,6 +547,9 @@ void Platform::OnCollectBonus() {
     BonusManager* bm = BonusManager::instance;
     if (!bm || !letterShowing()) return;
     bonus->text = bm->GetletterToShow();
+    bm->platformPositiontoShow = 5 * bm->feverCount + 15;
+    bm->letterToShow = bm->GetletterToShow();
+    bm->canShow = bm->Show();
 }
 
 // --- width -----------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
 #include "scenes/game_scene_pause.h"
+#include "scenes/game_scene_scoring.h"
 #include "scenes/palettes.h"
 #include "scenes/templates/platform_template.h"
 #include "shell/canvas_menu_manager.h"
@@ -71,6 +72,7 @@ void Build(rt::World& w) {
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
+    BuildScoring(w, *menu, *rig);
     BindContinuePopup(w, BuildContinuePopup(w));
     BuildPausePanel(w);
 }

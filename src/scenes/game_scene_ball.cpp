@@ -1,5 +1,6 @@
 #include "scenes/game_scene_ball.h"
 
+#include "gameplay/game_manager.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/render/particle_system.h"
@@ -11,10 +12,10 @@ namespace {
 constexpr float kBallRadius = 0.5f;
 constexpr rt::Color kBallColor = rt::Color::Hex(0xfff4e0);
 constexpr rt::Color kShadowColor = rt::Color::Hex(0x000000, 0.28f);
-// The shadow rests 0.618 under the platform top at scale 0.08 (the jump pulses that scale), so
-// its mesh is drawn large: 0.08 x 7 gives a shadow a little wider than the ball.
+// The shadow rests on the platform top at scale 0.08 (the jump pulses that scale), so its mesh
+// is drawn large: 0.08 x 7 gives a shadow a little wider than the ball.
 constexpr float kShadowRadius = 7;
-constexpr float kShadowRestY = -0.618f;
+constexpr float kShadowRestY = -GameManager::kShadowDepth;
 constexpr float kShadowRestScale = 0.08f;
 // The race boost lasts 2.3 s (0.3 s at full speed, 2 s easing back): so does its effect.
 constexpr float kSpeedUpSeconds = 2.3f;
@@ -86,7 +87,11 @@ BallParts BuildBall(rt::World& w) {
     BallParts b;
     b.body = w.CreateObject("Player");
     b.sphere = w.CreateObject("PlayerSphere", b.body);
-    b.character = w.CreateObject("CharacterHolder", b.sphere);
+    // The body sits at the disc's top when it lands; the visible ball rests on the disc, one
+    // radius higher, so squash and stretch of the sphere pivot on the point of contact.
+    rt::SceneObject* lift = w.CreateObject("BallLift", b.sphere);
+    lift->transform().SetLocalPosition({0, kBallRadius, 0});
+    b.character = w.CreateObject("CharacterHolder", lift);
     // The default character until the shop dresses the ball.
     rt::SceneObject* model = w.CreateObject("00 - Character", b.character);
     model->AddComponent<rt::MeshRenderer>(rt::shapes::Sphere(kBallRadius, 16, 24),

@@ -49,8 +49,10 @@ inline constexpr float kGrowthHeight = 0.5f;
 // Jump effect: the pulse ring over the disc; its y scale becomes sqrt(combo) on a pulse.
 inline constexpr rt::Vec3 defaultEffectScale{3.9f, 1, 3.9f};
 
-// Bonus letter label: floats over the disc centre.
+// Bonus letter label: floats over the disc centre, above the ball at rest so both read; the
+// ball coming down onto the centre passes within about 0.5 of it and takes it.
 inline constexpr float kLetterHeight = 1.2f;
+inline constexpr float kLetterRadius = 0.5f;
 
 // Finish flag: a pole beside the disc edge.
 inline constexpr rt::Vec3 kFlagPosition{1.4f, 0, 0};

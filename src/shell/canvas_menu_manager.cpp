@@ -14,6 +14,8 @@
 #include "publisher/quivra_kit.h"
 #include "publisher/quivra_kit_ab_testing.h"
 #include "race/button_switch_mode.h"
+#include "scoring/bonus_manager.h"
+#include "scoring/progression.h"
 #if __has_include("challenges/challenge_level.h")
 #include "challenges/challenge_level.h"
 #define POGWARD_HAS_CHALLENGE_LEVEL 1
@@ -188,12 +190,27 @@ void CanvasMenuManager::DOStart() {
     ScaleInTitle();
     DOScaleIn(diamonds.get(), 3);
     ShowSwitchMode(true);
+    ShowProgression();
 }
 
 void CanvasMenuManager::HideProgression() {
     if (!progression) return;
     // With the wheel of fortune off the bar is simply switched off.
-    progression->SetActive(false);
+    if (Progression* p =
+            activateWheelOfFortune ? progression->GetComponent<Progression>() : nullptr)
+        p->Hide();
+    else
+        progression->SetActive(false);
+}
+
+// The bar joins every title screen while the wheel of fortune is on.
+void CanvasMenuManager::ShowProgression() {
+    if (!progression) return;
+    if (Progression* p =
+            activateWheelOfFortune ? progression->GetComponent<Progression>() : nullptr)
+        p->Show();
+    else
+        progression->SetActive(false);
 }
 
 void CanvasMenuManager::OnGameStart() {
@@ -209,7 +226,7 @@ void CanvasMenuManager::OnGameStart() {
 }
 
 void CanvasMenuManager::OnGameOver() {
-    // BonusManager::OnGameOver() joins here with the bonus letters.
+    if (BonusManager* bonus = BonusManager::instance) bonus->OnGameOver();
     DOScaleOut(scoreInGame.get(), 0, false);
     DOScaleOut(diamonds.get(), 0, false);
 }
@@ -259,7 +276,10 @@ void CanvasMenuManager::OnClickDailyGiftStart() {
 void CanvasMenuManager::OnClickDailyGiftEnd() {
     if (buttonHideDecor) buttonHideDecor->SetActive(true);
     ScaleInTitle();
-    HideProgression();
+    if (activateWheelOfFortune && Saved::GAME_OVER_COUNT_PROGRESSION.Get() != 0)
+        ShowProgression();
+    else
+        HideProgression();
     ShowSwitchMode(true);
 }
 

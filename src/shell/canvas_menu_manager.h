@@ -76,6 +76,7 @@ class CanvasMenuManager : public rt::Component {
     void GroupScaleOut();
     void ScaleInTitle();
     void HideProgression();
+    void ShowProgression();
     void DOHideGameOverMenu();
     static void ScaleOutChildren(rt::RectTransform* parent);
     static void ScaleInChildren(rt::RectTransform* parent, int firstIndex);

@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,7 +32,8 @@ class SessionTest : public GameTest {
         // One file per test: ctest runs the tests side by side.
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const fs::path file =
-            fs::path(::testing::TempDir()) / ("pogward_summary_" + test + ".json");
+            fs::path(::testing::TempDir()) /
+            ("pogward_summary_" + test + "_" + std::to_string(::getpid()) + ".json");
         fs::remove(file);
         RunOptions o;
         o.runs = runs;

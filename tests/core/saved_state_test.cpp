@@ -48,7 +48,9 @@ TEST_F(SavedStateTest, AFreshInstallReadsEveryDefault) {
     EXPECT_EQ(Saved::THERM.Get("great"), "");
     EXPECT_EQ(Saved::QuivraKit_GameCount.Get(), 0);
     app->StepSeconds(5);
-    EXPECT_TRUE(app->prefs().all().empty());  // the spine alone writes nothing
+    // The spine alone writes nothing but the count of game-scene loads.
+    ASSERT_EQ(app->prefs().all().size(), 1u);
+    EXPECT_EQ(Saved::startCount.Get(), 1);
 }
 
 TEST_F(SavedStateTest, OnlyExactlyOneReadsAsTrue) {

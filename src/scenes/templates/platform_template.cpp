@@ -19,6 +19,7 @@
 #include "platform/runtime/world.h"
 #include "scenes/level_values.h"
 #include "scenes/palettes.h"
+#include "scoring/bonus.h"
 
 namespace LevelValues {
 void RegisterLayers() {
@@ -192,6 +193,13 @@ void Effects(rt::SceneObject* root, ::Platform* p, PlatformShopManager* shop) {
     label->outlineColor = kLetterOutline;
     label->faceCamera = true;
     p->bonus = label;
+    // The ball takes the letter on its way down onto the disc centre.
+    auto* pickup = letter->AddComponent<rt::SphereCollider>();
+    pickup->radius = LV::kLetterRadius;
+    pickup->isTrigger = true;
+    auto* bonus = letter->AddComponent<Bonus>();
+    bonus->m_collider = pickup;
+    bonus->restPosition = {0, LV::kLetterHeight, 0};
 }
 
 void Growth(rt::SceneObject* root, ::Platform* p) {

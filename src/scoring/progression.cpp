@@ -1,0 +1,239 @@
+#include "scoring/progression.h"
+
+#include <algorithm>
+
+#include "core/debug.h"
+#include "core/listener_manager.h"
+#include "core/saved_state.h"
+#include "core/util.h"
+#include "gameplay/game_manager.h"
+#include "platform/runtime/world.h"
+#include "platform/services/log.h"
+#include "platform/tween/shortcuts.h"
+#include "publisher/event_manager.h"
+#include "publisher/quivra_kit.h"
+#include "publisher/quivra_kit_ab_testing.h"
+#include "scoring/term.h"
+
+namespace {
+void SetShown(rt::SceneObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+rt::RectTransform* RectOf(rt::SceneObject* o) {
+    return o ? o->GetComponent<rt::RectTransform>() : nullptr;
+}
+void HideCrossPromo() {
+    try {
+        QuivraKit::HideCrossPromo();
+    } catch (...) {
+    }
+}
+}  // namespace
+
+int Progression::level() {
+    m_level = std::max(1, Saved::Progression_Level.Get());
+    return m_level;
+}
+
+void Progression::level(int value) {
+    m_level = std::max(1, value);
+    Saved::Progression_Level.Set(m_level);
+}
+
+// ---- start-up --------------------------------------------------------------------------
+
+void Progression::Awake() {
+    canvasGroup = gameObject()->GetComponent<rt::CanvasGroup>();
+    if (canvasGroup) canvasGroup->alpha = 0;
+    SetShown(buttonUnlockLevel.get(), false);
+    if (fillImagesParent) {
+        const auto& segments = fillImagesParent->gameObject()->children();
+        if (!segments.empty()) {
+            fillImageFirst = RectOf(segments.front());
+            fillImageLast = RectOf(segments.back());
+        }
+    }
+}
+
+void Progression::Start() {
+    StartRoutine(StartUp());
+}
+
+rt::Routine Progression::StartUp() {
+    co_await rt::NextFrame();
+    while (!QuivraKitABTesting::instance) co_await rt::NextFrame();
+    if (!Debug::FORCE_ACTIVATE_WHEEL_OF_FORTUNE) {
+        world().Destroy(gameObject());
+        co_return;
+    }
+    started_ = true;
+    UpdateProgression();
+}
+
+void Progression::OnEnable() {
+    UpdateProgression();
+    if (textLevel) textLevel->text = std::to_string(level());
+    bool offer = false;
+    if (progression > 0.3f && QuivraKitABTesting::instance) {
+        try {
+            offer = QuivraKit::IsRewardedVideoAvailable();
+        } catch (...) {
+        }
+    }
+    SetShown(buttonUnlockLevel.get(), offer);
+}
+
+void Progression::Update() {
+    if (started_) UpdateProgression();
+}
+
+// ---- the bar ---------------------------------------------------------------------------
+
+void Progression::UpdateProgression() {
+    targetPoint = targetDefault * float(level());
+    cumulatedPoint = float(Util::GetCumulatedScore());
+    progression = targetPoint > 0 ? cumulatedPoint / targetPoint : 1;
+    const bool isFull = targetPoint <= cumulatedPoint;
+    if (isFull) {
+        HideCrossPromo();
+        SetShown(buttonUnlockLevel.get(), false);
+    }
+    SetShown(buttonWheelOfFortune.get(), isFull);
+    SetShown(imageRayonFade.get(), isFull);
+    progression = std::clamp(progression, 0.0f, 1.0f);
+
+    // The marker and the segments share the bar's frame, so positions compare directly.
+    if (!avatar || !fillImageFirst || !fillImageLast) return;
+    const rt::Vec2 a = fillImageFirst->anchoredPosition, b = fillImageLast->anchoredPosition;
+    avatar->anchoredPosition = a + (b - a) * progression;
+    if (!fillImagesParent) return;
+    for (rt::SceneObject* child : fillImagesParent->gameObject()->children()) {
+        rt::RectTransform* r = RectOf(child);
+        rt::Graphic* g = child->GetComponent<rt::Graphic>();
+        if (!r || !g) continue;
+        g->color = isFull || r->anchoredPosition.x < avatar->anchoredPosition.x ? colored : normal;
+    }
+}
+
+void Progression::Show() {
+    if (canvasGroup) canvasGroup->alpha = 0;
+    gameObject()->SetActive(true);
+    if (canvasGroup) rt::DOFloat(canvasGroup.get(), &canvasGroup->alpha, 1, 0.3f).SetRealClock();
+}
+
+void Progression::Hide() {
+    if (!canvasGroup) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    rt::Ref<rt::SceneObject> self = gameObject();
+    rt::DOFloat(canvasGroup.get(), &canvasGroup->alpha, 0, 0.3f).SetRealClock().OnComplete([self] {
+        if (self) self->SetActive(false);
+    });
+}
+
+void Progression::OnClickedUnlockLevel() {
+    SetShown(buttonUnlockLevel.get(), false);
+    rt::Ref<Progression> self = this;
+    try {
+        QuivraKit::ShowRewardedVideo([self](bool watched) {
+            if (!self || !watched) return;
+            Util::ForceCumulatedScore(int(self->targetPoint) + 1);
+        });
+    } catch (...) {
+    }
+}
+
+// ---- the wheel -------------------------------------------------------------------------
+
+void Progression::OnClickedOpenWheelOfFortune() {
+    HideCrossPromo();
+    const int current = level();
+    // Nothing is spent while there is no wheel to open: the full bar stays full.
+    if (!SpawnWheelOfFortune(current)) return;
+    try {
+        EventManager::OnClickedWheelOfFortune(current);
+    } catch (...) {
+    }
+    level(current + 1);
+    if (textLevel) textLevel->text = std::to_string(level());
+    Util::ResetCumulatedScore();
+    SetShown(buttonWheelOfFortune.get(), false);
+    SetShown(imageRayonFade.get(), false);
+    SetShown(wheelOfFortuneCanvas.get(), true);
+    if (buttonLaunch) buttonLaunch->interactable = true;
+    UpdateProgression();
+}
+
+bool Progression::SpawnWheelOfFortune(int forLevel) {
+    // The wheel screen is its own feature; until the scene has one this button opens nothing.
+    if (!wheelOfFortuneTemplate) {
+        rt::log::Info("Progression: the wheel of fortune is not available yet (level " +
+                      std::to_string(forLevel) + ")");
+        return false;
+    }
+    wheelOfFortuneCanvas = world().Instantiate(wheelOfFortuneTemplate.get());
+    SetShown(imageCongratulation.get(), false);
+    return wheelOfFortuneCanvas != nullptr;
+}
+
+std::string Progression::CongratulationText(int diamonds) {
+    return Scoring::Term("CONGRATULATION_WHEEL", "Congratulations! You earn") + "\n" +
+           std::to_string(diamonds) + " " + Scoring::Term("DIAMONDS", "diamonds");
+}
+
+void Progression::CollectReward(int index) {
+    rewardDiamonds = segmentValue ? int(segmentValue(index)) : 0;
+    if (textCongratulation) textCongratulation->text = CongratulationText(rewardDiamonds);
+    SetShown(imageCongratulation.get(), true);
+}
+
+void Progression::DestroyWheelOfFortune() {
+    if (buttonCongratulationClaim) buttonCongratulationClaim->onClick.RemoveAllListeners();
+    if (buttonCongratulationClaimX2) buttonCongratulationClaimX2->onClick.RemoveAllListeners();
+    if (wheelOfFortuneCanvas) world().Destroy(wheelOfFortuneCanvas.get());
+    wheelOfFortuneCanvas = nullptr;
+    imageCongratulation = nullptr;
+    buttonLaunch = nullptr;
+    segmentValue = nullptr;
+}
+
+void Progression::OnClickedButtonCongratulation() {
+    DestroyWheelOfFortune();
+    if (GameManager* gm = GameManager::instance) gm->SpawnDiamondSuccess(rewardDiamonds, true);
+    if (Debug::FORCE_ACTIVATE_GAME_OVER_MENU) {
+        ListenerManager::doBlockTouch->Invoke(false);
+        rewardDiamonds = -1;
+        return;
+    }
+    ListenerManager::onClickDailyGiftStart->Invoke();
+    ListenerManager::doBlockTouch->Invoke(true);
+    GameManager* gm = GameManager::instance;
+    if (!gm) {
+        ListenerManager::doBlockTouch->Invoke(false);
+        ListenerManager::onClickDailyGiftEnd->Invoke();
+        rewardDiamonds = -1;
+        return;
+    }
+    rt::Ref<Progression> self = this;
+    gm->AnimPlayerSuccess([] { ListenerManager::doBlockTouch->Invoke(true); },
+                          [self] {
+                              ListenerManager::doBlockTouch->Invoke(false);
+                              ListenerManager::onClickDailyGiftEnd->Invoke();
+                              if (self) self->rewardDiamonds = -1;
+                          });
+}
+
+void Progression::OnClickedButtonCongratulationWithRewarded() {
+    rt::Ref<Progression> self = this;
+    auto claim = [self](bool watched) {
+        if (!self) return;
+        if (watched) self->rewardDiamonds *= 2;
+        self->OnClickedButtonCongratulation();
+    };
+    try {
+        QuivraKit::ShowRewardedVideo(claim);
+    } catch (...) {
+        claim(false);
+    }
+}

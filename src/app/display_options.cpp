@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/services/locale.h"
 #include "platform/window/window.h"
 
 const char* const kDisplayOptionsUsage =
@@ -14,7 +15,7 @@ const char* const kDisplayOptionsUsage =
     "  --stats FILE          frame-time statistics (update and render) as JSON\n"
     "  --window WxH          window size in pixels (default 540x960)\n"
     "  --dpi N               screen density of the device stand-in\n"
-    "  --lang CODE           language of the texts (default en)\n";
+    "  --lang CODE           language of the texts: en, fr, es (default: the desktop's)\n";
 
 namespace {
 
@@ -102,4 +103,10 @@ int ParseDisplayOption(int argc, const char* const* argv, int i, DisplayOptions&
         return 2;
     }
     return 0;
+}
+
+std::string GameLanguage(const std::string& langOption) {
+    if (!langOption.empty()) return langOption;
+    std::string desktop = rt::DesktopLanguage();
+    return desktop.empty() ? "en" : desktop;
 }

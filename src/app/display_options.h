@@ -11,8 +11,8 @@ struct DisplayOptions {
     int windowWidth = 540, windowHeight = 960;
     bool windowGiven = false;  // --window was on the command line
     bool fullscreen = false;
-    int dpi = 0;  // 0: the device stand-in's own
-    std::string lang = "en";
+    int dpi = 0;       // 0: the device stand-in's own
+    std::string lang;  // empty: the desktop's language
 };
 
 // Parses argv[i] (and its value) when it is one of these options. Returns how many arguments
@@ -20,3 +20,6 @@ struct DisplayOptions {
 int ParseDisplayOption(int argc, const char* const* argv, int i, DisplayOptions& out,
                        std::string& error);
 extern const char* const kDisplayOptionsUsage;
+
+// The language of the texts: --lang when given, else the desktop's, else English.
+std::string GameLanguage(const std::string& langOption);

@@ -13,6 +13,7 @@
 #include "app/version.h"
 #include "app/visible_run.h"
 #include "app/window_memory.h"
+#include "platform/services/controller_rumble.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/data_lock.h"
 #include "platform/storage/output_file.h"
@@ -163,7 +164,9 @@ int main(int argc, char** argv) {
     }
     // Challenges are chosen from the endless mode's title screen.
     if (o.challenge.index >= 0) cfg.setPrefs.push_back({"IS_RACE_MODE", 0});
-    cfg.language = o.display.lang;
+    cfg.language = GameLanguage(o.display.lang);
+    // The only haptic device here is a game controller's rumble.
+    cfg.device.canVibrate = rt::ControllerRumble::Open();
     if (o.display.dpi > 0) cfg.device.dpi = o.display.dpi;
     cfg.device.screenWidth = o.display.windowWidth;
     cfg.device.screenHeight = o.display.windowHeight;
@@ -207,5 +210,6 @@ int main(int argc, char** argv) {
         if (shown) visible.RememberWindow(dataDir);
         visible.Detach();
     }
+    rt::ControllerRumble::Close();
     return status;
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "challenges/challenge.h"
-#include "challenges/press_feedback.h"
 #include "platform/ui/button.h"
 
 namespace {
@@ -85,7 +84,6 @@ void ButtonChallenge::Refresh(std::shared_ptr<ChallengeLevel> challengeLevel,
 }
 
 void ButtonChallenge::OnTapped() {
-    PlayPressFeedback(transform(), press_);
     OnClicked();
 }
 

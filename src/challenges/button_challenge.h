@@ -51,5 +51,4 @@ class ButtonChallenge : public rt::Component {
   private:
     void OnTapped();
     bool solved_ = false;
-    rt::Tween press_;
 };

@@ -1,7 +1,6 @@
 #include "challenges/button_challenge_type.h"
 
 #include "challenges/challenge.h"
-#include "challenges/press_feedback.h"
 #include "core/listener_manager.h"
 #include "platform/ui/button.h"
 
@@ -43,7 +42,6 @@ void ButtonChallengeType::OnDestroy() {
 }
 
 void ButtonChallengeType::OnTapped() {
-    PlayPressFeedback(transform(), press_);
     OnClicked();
 }
 

@@ -36,5 +36,4 @@ class ButtonChallengeType : public rt::Component {
     rt::Routine StartUp();
     void OnTapped();
     rt::RoutineHandle startUp_{};
-    rt::Tween press_;
 };

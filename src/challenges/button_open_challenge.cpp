@@ -1,7 +1,6 @@
 #include "challenges/button_open_challenge.h"
 
 #include "challenges/challenge.h"
-#include "challenges/press_feedback.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "platform/runtime/time.h"
@@ -35,7 +34,6 @@ void ButtonOpenChallenge::Apply(bool isRaceMode) {
 }
 
 void ButtonOpenChallenge::OnTapped() {
-    PlayPressFeedback(transform(), press_);
     OnClicked();
 }
 

@@ -36,5 +36,4 @@ class ButtonOpenChallenge : public rt::Component {
 
   private:
     void OnTapped();
-    rt::Tween press_;
 };

@@ -2,7 +2,6 @@
 
 #include "challenges/challenge.h"
 #include "challenges/description_challenge.h"
-#include "challenges/press_feedback.h"
 #include "platform/ui/button.h"
 #include "race/race_manager.h"
 
@@ -20,7 +19,6 @@ void ButtonCloseChallenge::Awake() {
     ListenToOwnButton<&ButtonCloseChallenge::OnTapped>(this);
 }
 void ButtonCloseChallenge::OnTapped() {
-    PlayPressFeedback(transform(), press_);
     OnClicked();
 }
 void ButtonCloseChallenge::OnClicked() {
@@ -31,7 +29,6 @@ void ButtonCloseDescriptionChallenge::Awake() {
     ListenToOwnButton<&ButtonCloseDescriptionChallenge::OnTapped>(this);
 }
 void ButtonCloseDescriptionChallenge::OnTapped() {
-    PlayPressFeedback(transform(), press_);
     OnClicked();
 }
 void ButtonCloseDescriptionChallenge::OnClicked() {
@@ -44,7 +41,6 @@ void ButtonLaunchChallenge::Awake() {
     if (!description) description = gameObject()->GetComponentInParent<DescriptionChallenge>();
 }
 void ButtonLaunchChallenge::OnTapped() {
-    PlayPressFeedback(transform(), press_);
     OnClicked();
 }
 void ButtonLaunchChallenge::OnClicked() {

@@ -19,7 +19,6 @@ class ButtonCloseChallenge : public rt::Component {
 
   private:
     void OnTapped();
-    rt::Tween press_;
 };
 
 // Hides the description popup.
@@ -33,7 +32,6 @@ class ButtonCloseDescriptionChallenge : public rt::Component {
 
   private:
     void OnTapped();
-    rt::Tween press_;
 };
 
 // Launches the challenge the popup describes, in endless mode.
@@ -50,7 +48,6 @@ class ButtonLaunchChallenge : public rt::Component {
 
   private:
     void OnTapped();
-    rt::Tween press_;
 };
 
 // Has no behaviour; marks the fill image of the screen.

@@ -8,6 +8,7 @@
 #include "platform/runtime/world.h"
 #include "platform/tween/shortcuts.h"
 #include "publisher/quivra_kit_ab_testing.h"
+#include "shell/night_mode_icon_handler.h"
 
 void Player::Awake() {
     instance = this;
@@ -27,8 +28,11 @@ void Player::AdoptSphere() {
     rt::SceneObject* mine = playerSphere.get();
     if (!kept || kept == mine) return;
     if (mine) {
-        if (characterTransform && characterTransform->parent() == mine)
-            characterTransform = kept->FindDeep(characterTransform->name);
+        // The character hangs somewhere inside the sphere (under the lift that seats it).
+        bool inside = false;
+        for (rt::SceneObject* o = characterTransform.get(); o && !inside; o = o->parent())
+            inside = o == mine;
+        if (inside) characterTransform = kept->FindDeep(characterTransform->name);
         world().Destroy(mine);
     }
     playerSphere = kept;
@@ -51,6 +55,7 @@ rt::Routine Player::StartUp() {
     }
     if (auto* c = m_SmoothTransformConstraint.get()) c->target = gameObject();
     while (!QuivraKitABTesting::instance) co_await rt::NextFrame();
+    isNightMode = NightModeIconHandler::NightModeEnabled();
     ListenerManager::onNightMode->RemoveListener<&Player::OnChangeColor>(this);
     ListenerManager::onNightMode->AddListener<&Player::OnChangeColor>(this);
     if (auto* c = m_SmoothTransformConstraint.get())

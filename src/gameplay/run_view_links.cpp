@@ -6,6 +6,7 @@
 #include "challenges/challenge.h"
 #include "gameplay/smooth_camera_2d.h"
 #include "platform/render/camera.h"
+#include "race/race_endings.h"
 #include "race/race_manager.h"
 #include "shell/canvas_menu_manager.h"
 
@@ -98,7 +99,8 @@ void RunMenuLink::SetChallengeTarget(const std::string& text) {
 
 // The race label belongs to the race controller.
 void RunMenuLink::SetRaceText(const std::string& text) {
-    if (RaceManager* r = RaceManager::instance) SetText(r->textNumRace, text);
+    if (RaceManager* r = RaceManager::instance)
+        SetText(r->textNumRace, RaceEndings::Translated(text));
 }
 
 void RunMenuLink::PrepareScale() {

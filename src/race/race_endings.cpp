@@ -17,6 +17,7 @@
 #include "race/race_field.h"
 #include "race/race_links.h"
 #include "race/race_manager.h"
+#include "shell/tb_localization_manager.h"
 
 namespace {
 void EndWithFall() {
@@ -74,9 +75,15 @@ bool RaceEndings::PlayerIsFirst() {
     return r && r->last_rank == 1;
 }
 
+std::string RaceEndings::Translated(const std::string& text) {
+    if (text == "YOU WIN") return TBLocalizationManager::TranslateOr("YOU_WIN", text);
+    if (text == "YOU LOSE") return TBLocalizationManager::TranslateOr("YOU_LOSE", text);
+    return text;
+}
+
 void RaceEndings::SetRaceText(const char* text) {
     if (RaceManager* rm = RaceManager::instance)
-        if (rm->textNumRace) rm->textNumRace->text = text;
+        if (rm->textNumRace) rm->textNumRace->text = Translated(text);
 }
 
 void RaceEndings::ResetLossCount() {

@@ -1,6 +1,8 @@
 #pragma once
 // How a race ends, on the run controller's side: a bot finishing first, the ball finishing
 // first, and the race's score.
+#include <string>
+
 #include "platform/math/vec.h"
 
 class GameManager;
@@ -22,6 +24,8 @@ struct RaceEndings {
     static bool PlayerIsFirst();
     // "YOU WIN" or "YOU LOSE" in the race label.
     static void SetRaceText(const char* text);
+    // The label's text in the current language ("YOU WIN" and "YOU LOSE" are translated).
+    static std::string Translated(const std::string& text);
     // The won race's bookkeeping: no more losses in a row (saved at once) ...
     static void ResetLossCount();
     // ... and the next race one level up (stored and saved).

@@ -6,6 +6,7 @@
 #include "core/util.h"
 #include "platform/runtime/scene_object.h"
 #include "race/race_links.h"
+#include "shell/tb_localization_manager.h"
 
 namespace Tobrelle::Pogward::Race {
 
@@ -17,10 +18,12 @@ bool ForcedLevels() {
     return Debug::FORCE_LEVELS && !RaceLinks::ChallengeRuns();
 }
 std::string EndlessLabel() {
-    return "LEVEL " + std::to_string(GlobalVariable::ENDLESS_LEVEL());
+    return TBLocalizationManager::TranslateNumber("LEVEL_X", "LEVEL {[XXX]}",
+                                                  GlobalVariable::ENDLESS_LEVEL());
 }
 std::string RaceLabel() {
-    return "RACE " + std::to_string(GlobalVariable::RACE_LEVEL());
+    return TBLocalizationManager::TranslateNumber("RACE_X", "RACE {[XXX]}",
+                                                  GlobalVariable::RACE_LEVEL());
 }
 }  // namespace
 
@@ -120,7 +123,8 @@ void RaceManager::OnClickedRacedMode(bool isRaceMode) {
         textInGame->text = EndlessLabel();
     }
     if (textNumberOfRacers)
-        textNumberOfRacers->text = std::to_string(numOfBotsToSpawn + 1) + " players";
+        textNumberOfRacers->text = TBLocalizationManager::TranslateNumber(
+            "X_PLAYERS", "{[XXX]} players", numOfBotsToSpawn + 1);
     if (raceProgression) raceProgression->gameObject()->SetActive(isRaceMode || ForcedLevels());
 }
 
@@ -149,7 +153,9 @@ void RaceManager::OnSelectChallenge(ChallengeLevel* challengeLevel) {
 }
 
 void RaceManager::OnEndlessLevelChanged(int levelEndless) {
-    if (ForcedLevels() && textInGame) textInGame->text = "LEVEL " + std::to_string(levelEndless);
+    if (ForcedLevels() && textInGame)
+        textInGame->text =
+            TBLocalizationManager::TranslateNumber("LEVEL_X", "LEVEL {[XXX]}", levelEndless);
 }
 
 const std::string& RaceManager::GetSkinPath() {

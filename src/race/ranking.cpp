@@ -1,17 +1,18 @@
 #include "race/ranking.h"
 
 #include "platform/tween/shortcuts.h"
+#include "shell/tb_localization_manager.h"
 
 std::string Ranking::GetRankString(int rank) {
     switch (rank) {
         case 1:
-            return "1st";
+            return TBLocalizationManager::TranslateOr("RANK_1", "1st");
         case 2:
-            return "2nd";
+            return TBLocalizationManager::TranslateOr("RANK_2", "2nd");
         case 3:
-            return "3rd";
+            return TBLocalizationManager::TranslateOr("RANK_3", "3rd");
         default:
-            return std::to_string(rank) + "th";
+            return TBLocalizationManager::TranslateNumber("RANK_X", "{[XXX]}th", rank);
     }
 }
 

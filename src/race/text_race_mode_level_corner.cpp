@@ -2,6 +2,7 @@
 
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
+#include "shell/tb_localization_manager.h"
 
 using LM = ListenerManager;
 
@@ -20,5 +21,6 @@ rt::Routine TextRaceModeLevelCorner::StartUp() {
 
 void TextRaceModeLevelCorner::Refresh() {
     if (!GlobalVariable::isRaceMode() || !textCorner) return;
-    textCorner->text = "RACE " + std::to_string(GlobalVariable::RACE_LEVEL());
+    textCorner->text = TBLocalizationManager::TranslateNumber("RACE_X", "RACE {[XXX]}",
+                                                              GlobalVariable::RACE_LEVEL());
 }

@@ -24,6 +24,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scenes/challenge_layout.h"
 #include "scenes/game_scene_widgets.h"
+#include "shell/force_widgets.h"
 
 namespace L = ChallengeLayout;
 using GameSceneUi::Element;
@@ -150,6 +151,7 @@ CreateChallengeGrid* BuildGrid(rt::World& w, rt::SceneObject* container) {
     auto* viewImage = view->gameObject()->AddComponent<rt::Image>();
     viewImage->color = rt::Color::Hex(0x000000, 0);
     view->gameObject()->AddComponent<rt::Mask>()->showMaskGraphic = false;
+    view->gameObject()->AddComponent<ActivateMask>();
     auto* scroll = view->gameObject()->AddComponent<rt::ScrollView>();
     scroll->horizontal = false;
 

@@ -18,9 +18,11 @@
 #include "scenes/game_scene_menu.h"
 #include "scenes/game_scene_pause.h"
 #include "scenes/game_scene_scoring.h"
+#include "scenes/game_scene_widgets.h"
 #include "scenes/palettes.h"
 #include "scenes/templates/platform_template.h"
 #include "shell/canvas_menu_manager.h"
+#include "shell/dynamic_fog_night_mode_handler.h"
 
 namespace GameScene {
 
@@ -66,12 +68,14 @@ void Build(rt::World& w) {
                                ball.speedUpNormal, ball.speedUpNight);
     SmoothCamera2D* rig = BuildCameraAndLight(w, ball.body);
     rig->gameObject()->AddComponent<RunCameraLink>()->rig = rig;
+    rig->gameObject()->AddComponent<DynamicForManagerNightModeHandler>()->sky = rig->cam;
     GameManager* gm = w.CreateObject("GameManager")->AddComponent<GameManager>();
     gm->rainDrops = rig->gameObject()->GetComponent<rt::ScreenRain>();
     Road(w, gm);
     CanvasMenuManager* menu = BuildMenu(w);
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
+    GameSceneUi::AnimateButtons(menu->gameObject());
     BuildScoring(w, *menu, *rig);
     BindContinuePopup(w, BuildContinuePopup(w));
     BuildPausePanel(w);

@@ -6,6 +6,7 @@
 #include "platform/ui/ui_objects.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
+#include "shell/force_widgets.h"
 
 namespace L = MenuLayout;
 using GameSceneUi::Element;
@@ -51,7 +52,7 @@ rt::Button* NoThanksButton(rt::World& w, rt::SceneObject* card) {
                         Term("NO_THANKS", "No thanks"), L::kNoThanksFontSize, L::kTextFont);
     t->color = L::kMuted;
     t->outlineWidth = 0;
-    t->fontStyle = rt::FontStyle::Underline;
+    t->gameObject()->AddComponent<ForceTextUnderline>();
     t->raycastTarget = true;  // the label itself is the touch target
     return t->gameObject()->AddComponent<rt::Button>();
 }
@@ -79,6 +80,7 @@ ContinuePopupParts BuildContinuePopup(rt::World& w) {
                             Term("CONTINUE", "Continue?"), L::kPopupTitleFontSize, L::kDisplayFont);
     title->color = L::kCardText;
     title->outlineWidth = 0;
+    GameSceneUi::CachedTranslation(title, "CONTINUE");
 
     Ring(w, "GaugeTrack", card, L::kGaugeTrack);
     p.imageFill = Ring(w, "GaugeFill", card, L::kGauge);

@@ -13,8 +13,13 @@
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
 #include "scenes/race_screens.h"
+#include "scenes/settings_grid.h"
 #include "scenes/store_notice.h"
+#include "shell/anime_dash_shake.h"
+#include "shell/button_vibrate.h"
 #include "shell/canvas_menu_manager.h"
+#include "shell/enable_widgets.h"
+#include "shell/rotate_widgets.h"
 
 namespace L = MenuLayout;
 using GameSceneUi::Element;
@@ -62,6 +67,7 @@ void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
 
     rt::RectTransform* topLeft = Corner(w, "TopLeftButtons", root, kTopLeft, L::kTopLeftSize);
     m.topLeftButtonParent = topLeft;
+    GameScene::BuildSettingsGrid(w, topLeft->gameObject(), L::kMenuSortingOrder);
 
     rt::RectTransform* best = Element(w, "BestScore", root, L::kBestScorePos, L::kBestScoreSize);
     best->gameObject()->AddComponent<rt::CanvasGroup>()->blocksTouches = false;
@@ -80,16 +86,25 @@ void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
         .SetEase(rt::Ease::InOutQuad)
         .SetLoops(-1, rt::LoopType::Yoyo)
         .SetRealClock();
-    Label(w, "TapToStart", tuto->gameObject(), {0, -90}, {800, 90},
-          Term("TAP_TO_START", "Tap to start"), L::kTutoFontSize, L::kDisplayFont);
+    hand->gameObject()->AddComponent<RotateAnimUI>();  // and rocks a little as it nods
+    GameSceneUi::Translated(
+        Label(w, "TapToStart", tuto->gameObject(), {0, -90}, {800, 90},
+              Term("TAP_TO_START", "Tap to start"), L::kTutoFontSize, L::kDisplayFont),
+        "TAP_TO_START");
 }
 
 void BuildHud(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
     rt::RectTransform* diamonds = Corner(w, "Diamonds", root, kTopRight, L::kDiamondsSize);
     m.diamonds = diamonds;
     const float h = L::kDiamondsSize.y;
-    Icon(w, "DiamondIcon", diamonds->gameObject(), {L::kDiamondsSize.x * 0.5f - h * 0.5f, 0},
-         L::kDiamondsIconSize, L::kIconDiamond, L::kDiamond);
+    rt::Image* gem =
+        Icon(w, "DiamondIcon", diamonds->gameObject(), {L::kDiamondsSize.x * 0.5f - h * 0.5f, 0},
+             L::kDiamondsIconSize, L::kIconDiamond, L::kDiamond);
+    // The diamond wobbles on its own, a small restless sparkle in the corner.
+    auto* wobble = gem->gameObject()->AddComponent<AnimeDashShake>();
+    wobble->Magnitude = 5;
+    wobble->Speed = 1.2f;
+    wobble->rZ = true;
     rt::Text* count =
         Label(w, "DiamondText", diamonds->gameObject(), {-h * 0.5f - 10, 0},
               {L::kDiamondsSize.x - h - 20, h}, "0", L::kDiamondsFontSize, L::kDisplayFont);
@@ -115,6 +130,7 @@ void BuildHud(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
     m.challengeTarget =
         challengeLabel("ChallengeTarget", L::kChallengeTargetPos, L::kChallengeTargetFontSize);
     m.challengeTarget->color = L::kAccent;
+    m.challengeTarget->gameObject()->AddComponent<ResetTextWhenSceneLoaded>();
 }
 
 }  // namespace
@@ -129,6 +145,7 @@ CanvasMenuManager* BuildMenu(rt::World& w) {
     auto* menu = root->AddComponent<CanvasMenuManager>();
     menu->myCanvasGroup = group;
     BuildTitle(w, *menu, root);
+    menu->buttonVibrate = root->GetComponentInChildren<ButtonVibrate>(true);
     BuildHud(w, *menu, root);
     BuildRaceScreens(w, root, menu->centerButtonParent->gameObject());
     BuildGameOverPanel(w, *menu, root);

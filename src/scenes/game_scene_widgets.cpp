@@ -1,16 +1,19 @@
 #include "scenes/game_scene_widgets.h"
 
-#include "platform/services/services.h"
-#include "platform/services/translation.h"
+#include <vector>
+
+#include "platform/ui/button.h"
 #include "platform/ui/ui_objects.h"
 #include "scenes/menu_layout.h"
+#include "shell/button_animation.h"
+#include "shell/force_localisation.h"
+#include "shell/tb_localization_manager.h"
+#include "shell/translate_text.h"
 
 namespace GameSceneUi {
 
 std::string Term(const std::string& term, const std::string& english) {
-    if (auto* t = rt::Services::Get().translation)
-        if (auto text = t->Find(term); text && !text->empty()) return *text;
-    return english;
+    return TBLocalizationManager::TranslateOr(term, english);
 }
 
 rt::RectTransform* Element(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
@@ -45,6 +48,24 @@ rt::Image* Icon(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec
     img->color = color;
     img->raycastTarget = false;
     return img;
+}
+
+rt::Text* Translated(rt::Text* label, const char* term) {
+    label->gameObject()->AddComponent<TranslateText>()->textToTranslate = term;
+    return label;
+}
+
+rt::Text* CachedTranslation(rt::Text* label, const char* term) {
+    label->gameObject()->AddComponent<ForceLocalisation>()->THERM = term;
+    return label;
+}
+
+void AnimateButtons(rt::SceneObject* root) {
+    std::vector<rt::Button*> buttons;
+    root->GetComponentsInChildren(buttons, true);
+    for (rt::Button* b : buttons)
+        if (!b->gameObject()->GetComponent<ButtonAnimation>())
+            b->gameObject()->AddComponent<ButtonAnimation>();
 }
 
 rt::Image* Panel(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,

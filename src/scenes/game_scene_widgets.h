@@ -23,6 +23,13 @@ rt::Text* Label(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec
 // One icon glyph fitted to its element.
 rt::Image* Icon(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos, float size,
                 uint32_t glyph, rt::Color color);
+// The label keeps its term's translation through a TranslateText (the text it had stays until
+// that writes).
+rt::Text* Translated(rt::Text* label, const char* term);
+// The label shows its term's cached translation at once through a ForceLocalisation.
+rt::Text* CachedTranslation(rt::Text* label, const char* term);
+// Every button below root gets the shared press feedback (ButtonAnimation) if it has none.
+void AnimateButtons(rt::SceneObject* root);
 rt::Image* Panel(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
                  rt::Vec2 size, rt::Color color, float cornerRadius);
 

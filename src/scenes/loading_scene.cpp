@@ -21,6 +21,7 @@
 #include "shell/do_hide_when_load_done.h"
 #include "shell/load_next_scene.h"
 #include "shell/sound_manager.h"
+#include "shell/tb_localization_manager.h"
 
 namespace LoadingScene {
 
@@ -96,6 +97,9 @@ rt::SceneObject* MakeConfettiTemplate(rt::World& w) {
 void Build(rt::World& w) {
     w.CreateObject("ListenerManager")->AddComponent<ListenerManager>();
     SoundManager::Create(w);
+    rt::SceneObject* localization = w.CreateObject("TBLocalizationManager");
+    localization->DontDestroyOnLoad();
+    localization->AddComponent<TBLocalizationManager>();
 
     rt::SceneObject* debug = w.CreateObject("Debug");
     debug->AddComponent<Debug>();

@@ -17,6 +17,7 @@ namespace L = MenuLayout;
 using GameSceneUi::Element;
 using GameSceneUi::Label;
 using GameSceneUi::Panel;
+using GameSceneUi::Term;
 
 namespace {
 // Canvas units of the 1080x1920 reference, like the rest of the menu. The race labels take
@@ -51,8 +52,8 @@ void BuildModeButton(rt::World& w, rt::SceneObject* title, GameScene::RaceScreen
     rt::SceneObject* o = r->gameObject();
     auto* group = o->AddComponent<rt::CanvasGroup>();
     Panel(w, "Background", o, {}, kModeButtonSize, L::kAccent, 60);
-    rt::Text* text =
-        Label(w, "Text", o, {}, kModeButtonSize, "RACE / LEVELS", kModeFontSize, L::kDisplayFont);
+    rt::Text* text = Label(w, "Text", o, {}, kModeButtonSize, Term("RACE_LEVELS", "RACE / LEVELS"),
+                           kModeFontSize, L::kDisplayFont);
     text->color = L::kCardText;
     text->outlineWidth = 0;
     auto* button = o->AddComponent<rt::Button>();

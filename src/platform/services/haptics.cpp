@@ -1,5 +1,6 @@
 #include "platform/services/haptics.h"
 
+#include "platform/services/controller_rumble.h"
 #include "platform/services/log.h"
 
 namespace rt {
@@ -21,6 +22,7 @@ void DesktopHaptics::Feedback(HapticKind k) {
     if (played.size() >= kHistory) played.erase(played.begin());
     played.push_back(k);
     ++count;
+    ControllerRumble::Play(k);
     log::Debug(std::string("haptic: ") + HapticKindName(k));
 }
 

@@ -193,10 +193,10 @@ void Effects(rt::SceneObject* root, ::Platform* p, PlatformShopManager* shop) {
     label->outlineColor = kLetterOutline;
     label->faceCamera = true;
     p->bonus = label;
-    // The ball takes the letter on its way down onto the disc centre.
-    auto* pickup = letter->AddComponent<rt::SphereCollider>();
-    pickup->radius = LV::kLetterRadius;
-    pickup->isTrigger = true;
+    // The ball takes the letter on its way down onto the disc: a column from the disc top up
+    // through the letter, so the touch does not hang on where the arc crosses its height.
+    auto* pickup = Cylinder(letter, LV::kLetterRadius, LV::kLetterHeight + LV::kLetterRadius,
+                            (LV::kLetterHeight + LV::kLetterRadius) / 2 - LV::kLetterHeight, true);
     auto* bonus = letter->AddComponent<Bonus>();
     bonus->m_collider = pickup;
     bonus->restPosition = {0, LV::kLetterHeight, 0};

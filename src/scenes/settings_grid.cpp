@@ -1,0 +1,126 @@
+#include "scenes/settings_grid.h"
+
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/layout_group.h"
+#include "scenes/game_scene_widgets.h"
+#include "scenes/menu_layout.h"
+#include "shell/button_animation.h"
+#include "shell/button_sound_effect.h"
+#include "shell/button_vibrate.h"
+#include "shell/force_widgets.h"
+#include "shell/grid_top_left_set_canvas_order.h"
+#include "shell/night_mode_element.h"
+#include "shell/night_mode_icon_handler.h"
+
+namespace L = MenuLayout;
+using GameSceneUi::Element;
+using GameSceneUi::Icon;
+using GameSceneUi::Panel;
+
+namespace {
+
+constexpr float kCell = 130;
+constexpr float kIconSize = 70;
+// Icon font glyphs.
+constexpr uint32_t kGear = 0xf013, kSpeaker = 0xf028, kCross = 0xf00d, kPhone = 0xf10b,
+                   kMarkLeft = 0xf104, kMarkRight = 0xf105, kMoon = 0xf186, kSun = 0xf185;
+// Day and night looks of the round buttons: a light disc with a dark icon by day, a dark
+// disc with a light icon at night.
+constexpr rt::Color kDiscDay = rt::Color::Hex(0xffffff, 0.92f);
+constexpr rt::Color kDiscNight = rt::Color::Hex(0x1d2440, 0.92f);
+constexpr rt::Color kIconDay = L::kCardText;
+constexpr rt::Color kIconNight = rt::Color::Hex(0xe8ecf8);
+constexpr rt::Color kOffMark = rt::Color::Hex(0xff5a79);
+// The fog and sky at night.
+constexpr rt::Color kNightFog = rt::Color::Hex(0x0b1026);
+
+void DayAndNight(rt::Graphic* g, rt::Color day, rt::Color night) {
+    auto* e = g->gameObject()->AddComponent<NightModeElement>();
+    if (auto* img = dynamic_cast<rt::Image*>(g)) e->image = img;
+    e->colorEnabled = day;
+    e->colorDisabled = night;
+    g->color = day;
+}
+
+// One round button of the grid, drawn on its own canvas.
+rt::SceneObject* RoundButton(rt::World& w, const char* name, rt::SceneObject* grid, bool fades) {
+    rt::Image* disc = Panel(w, name, grid, {}, {kCell, kCell}, kDiscDay, 0);
+    disc->shape = rt::ImageShape::Circle;
+    DayAndNight(disc, kDiscDay, kDiscNight);
+    rt::SceneObject* o = disc->gameObject();
+    o->AddComponent<rt::Canvas>()->overrideSorting = true;
+    if (fades) o->AddComponent<rt::CanvasGroup>();
+    o->AddComponent<rt::Button>();
+    o->AddComponent<ButtonAnimation>();
+    return o;
+}
+
+rt::Image* ButtonIcon(rt::World& w, const char* name, rt::SceneObject* button, rt::Vec2 pos,
+                      float size, uint32_t glyph) {
+    rt::Image* i = Icon(w, name, button, pos, size, glyph, kIconDay);
+    DayAndNight(i, kIconDay, kIconNight);
+    return i;
+}
+
+void SoundToggle(rt::World& w, rt::SceneObject* grid) {
+    rt::SceneObject* o = RoundButton(w, "ButtonFX", grid, true);
+    ButtonIcon(w, "Speaker", o, {}, kIconSize, kSpeaker);
+    rt::Image* off =
+        Icon(w, "imageNO", o, {kCell * 0.22f, -kCell * 0.22f}, kIconSize * 0.6f, kCross, kOffMark);
+    off->gameObject()->AddComponent<ForceUiImageColor>()->color = kOffMark;
+    auto* fx = o->AddComponent<ButtonFX>();
+    fx->imageNO = off->gameObject();
+    o->GetComponent<rt::Button>()->onClick.AddListener<&ButtonFX::OnClicked>(fx);
+}
+
+void VibrateToggle(rt::World& w, rt::SceneObject* grid) {
+    rt::SceneObject* o = RoundButton(w, "ButtonVibrate", grid, true);
+    auto* v = o->AddComponent<ButtonVibrate>();
+    v->phone = ButtonIcon(w, "Phone", o, {}, kIconSize, kPhone);
+    v->vibrateLeft =
+        ButtonIcon(w, "VibrateLeft", o, {-kCell * 0.27f, 0}, kIconSize * 0.6f, kMarkLeft);
+    v->vibrateRight =
+        ButtonIcon(w, "VibrateRight", o, {kCell * 0.27f, 0}, kIconSize * 0.6f, kMarkRight);
+    v->parent = o;
+    o->GetComponent<rt::Button>()->onClick.AddListener<&ButtonVibrate::OnClicked>(v);
+}
+
+void NightModeToggle(rt::World& w, rt::SceneObject* grid) {
+    rt::SceneObject* o = RoundButton(w, "ButtonNightMode", grid, true);
+    auto* h = o->AddComponent<NightModeIconHandler>();
+    h->spriteNight = kMoon;
+    h->spriteSun = kSun;
+    h->image = ButtonIcon(w, "Icon", o, {}, kIconSize, kSun);
+    h->colorNight = kNightFog;
+    o->GetComponent<rt::Button>()->onClick.AddListener<&NightModeIconHandler::OnClicked>(h);
+}
+
+}  // namespace
+
+namespace GameScene {
+
+void BuildSettingsGrid(rt::World& w, rt::SceneObject* parent, int sortingOrder) {
+    rt::RectTransform* r = Element(w, "GridTopLeft", parent, {}, {kCell, kCell});
+    r->SetAnchor({0, 1});
+    r->pivot = {0, 1};
+    rt::SceneObject* o = r->gameObject();
+    auto* grid = o->AddComponent<rt::GridLayoutGroup>();
+    grid->cellSize = {kCell, kCell};
+    grid->constraint = rt::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    auto* folding = o->AddComponent<GridTopLeftSetCanvasOrder>();
+    folding->grid = grid;
+    folding->baseSortingOrder = sortingOrder;
+
+    rt::SceneObject* gear = RoundButton(w, "ButtonSettings", o, false);
+    folding->imageEngrenage = ButtonIcon(w, "Engrenage", gear, {}, kIconSize, kGear);
+    gear->GetComponent<rt::Button>()->onClick.AddListener<&GridTopLeftSetCanvasOrder::OnClicked>(
+        folding);
+    SoundToggle(w, o);
+    VibrateToggle(w, o);
+    NightModeToggle(w, o);
+}
+
+}  // namespace GameScene

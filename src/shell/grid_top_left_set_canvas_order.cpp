@@ -1,0 +1,74 @@
+#include "shell/grid_top_left_set_canvas_order.h"
+
+#include <vector>
+
+#include "core/listener_manager.h"
+#include "platform/tween/shortcuts.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+
+using LM = ListenerManager;
+
+void GridTopLeftSetCanvasOrder::Start() {
+    StartRoutine(StartUp());
+}
+
+rt::Routine GridTopLeftSetCanvasOrder::StartUp() {
+    ForceClose();
+    while (!ListenerManager::instance) co_await rt::NextFrame();
+    LM::onSceneLoaded->AddListener<&GridTopLeftSetCanvasOrder::ForceClose>(this);
+}
+
+void GridTopLeftSetCanvasOrder::OnDestroy() {
+    floatTweener.Kill();
+    LM::onSceneLoaded->RemoveListener<&GridTopLeftSetCanvasOrder::ForceClose>(this);
+}
+
+void GridTopLeftSetCanvasOrder::ForceClose() {
+    floatTweener.Kill();
+    const int n = int(gameObject()->children().size());
+    std::vector<rt::Canvas*> canvases;
+    gameObject()->GetComponentsInChildren(canvases, true);
+    int i = 0;
+    for (rt::Canvas* c : canvases) {
+        if (c->gameObject() == gameObject()) continue;
+        c->overrideSorting = true;
+        c->sortingOrder = baseSortingOrder + n - i;
+        ++i;
+    }
+    if (grid) grid->spacing = {grid->spacing.x, closeValue};
+    isOpen = false;
+    std::vector<rt::CanvasGroup*> groups;
+    gameObject()->GetComponentsInChildren(groups, true);
+    for (rt::CanvasGroup* g : groups) {
+        g->alpha = 0;
+        g->interactable = false;
+    }
+}
+
+void GridTopLeftSetCanvasOrder::FadeGroups(float alpha, bool interactable) {
+    std::vector<rt::CanvasGroup*> groups;
+    gameObject()->GetComponentsInChildren(groups, true);
+    for (rt::CanvasGroup* g : groups) {
+        rt::DOKill(&g->alpha);
+        rt::DOFloat(g, &g->alpha, alpha, kDuration).SetTarget(&g->alpha);
+        g->interactable = interactable;
+    }
+}
+
+void GridTopLeftSetCanvasOrder::OnClicked() {
+    floatTweener.Kill();
+    const float target = isOpen ? closeValue : openValue;
+    if (grid) {
+        rt::GridLayoutGroup* g = grid.get();
+        floatTweener = rt::DOFloat(g, &g->spacing.y, target, kDuration);
+    }
+    if (imageEngrenage) {
+        rt::Transform* gear = imageEngrenage->transform();
+        rt::Vec3 e = gear->localEulerAngles();
+        e.z += isOpen ? -360.0f : 360.0f;
+        rt::DOLocalRotate(gear, e, kDuration, rt::RotateMode::FastBeyond360);
+    }
+    FadeGroups(isOpen ? 0.0f : 1.0f, !isOpen);
+    isOpen = !isOpen;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The small settings buttons at the top left, folded under the gear: a press on the gear
+// spreads them downwards (grid spacing openValue) while they fade in, the next folds them back
+// (closeValue, negative, so they tuck under the gear) while they fade out. Each child draws on
+// its own canvas, the first on top, so folded buttons hide behind the gear.
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
+
+class GridTopLeftSetCanvasOrder : public rt::Component {
+  public:
+    RT_COMPONENT(GridTopLeftSetCanvasOrder)
+    GridTopLeftSetCanvasOrder() = default;
+    GridTopLeftSetCanvasOrder(const GridTopLeftSetCanvasOrder& o)
+        : rt::Component(o),
+          grid(o.grid),
+          openValue(o.openValue),
+          closeValue(o.closeValue),
+          isOpen(o.isOpen),
+          imageEngrenage(o.imageEngrenage),
+          baseSortingOrder(o.baseSortingOrder) {}
+
+    static constexpr float kDuration = 0.3f;
+
+    rt::Ref<rt::GridLayoutGroup> grid;
+    float openValue = 8.54f;
+    float closeValue = -50.6f;
+    bool isOpen = false;
+    rt::Ref<rt::Image> imageEngrenage;  // the gear
+    // The children's drawing orders count up from here, so the group draws with its canvas.
+    int baseSortingOrder = 0;
+    rt::Tween floatTweener;
+
+    void ForceClose();
+    void OnClicked();
+
+    void OnCloned(const rt::CloneMap& m) override {
+        m.Remap(grid);
+        m.Remap(imageEngrenage);
+    }
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    rt::Routine StartUp();
+    void FadeGroups(float alpha, bool interactable);
+};

@@ -7,6 +7,7 @@
 #include "app/static_state.h"
 #include "core/debug.h"
 #include "core/util.h"
+#include "economy/first_start_date.h"
 #include "platform/services/desktop_services.h"
 #include "platform/services/services.h"
 #include "scenes/game_scene.h"
@@ -36,6 +37,18 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     ResetGameStatics();
     for (auto& [name, on] : config_.flags) Debug::SetFlag(name, on);
     Util::Seed(config_.seed);
+    // Dates (the shop's first start) follow the simulated clock unless the player is
+    // watching: a headless or offscreen run then writes the same store every time.
+    if (config_.realWallClock) {
+        FirstStartDate::now = [] { return FirstStartDate::Clock::now(); };
+    } else {
+        FirstStartDate::now = [this] {
+            const double t = world_ ? world_->clock().realTime : 0.0;
+            return FirstStartDate::Clock::time_point(std::chrono::seconds(kSimulatedEpoch)) +
+                   std::chrono::duration_cast<FirstStartDate::Clock::duration>(
+                       std::chrono::duration<double>(t));
+        };
+    }
     config_.device.apiLevel = config_.apiLevel;
 
     auto& services = rt::Services::Get();
@@ -84,6 +97,7 @@ Application::~Application() {
     rt::PublisherKit::current = nullptr;
     prefs_->Save();
     rt::Services::Get() = rt::Services{};
+    FirstStartDate::now = [] { return FirstStartDate::Clock::now(); };
     desktop_.reset();
     ResetGameStatics();
 }

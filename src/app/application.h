@@ -30,6 +30,9 @@ struct AppConfig {
     rt::DeviceInfo device;                            // its apiLevel is taken from apiLevel above
     std::string language = "en";                      // of the translated texts
     std::string translationsDir;                      // empty: the game's own assets folder
+    // Dates from the computer's clock (a played window); otherwise from the simulated one,
+    // starting at kSimulatedEpoch, so headless runs repeat exactly.
+    bool realWallClock = false;
     std::string noSaveReason;  // not empty: play without saving, for this reason
     // Replaces the game scene's builder (tests put their own objects in it).
     std::function<void(rt::World&)> gameScene;
@@ -37,6 +40,8 @@ struct AppConfig {
 
 class Application {
   public:
+    // 2026-01-01 00:00:00 UTC, in seconds since 1970.
+    static constexpr int64_t kSimulatedEpoch = 1767225600;
     explicit Application(AppConfig config = {});
     ~Application();
     Application(const Application&) = delete;

@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
     cfg.kit.ads = o.ads;
     cfg.kit.watchVideos = o.watchVideos;
     cfg.setPrefs = o.setPrefs;
+    cfg.realWallClock = !o.headless && !o.display.offscreen;
     cfg.flags = o.automation.flags;
     if (lock.busy()) {
         // A window: play, but leave the other game's progress alone.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ui/model_preview.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -52,6 +54,7 @@ void VisibleRun::Attach(Application& app) {
     rt::World& world = app.world();
     AdPlaceholder::Create(world);  // what the stand-in kit shows as an advertisement
     renderer_ = std::make_unique<rt::Renderer>(world);
+    renderer_->SetPreviews(&rt::ModelPreview::Views());
     audio_ = std::make_unique<rt::AudioOutput>();
     // Offscreen runs are for pictures and measurements: no sound.
     audio_->Open(/*silent=*/options_.offscreen);

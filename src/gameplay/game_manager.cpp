@@ -11,6 +11,7 @@
 #include "core/saved_state.h"
 #include "core/tb_utils.h"
 #include "core/util.h"
+#include "economy/store_manager.h"
 #include "gameplay/player.h"
 #include "gameplay/road_content.h"
 #include "gameplay/run_view.h"
@@ -46,7 +47,9 @@ bool GameManager::CountingChallenge() {
     return Challenge::IsCountingChallenge();
 }
 
+// The challenge screen or the shop: touches belong to them while either is open.
 bool GameManager::ChallengeScreenOpen() {
+    if (StoreManager::instance && StoreManager::instance->IsOpen()) return true;
     return Challenge::instance && Challenge::instance->IsOpen();
 }
 

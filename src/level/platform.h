@@ -19,7 +19,10 @@ class Splash;
 class ParticleEffectScaleToPick;
 class SpritePerfect;
 
+namespace Tobrelle::Shop {
 class PlatformShopManager;
+}
+using Tobrelle::Shop::PlatformShopManager;
 class Diamond;
 class Spike;
 class ChallengeLevel;

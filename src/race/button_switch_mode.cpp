@@ -1,5 +1,7 @@
 #include "race/button_switch_mode.h"
 
+#include <utility>
+
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "platform/runtime/scene_object.h"
@@ -25,12 +27,23 @@ void ButtonSwitchMode::Start() {
 // Every listener starts in the stored mode, whatever order they were created in.
 rt::Routine ButtonSwitchMode::AnnounceStoredMode() {
     while (!LM::instance) co_await rt::NextFrame();
+    ShowMode();
     LM::onRaceModeClicked->Invoke(GlobalVariable::isRaceMode());
 }
 
 void ButtonSwitchMode::OnClicked() {
     GlobalVariable::isRaceMode(!GlobalVariable::isRaceMode());
+    ShowMode();
     LM::onRaceModeClicked->Invoke(GlobalVariable::isRaceMode());
+}
+
+void ButtonSwitchMode::ShowMode() {
+    const bool race = GlobalVariable::isRaceMode();
+    for (auto [label, on] : {std::pair{levelsLabel.get(), !race}, std::pair{raceLabel.get(), race}})
+        if (label) {
+            label->color.a = on ? 1.0f : 0.35f;
+            label->fontStyle = on ? rt::FontStyle::Underline : rt::FontStyle::Normal;
+        }
 }
 
 void ButtonSwitchMode::Show() {

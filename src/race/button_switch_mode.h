@@ -7,6 +7,7 @@
 #include "platform/runtime/transform.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 
 namespace Tobrelle::Pogward::Race {
 
@@ -15,11 +16,17 @@ class ButtonSwitchMode : public rt::Component {
     RT_COMPONENT(ButtonSwitchMode)
     ButtonSwitchMode() = default;
     ButtonSwitchMode(const ButtonSwitchMode& o)
-        : rt::Component(o), canvasGroup(o.canvasGroup), textToBounce(o.textToBounce) {}
+        : rt::Component(o),
+          canvasGroup(o.canvasGroup),
+          textToBounce(o.textToBounce),
+          levelsLabel(o.levelsLabel),
+          raceLabel(o.raceLabel) {}
 
     static inline ButtonSwitchMode* instance = nullptr;
     rt::Ref<rt::CanvasGroup> canvasGroup;
     rt::Ref<rt::SceneObject> textToBounce;
+    // The two halves of the button: the mode that is on reads at full strength.
+    rt::Ref<rt::Text> levelsLabel, raceLabel;
     rt::Tween tweenerBounce;
 
     void OnClicked();
@@ -29,6 +36,8 @@ class ButtonSwitchMode : public rt::Component {
     void OnCloned(const rt::CloneMap& map) override {
         map.Remap(canvasGroup);
         map.Remap(textToBounce);
+        map.Remap(levelsLabel);
+        map.Remap(raceLabel);
     }
 
   protected:
@@ -41,6 +50,7 @@ class ButtonSwitchMode : public rt::Component {
   private:
     rt::Routine AnnounceStoredMode();
     void DOAnimationBounce();
+    void ShowMode();
 };
 
 }  // namespace Tobrelle::Pogward::Race

@@ -11,9 +11,10 @@ class SceneObject;
 
 namespace Characters {
 
-inline constexpr std::array<const char*, 8> kNames = {
-    "00 - Character", "01 - Character", "02 - Character", "03 - Character",
-    "04 - Character", "05 - Character", "06 - Character", "07 - Character"};
+inline constexpr std::array<const char*, 18> kNames = {
+    "00 - Character", "01 - Wizard", "02 - Bear",  "03 - Planet", "04 - Visor",   "05 - Gem",
+    "06 - Halo",      "07 - Horns",  "08 - Bee",   "09 - Eight",  "10 - Ladybug", "11 - Snowman",
+    "12 - Pumpkin",   "13 - Crown",  "14 - Earth", "15 - Robot",  "16 - Ufo",     "17 - Beach"};
 
 // Resource paths of every model, as the race controller's skin list takes them.
 std::array<std::string, kNames.size()> Paths();

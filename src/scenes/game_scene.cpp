@@ -20,6 +20,7 @@
 #include "scenes/game_scene_scoring.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/palettes.h"
+#include "scenes/shop_screen_builder.h"
 #include "scenes/templates/platform_template.h"
 #include "shell/canvas_menu_manager.h"
 #include "shell/dynamic_fog_night_mode_handler.h"
@@ -77,6 +78,7 @@ void Build(rt::World& w) {
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
     GameSceneUi::AnimateButtons(menu->gameObject());
     BuildScoring(w, *menu, *rig);
+    BuildShop(w, menu->centerButtonParent->gameObject());
     BindContinuePopup(w, BuildContinuePopup(w));
     BuildPausePanel(w);
 }

@@ -1,5 +1,6 @@
 #include "scenes/game_scene_ball.h"
 
+#include "economy/character_shop_manager.h"
 #include "gameplay/game_manager.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
@@ -92,10 +93,10 @@ BallParts BuildBall(rt::World& w) {
     rt::SceneObject* lift = w.CreateObject("BallLift", b.sphere);
     lift->transform().SetLocalPosition({0, kBallRadius, 0});
     b.character = w.CreateObject("CharacterHolder", lift);
-    // The default character until the shop dresses the ball.
-    rt::SceneObject* model = w.CreateObject("00 - Character", b.character);
-    model->AddComponent<rt::MeshRenderer>(rt::shapes::Sphere(kBallRadius, 16, 24),
-                                          rt::Material::Make(kBallColor));
+    // The built-in ball; the shop's applier hides it under any other character it puts here.
+    auto* shop = b.character->AddComponent<CharacterShopManager>();
+    shop->defaultRenderer = b.character->AddComponent<rt::MeshRenderer>(
+        rt::shapes::Sphere(kBallRadius, 16, 24), rt::Material::Make(kBallColor));
 
     b.shadow = w.CreateObject("PlayerShadow", b.body);
     b.shadow->transform().SetLocalPosition({0, kShadowRestY, 0});

@@ -29,13 +29,16 @@ using GameSceneUi::Term;
 
 namespace {
 
+// How far the hint's hand slides each way, in reference pixels.
+constexpr float kHandSlide = 80;
+
 constexpr rt::Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1};
 
 // What the best-score block shows before its own label logic runs: the best score, or the
 // steering hint while there is none.
 std::string BestScoreLine() {
     const int best = Util::GetBestScore();
-    if (best == 0) return Term("SWIPE_TO_MOVE", "Swipe to move");
+    if (best == 0) return Term("SWIPE_TO_MOVE", "Hold and drag to steer");
     return Term("BEST_SCORE", "Best score") + ":\n" + std::to_string(best);
 }
 
@@ -79,10 +82,10 @@ void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
     m.tutoAtStart = tuto;
     rt::Image* hand =
         Icon(w, "Hand", tuto->gameObject(), {0, 60}, L::kTutoIconSize, L::kIconHand, L::kText);
-    // A gentle nod of the hand invites the first touch; it runs on real time so it keeps
-    // moving whatever the game clock does.
-    rt::DOLocalMoveY(hand->transform(), 30, 0.6f)
-        .SetRelative()
+    // The hand shows the control: held down, it slides left and right. It runs on real time
+    // so it keeps moving whatever the game clock does.
+    hand->transform()->SetLocalPosition({-kHandSlide, 60, 0});
+    rt::DOLocalMoveX(hand->transform(), kHandSlide, 0.9f)
         .SetEase(rt::Ease::InOutQuad)
         .SetLoops(-1, rt::LoopType::Yoyo)
         .SetRealClock();

@@ -52,14 +52,25 @@ void BuildModeButton(rt::World& w, rt::SceneObject* title, GameScene::RaceScreen
     rt::SceneObject* o = r->gameObject();
     auto* group = o->AddComponent<rt::CanvasGroup>();
     Panel(w, "Background", o, {}, kModeButtonSize, L::kAccent, 60);
-    rt::Text* text = Label(w, "Text", o, {}, kModeButtonSize, Term("RACE_LEVELS", "RACE / LEVELS"),
-                           kModeFontSize, L::kDisplayFont);
-    text->color = L::kCardText;
-    text->outlineWidth = 0;
+    // Both modes on the button, the one that is on at full strength and underlined.
+    rt::RectTransform* textBox = Element(w, "Text", o, {}, kModeButtonSize);
+    auto half = [&](const char* name, float x, const std::string& label) {
+        rt::Text* t = Label(w, name, textBox->gameObject(), {x, 0},
+                            {kModeButtonSize.x / 2 - 30, kModeButtonSize.y - 20}, label,
+                            kModeFontSize, L::kDisplayFont);
+        t->color = L::kCardText;
+        t->outlineWidth = 0;
+        return t;
+    };
+    rt::Text* levels = half("Levels", -kModeButtonSize.x / 4, Term("MODE_LEVELS", "LEVELS"));
+    rt::Text* race = half("Race", kModeButtonSize.x / 4, Term("MODE_RACE", "RACE"));
+
     auto* button = o->AddComponent<rt::Button>();
     auto* mode = o->AddComponent<Tobrelle::Pogward::Race::ButtonSwitchMode>();
     mode->canvasGroup = group;
-    mode->textToBounce = text->gameObject();
+    mode->textToBounce = textBox->gameObject();
+    mode->levelsLabel = levels;
+    mode->raceLabel = race;
     button->onClick.AddListener<&Tobrelle::Pogward::Race::ButtonSwitchMode::OnClicked>(mode);
     s.modeButton = mode;
 }

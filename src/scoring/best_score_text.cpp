@@ -6,7 +6,7 @@
 #include "scoring/term.h"
 
 std::string BestScoreText::Compose(int bestScore) {
-    if (bestScore == 0) return Scoring::Term("SWIPE_TO_MOVE", "Swipe to move");
+    if (bestScore == 0) return Scoring::Term("SWIPE_TO_MOVE", "Hold and drag to steer");
     return Scoring::Term("BEST_SCORE", "Best score") + ":\n" + std::to_string(bestScore);
 }
 

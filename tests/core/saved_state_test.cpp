@@ -48,8 +48,12 @@ TEST_F(SavedStateTest, AFreshInstallReadsEveryDefault) {
     EXPECT_EQ(Saved::THERM.Get("great"), "");
     EXPECT_EQ(Saved::QuivraKit_GameCount.Get(), 0);
     app->StepSeconds(5);
-    // The spine alone writes nothing but the count of game-scene loads.
-    ASSERT_EQ(app->prefs().all().size(), 1u);
+    // Without a run, only the count of game-scene loads and the shop write: its selection,
+    // the items open from the start and the first-start date.
+    for (const auto& [key, value] : app->prefs().all())
+        EXPECT_TRUE(key == "startCount" || key == "SELECTED ITEM" || key == "SELECTED PLATFORM" ||
+                    key == "dateFirstStart" || key.ends_with("IS UNLOCK"))
+            << key;
     EXPECT_EQ(Saved::startCount.Get(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "run_fixture.h"
+#include "economy/platform_shop_manager.h"
 #include "shell/canvas_menu_manager.h"
 
 namespace {
@@ -167,7 +168,8 @@ TEST_F(RunTest, TheWorldColourChangeTintsTheJumpEffect) {
     ReadyToStart();
     ASSERT_TRUE(gm()->jumpEffectMaterial);
     Platform* p = PoolManager::instance->platforms.front();
-    auto* pulse = p->jumpEffect->GetComponent<rt::MeshRenderer>();
+    // Each shop skin has its pulse under the jump effect; the first is the default skin's.
+    auto* pulse = p->platformShopManager->perfectEffects.front().get();
     ASSERT_TRUE(pulse);
     EXPECT_EQ(pulse->sharedMaterial(), gm()->jumpEffectMaterial);
     Tap();

@@ -65,8 +65,8 @@ struct RaceScene {
         rm->textNumberOfRacers = label("TextNumberOfRacers");
         rm->textENDLESS = label("TextEndless");
         rm->textInGame = label("TextInGame");
-        rm->allSkins = {"_Characters/00 - Character", "_Characters/01 - Character",
-                        "_Characters/02 - Character"};
+        rm->allSkins = {"_Characters/00 - Character", "_Characters/01 - Wizard",
+                        "_Characters/02 - Bear"};
         menu->SetActive(true);
     }
 };

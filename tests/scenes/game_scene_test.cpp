@@ -24,9 +24,10 @@ TEST_F(GameSceneTest, BuildsHeadlessWithEveryReferencedObject) {
 
     rt::SceneObject* ball = w.FindObject("Player");
     ASSERT_NE(ball, nullptr);
-    for (const char* part : {"PlayerSphere", "PlayerShadow", "CharacterHolder", "00 - Character"})
+    for (const char* part : {"PlayerSphere", "PlayerShadow", "CharacterHolder"})
         EXPECT_NE(ball->FindDeep(part), nullptr) << part;
-    EXPECT_NE(ball->FindDeep("00 - Character")->GetComponent<rt::MeshRenderer>(), nullptr);
+    // The built-in ball is drawn by the character holder itself until the shop dresses it.
+    EXPECT_NE(ball->FindDeep("CharacterHolder")->GetComponent<rt::MeshRenderer>(), nullptr);
     EXPECT_NEAR(ball->FindDeep("PlayerShadow")->transform().localScale().x, 0.08f, 1e-6);
 
     auto* rig = SmoothCamera2D::instance;

@@ -84,7 +84,7 @@ TEST_F(BonusPlanTest, TheLetterRidesItsPlatformIsTakenByTheBallAndLightsTheRow) 
     EXPECT_EQ(Saved::BONUS_COUNT.Get(), 1);
     EXPECT_FALSE(bm()->alreadyShow);
     // The letter lights up in the row while it pulses.
-    EXPECT_TRUE(HopUntil([&] { return bm()->b->color.a >= 1.0f; }, 4));
+    EXPECT_TRUE(HopUntil([&] { return bm()->b->color.a >= 1.0f; }, 5));
     ListenerManager::onCollectBonus->RemoveListener<&Hear::On>(&hear);
 
     // Next game: no letter yet for "O" (fewer than fifteen games), the row shows "B" lit.

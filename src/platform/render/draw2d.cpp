@@ -296,6 +296,23 @@ TextureId CreateTexture(int w, int h, const uint8_t* rgba) {
     t.h = h;
     t.rgba.assign(rgba, rgba + size_t(w) * size_t(h) * 4);
     t.live = true;
+    t.renderTarget = false;
+    ++t.version;
+    return TextureId(slot + 1);
+}
+
+TextureId CreateRenderTarget(int w, int h) {
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return 0;
+    auto& list = S().textures;
+    size_t slot = 0;
+    while (slot < list.size() && list[slot].live) ++slot;
+    if (slot == list.size()) list.emplace_back();
+    batch::Texture& t = list[slot];
+    t.w = w;
+    t.h = h;
+    t.rgba.clear();
+    t.live = true;
+    t.renderTarget = true;
     ++t.version;
     return TextureId(slot + 1);
 }

@@ -103,6 +103,8 @@ using TextureId = uint32_t;  // 0 = none (white)
 // it can be made headless. Returns 0 for bad sizes.
 TextureId CreateTexture(int w, int h, const uint8_t* rgba);
 void DestroyTexture(TextureId id);
+// A texture the renderer draws into (its pixels live on the GPU only); 0 for bad sizes.
+TextureId CreateRenderTarget(int w, int h);
 
 // ---- Drawing ----------------------------------------------------------------------------
 

@@ -38,6 +38,8 @@ struct Texture {
     uint32_t gl = 0;
     uint32_t uploadedVersion = 0;
     uint32_t version = 1;
+    bool renderTarget = false;  // drawn into by the backend, no pixels on the CPU
+    uint32_t fbo = 0;
 };
 
 // Opens and closes recording (called by the renderer around the interface hook).

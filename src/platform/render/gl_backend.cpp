@@ -97,9 +97,13 @@ Backend::~Backend() {
     g_deadMeshes.clear();
     for (auto& t : draw2d::batch::AllTextures()) {
         if (t.gl) glDeleteTextures(1, &t.gl);
+        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
         t.gl = 0;
+        t.fbo = 0;
         t.uploadedVersion = 0;
     }
+    for (auto& d : targetDepth_) glDeleteRenderbuffers(1, &d.rb);
+    targetDepth_.clear();
     GLuint bufs[4] = {quadVbo_, uiVbo_, quadIbo_, instanceVbo_};
     glDeleteBuffers(4, bufs);
     GLuint vaos[2] = {quadVao_, uiVao_};
@@ -216,9 +220,70 @@ void Backend::DropDeadTextures() {
     for (auto& t : draw2d::batch::AllTextures())
         if (!t.live && t.gl) {
             glDeleteTextures(1, &t.gl);
+            if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
             t.gl = 0;
+            t.fbo = 0;
             t.uploadedVersion = 0;
         }
+}
+
+bool Backend::BeginTarget(draw2d::TextureId id, int x, int y, int side) {
+    draw2d::batch::Texture* t = draw2d::batch::GetTexture(id);
+    if (!t || !t->renderTarget) return false;
+    // The frame's own framebuffer, to go back to (not always 0 under every window system).
+    if (!inTarget_) {
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        screenFbo_ = bound;
+        inTarget_ = true;
+    }
+    const GLuint tex = ImageTexture(id);
+    t = draw2d::batch::GetTexture(id);
+    // Every target of one size shares one depth buffer: they are drawn one after another.
+    GLuint depth = 0;
+    for (auto& d : targetDepth_)
+        if (d.w == t->w && d.h == t->h) depth = d.rb;
+    if (!depth) {
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, t->w, t->h);
+        targetDepth_.push_back({t->w, t->h, depth});
+    }
+    if (!t->fbo) {
+        glGenFramebuffers(1, &t->fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            log::Error("gl: a render target is not usable");
+            glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screenFbo_));
+            return false;
+        }
+    }
+    // One framebuffer switch per atlas: the tiles of one target follow each other.
+    if (boundTarget_ != t->fbo) {
+        glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+        boundTarget_ = t->fbo;
+    }
+    glViewport(x, y, side, side);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, side, side);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClearDepthf(1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFrontFace(GL_CCW);
+    return true;
+}
+
+void Backend::EndTarget(int width, int height) {
+    if (!inTarget_) return;
+    inTarget_ = false;
+    boundTarget_ = 0;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(screenFbo_));
+    glFrontFace(GL_CW);
+    glViewport(0, 0, width, height);
 }
 
 void Backend::BeginFrame(int width, int height) {
@@ -266,8 +331,8 @@ void Backend::SetScene(const SceneParams& p) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Generators wind outward faces so that, after the view's handedness flip, they run
-    // clockwise on screen.
-    glFrontFace(GL_CW);
+    // clockwise on screen (counter-clockwise in a render target, which is drawn upside down).
+    glFrontFace(inTarget_ ? GL_CCW : GL_CW);
     glCullFace(GL_BACK);
 }
 

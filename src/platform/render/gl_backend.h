@@ -63,6 +63,11 @@ class Backend {
                    BlendMode blend, bool fog);
     // The 2D batches recorded by draw2d since its BeginFrame.
     void Draw2d(int width, int height);
+    // Draws into a square tile of a render target (draw2d::CreateRenderTarget) until the
+    // next tile or EndTarget: the tile is cleared to transparent and drawn rows top to
+    // bottom. False when the target cannot be drawn into.
+    bool BeginTarget(draw2d::TextureId target, int x, int y, int side);
+    void EndTarget(int width, int height);
     // Reads the frame: rows top to bottom, RGBA with alpha forced to 255.
     bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba);
 
@@ -86,6 +91,14 @@ class Backend {
     size_t quadVboBytes_ = 0, uiVboBytes_ = 0, quadIndexCount_ = 0;
     uint32_t whiteTex_ = 0, atlasTex_ = 0, atlasVersion_ = 0;
     SceneParams scene_;
+    struct TargetDepth {
+        int w, h;
+        uint32_t rb;
+    };
+    std::vector<TargetDepth> targetDepth_;
+    int screenFbo_ = 0;
+    bool inTarget_ = false;
+    uint32_t boundTarget_ = 0;
     struct MeshLoc {
         int viewProj, view, lightDir, lightColor, ambient, lit, fog, fogColor, tex;
     } ml_[2]{};

@@ -11,6 +11,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/preview_view.h"
 #include "platform/render/registry.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/screen_rain.h"
@@ -75,6 +76,7 @@ void Renderer::RenderFrame() {
     drawCalls_ = 0;
     const int w = Screen::width(), h = Screen::height();
     backend_.BeginFrame(w, h);
+    DrawPreviews(w, h);
 
     cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
     // Insertion sort: stable, and unlike std::stable_sort it needs no scratch memory.
@@ -103,6 +105,30 @@ void Renderer::RenderFrame() {
     }
     lastMs_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void Renderer::DrawPreviews(int w, int h) {
+    if (!previews_) return;
+    for (const PreviewView* v : *previews_) {
+        if (!v->visible || !v->target || !backend_.BeginTarget(v->target, v->x, v->y, v->side))
+            continue;
+        gl::SceneParams sp;
+        sp.view = v->view;
+        sp.viewProj = v->viewProj;
+        sp.lightDir = v->lightDir;
+        sp.lightColor = v->lightColor;
+        sp.ambient = v->ambient;
+        backend_.SetScene(sp);
+        for (const MeshRenderer* r : v->meshes) {
+            const MaterialPtr& m = r->sharedMaterial();
+            if (!r->mesh || !m || m->color.a <= 0) continue;
+            gl::Backend::Instance one;
+            gl::Backend::MakeInstance(r->transform()->localToWorld(), m->color, one);
+            backend_.DrawMesh(*r->mesh, &one, 1, *m);
+            ++drawCalls_;
+        }
+    }
+    backend_.EndTarget(w, h);
 }
 
 void Renderer::DrawCamera(const Camera& cam, bool first) {

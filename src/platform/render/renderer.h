@@ -11,6 +11,7 @@
 namespace rt {
 
 class Camera;
+struct PreviewView;
 
 class Renderer : public System {
   public:
@@ -25,6 +26,8 @@ class Renderer : public System {
     // Draws one frame now, into the current framebuffer.
     void RenderFrame();
 
+    // The list of previews to draw each frame (kept by the interface layer).
+    void SetPreviews(const std::vector<PreviewView*>* list) { previews_ = list; }
     // Writes a PNG of the next rendered frame (after the interface).
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     bool screenshotPending() const { return !screenshotPath_.empty(); }
@@ -42,6 +45,7 @@ class Renderer : public System {
         uint8_t kind;  // 0 mesh, 1 sprite, 2 particles, 3 text
         void* ptr;
     };
+    void DrawPreviews(int width, int height);
     void DrawCamera(const Camera& cam, bool first);
     void DrawItem(const Item& it, const Camera& cam);
     void DrawSprite(const class SpriteRenderer& s, const Camera& cam);
@@ -49,6 +53,8 @@ class Renderer : public System {
     void DrawText(const class TextMesh& t, const Camera& cam);
 
     World& world_;
+    // The interface's model previews, drawn into their targets before the cameras.
+    const std::vector<struct PreviewView*>* previews_ = nullptr;
     gl::Backend backend_;
     std::vector<Camera*> cameras_;
     std::vector<Item> items_, opaque_;

@@ -5,6 +5,7 @@
 
 #include "platform/render/draw2d.h"
 #include "platform/runtime/component.h"
+#include "platform/ui/ui_geometry.h"
 
 namespace rt {
 
@@ -43,6 +44,7 @@ class Image : public Graphic {
     float stroke = 0;               // > 0: only an outline this wide (canvas units)
     uint32_t glyph = 0;             // icon code point, ImageShape::Glyph
     draw2d::TextureId texture = 0;  // 0: a flat colour
+    UiRect uvRect{0, 0, 1, 1};      // the part of the texture shown (rows from the top)
 
     ImageFill fillMethod = ImageFill::None;
     float fillAmount = 1;  // 0..1

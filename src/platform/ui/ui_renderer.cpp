@@ -62,7 +62,8 @@ void DrawImage(const Image& im, const UiRect& r, Color c) {
     switch (im.shape) {
         case ImageShape::Rectangle:
             if (im.texture)
-                draw2d::DrawImage(dr, im.texture, c, fill);
+                draw2d::DrawImage(dr, im.texture, c, fill,
+                                  {im.uvRect.x, im.uvRect.y, im.uvRect.w, im.uvRect.h});
             else
                 draw2d::DrawShape(dr, {draw2d::ShapeKind::Rect, 0, im.stroke}, c, fill);
             return;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "economy/platform_shop_manager.h"
 #include "level/pickups.h"
 #include "level/platform.h"
-#include "level/platform_shop_manager.h"
 #include "level/pool_manager_elements.h"
 #include "level/spin.h"
 #include "level/splash.h"
@@ -19,6 +19,7 @@
 #include "platform/runtime/world.h"
 #include "scenes/level_values.h"
 #include "scenes/palettes.h"
+#include "scenes/templates/platform_skins.h"
 #include "scoring/bonus.h"
 
 namespace LevelValues {
@@ -40,7 +41,6 @@ namespace {
 
 // --- looks ------------------------------------------------------------------------------
 // One place for every colour of the road's furniture; the discs take the palettes.
-constexpr float kDiscSideShade = 0.74f;  // sides darker than the top, so each disc reads as a slab
 const Color kDiamondColor = Color::Hex(0x3FE0FF);
 const Color kSpikeColor = Color::Hex(0x2B2D42);  // recoloured against its disc when shown
 const Color kTargetRing = Color::White();
@@ -88,18 +88,6 @@ rt::SceneObject* Root(rt::World& w, const char* name) {
 // --- meshes -----------------------------------------------------------------------------
 // Made once and shared by every pooled copy.
 
-// Unit cylinder whose top keeps the material's colour and whose sides are shaded.
-rt::MeshPtr DiscMesh() {
-    static rt::MeshPtr m = [] {
-        rt::MeshPtr d = S::Cylinder(0.5f, 1, 48);
-        for (auto& v : d->vertices)
-            if (v.normal.y < 0.5f) v.color = {kDiscSideShade, kDiscSideShade, kDiscSideShade, 1};
-        d->MarkChanged();
-        return d;
-    }();
-    return m;
-}
-
 // Open tube, opaque at its foot and fading to nothing at its rim: the jump pulse.
 rt::MeshPtr PulseMesh() {
     static rt::MeshPtr m = [] {
@@ -145,16 +133,13 @@ rt::MeshPtr ArrowMesh() {
 
 // --- parts ------------------------------------------------------------------------------
 
-void Disc(rt::SceneObject* root, ::Platform* p, PlatformShopManager* shop) {
+void Disc(rt::SceneObject* root, ::Platform* p) {
     // The disc: a unit cylinder whose top sits at the platform's height; the landing ray
     // finds it on the platform layer, and its parent is the platform.
     rt::SceneObject* cube = Child(root, "Cube");
     cube->layer = LV::kLayerPlatform;
     cube->transform().SetLocalScale(LV::defaultScale);
     Cylinder(cube, 0.5f, 1, -0.5f, false);
-    rt::SceneObject* skin = Child(cube, "00 - Default", {0, -0.5f, 0});
-    shop->cylinders.emplace_back(
-        Draw(skin, DiscMesh(), Look("Platform", Palettes::DefaultPlatform())));
     p->cube = cube;
 }
 
@@ -170,7 +155,9 @@ void Effects(rt::SceneObject* root, ::Platform* p, PlatformShopManager* shop) {
     rt::SceneObject* jump = Child(root, "JumpEffect", {0, 0.02f, 0}, false);
     jump->transform().SetLocalScale(rt::Vec3::Zero());
     auto pulse = Look("JumpEffect", {1, 1, 1, 0.55f}, false, rt::BlendMode::Transparent);
-    shop->perfectEffects.emplace_back(Draw(jump, PulseMesh(), pulse));
+    // Every shop skin of the disc, each with its own pulse; the selected one shows.
+    PlatformSkins::AddAll(p->cube.get(), jump, shop, Look("Platform", Palettes::DefaultPlatform()),
+                          PulseMesh(), pulse);
     p->jumpEffect = jump;
 
     rt::SceneObject* targetEffect = Child(root, "SpritePerfectEffect", {0, 0.05f, 0}, false);
@@ -326,7 +313,7 @@ rt::SceneObject* Platform(rt::World& w) {
     p->platformShopManager = shop;
     p->defaultScale = LV::defaultScale;
     p->defaultEffectScale = LV::defaultEffectScale;
-    Disc(root, p, shop);
+    Disc(root, p);
     Effects(root, p, shop);
     Growth(root, p);
     Target(root, p);

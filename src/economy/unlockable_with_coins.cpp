@@ -1,0 +1,52 @@
+#include "economy/unlockable_with_coins.h"
+
+#include "economy/description_store.h"
+#include "economy/price_shop.h"
+#include "economy/store_manager.h"
+
+namespace Tobrelle::Shop {
+
+std::string UnlockableWithCoins::GetDescription() {
+    return "Unlock it with " + std::to_string(target) + " diamonds";
+}
+
+std::optional<int> UnlockableWithCoins::Counter() {
+    return StoreManager::coins();
+}
+
+void UnlockableWithCoins::OnEnable() {
+    SetVisibility();
+    if (textNew) textNew->SetEnabled(false);
+}
+
+void UnlockableWithCoins::OnClicked() {
+    if (textNew) textNew->SetEnabled(false);
+    StoreManager* store = StoreManager::instance;
+    if (IsUnlocked()) {
+        alreadySelectedOnTime(true);
+        if (store) store->OnClickedSelectedItem(itemName(), page(), true);
+        ActivateCheck(true);
+    } else if (StoreManager::coins() < target) {
+        // Too few diamonds: the popup shows [balance, price] and nothing is spent.
+        if (store && store->descriptionStore)
+            store->descriptionStore->ShowText(information, GetRatioFillAmount(),
+                                              DescriptionStore::SpriteOf(theKnife.get()));
+    } else {
+        StoreManager::coins(StoreManager::coins() - target);
+        isAlreadyUnlocked(true);
+        if (store) store->RefreshFillImage();
+        OnClicked();  // now unlocked: selects it
+        return;       // the inner call drew the item
+    }
+    SetVisibility();
+    Refresh();
+}
+
+void UnlockableWithCoins::SetVisibility() {
+    Unlockable::SetVisibility();
+    const bool locked = !IsUnlocked();
+    ShowPrice(locked);
+    if (locked && priceShop) priceShop->SetTextPrice(std::to_string(target));
+}
+
+}  // namespace Tobrelle::Shop

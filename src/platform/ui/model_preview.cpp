@@ -1,0 +1,146 @@
+#include "platform/ui/model_preview.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_target_pool.h"
+#include "platform/runtime/time.h"
+#include "platform/runtime/world.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+
+namespace rt {
+
+namespace {
+
+std::vector<PreviewView*>& List() {
+    static std::vector<PreviewView*> l = [] {
+        std::vector<PreviewView*> v;
+        v.reserve(64);
+        return v;
+    }();
+    return l;
+}
+
+SceneObject* StageRoot(World& w) {
+    for (SceneObject* r : w.roots())
+        if (r->name == ModelPreview::kStageRootName && !r->isTemplate()) return r;
+    SceneObject* root = w.CreateObject(ModelPreview::kStageRootName);
+    root->SetActive(false);
+    return root;
+}
+
+constexpr float kFieldOfView = 30;
+
+}  // namespace
+
+const std::vector<PreviewView*>& ModelPreview::Views() {
+    return List();
+}
+
+void ModelPreview::SetModel(SceneObject* m) {
+    if (model.get() == m && stage_) return;
+    model = m;
+    DropStage();
+    if (isActiveAndEnabled()) MakeStage();
+    drawn_ = false;
+}
+
+void ModelPreview::MakeStage() {
+    view_.meshes.clear();
+    if (!model) return;
+    SceneObject* root = StageRoot(world());
+    SceneObject* s = world().Instantiate(model.get(), root);
+    s->name = gameObject()->name;
+    s->transform().SetLocalPosition({});
+    s->transform().SetLocalScale(Vec3::One());
+    stage_ = s;
+    s->GetComponentsInChildren(view_.meshes, true);
+}
+
+void ModelPreview::DropStage() {
+    if (stage_) world().Destroy(stage_.get());
+    stage_ = nullptr;
+    view_.meshes.clear();
+}
+
+void ModelPreview::OnEnable() {
+    if (!view_.target) {
+        const RenderTargetPool::Tile t = RenderTargetPool::Acquire(resolution);
+        view_.target = t.texture;
+        view_.x = t.x;
+        view_.y = t.y;
+        view_.side = t.side;
+    }
+    if (auto* im = gameObject()->GetComponent<Image>()) {
+        const RenderTargetPool::Tile t{view_.target, view_.x, view_.y, view_.side};
+        const draw2d::Rect uv = t.uv();
+        im->texture = view_.target;
+        im->uvRect = {uv.x, uv.y, uv.w, uv.h};
+    }
+    if (!stage_) MakeStage();
+    view_.visible = false;
+    drawn_ = false;
+    static int nextPhase = 0;
+    phase_ = nextPhase++;
+    if (!listed_) List().push_back(&view_);
+    listed_ = true;
+}
+
+void ModelPreview::OnDisable() {
+    if (listed_) List().erase(std::find(List().begin(), List().end(), &view_));
+    listed_ = false;
+    view_.visible = false;
+    if (view_.target) RenderTargetPool::Release({view_.target, view_.x, view_.y, view_.side});
+    view_.target = 0;
+    if (auto* im = gameObject()->GetComponent<Image>()) im->texture = 0;
+}
+
+void ModelPreview::OnDestroy() {
+    DropStage();
+}
+
+void ModelPreview::LateUpdate() {
+    // The stage root may have been removed (the shop does so when it closes): build again.
+    if (!stage_ && model) {
+        MakeStage();
+        drawn_ = false;
+    }
+    angle_ = std::fmod(angle_ + degreesPerSecond * float(Time::unscaledDeltaTime()), 360.0f);
+    UpdateView();
+}
+
+void ModelPreview::UpdateView() {
+    auto* rect = gameObject()->GetComponent<RectTransform>();
+    bool visible = stage_ && view_.target && !view_.meshes.empty();
+    if (visible && rect) {
+        visible = rect->groupAlpha() > 0.001f;
+        // Scrolled out of its view: nothing to draw.
+        if (visible && rect->clipped()) {
+            const UiRect r = rect->windowRect(), c = rect->clipRect();
+            visible = r.x < c.xMax() && r.xMax() > c.x && r.y < c.yMax() && r.yMax() > c.y;
+        }
+    }
+    // Off screen it keeps nothing worth showing; on screen it waits for its turn.
+    if (!visible) drawn_ = false;
+    if (visible && drawn_ && redrawEvery > 1)
+        visible = (Time::frameCount() + phase_) % redrawEvery == 0;
+    view_.visible = visible;
+    if (!visible) return;
+    drawn_ = true;
+    stage_->transform().SetLocalRotation(Quat::Euler(0, angle_, 0));
+    // A camera on a circle round the model, looking down at it by `pitch`.
+    const float dist = modelRadius / std::tan(kFieldOfView * 0.5f * kDeg2Rad) * 1.1f;
+    const Quat rot = Quat::Euler(pitch, 0, 0);
+    const Vec3 eye = rot * Vec3{0, 0, -dist};
+    Mat4 view = Mat4::TRS(eye, rot, Vec3::One()).Inverse();
+    for (int c = 0; c < 4; ++c) view.at(2, c) = -view.at(2, c);
+    Mat4 proj = Mat4::Perspective(kFieldOfView, 1, 0.1f, dist * 3);
+    // Rows top to bottom, as the interface reads its images.
+    for (int c = 0; c < 4; ++c) proj.at(1, c) = -proj.at(1, c);
+    view_.view = view;
+    view_.viewProj = proj * view;
+}
+
+}  // namespace rt

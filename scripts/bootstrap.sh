@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config      # compiler and build system
   libgtest-dev libgmock-dev             # unit tests
   libbenchmark-dev                      # benchmarks
+  libtweeny-dev libboost-dev            # peers the benchmarks compare with (never linked by the game)
   libsdl2-dev                           # window, input, audio device
   libgles-dev libegl-dev                # OpenGL ES 3.0 rendering
   libegl-mesa0 libgl1-mesa-dri          # software rendering (llvmpipe) when there is no GPU

@@ -505,7 +505,8 @@ void Platform::DOPerfectEffect() {
 // --- road bookkeeping ------------------------------------------------------------------
 
 void Platform::DoCheckVisibility(rt::Vec3 playerPosition) {
-    if (!gameObject()->activeInHierarchy()) return;
+    // Pooled platforms keep listening while put away: this flag says so without a walk up.
+    if (!isActiveAndEnabled()) return;
     const float z = transform()->position().z;
     if (diamondShowing() && diamondCollider && diamondCollider->enabled() &&
         playerPosition.z > z + 2) {

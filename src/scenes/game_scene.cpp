@@ -17,6 +17,7 @@
 #include "scenes/game_scene_continue.h"
 #include "scenes/game_scene_menu.h"
 #include "scenes/game_scene_pause.h"
+#include "scenes/game_scene_rewards.h"
 #include "scenes/game_scene_scoring.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/palettes.h"
@@ -79,6 +80,9 @@ void Build(rt::World& w) {
     GameSceneUi::AnimateButtons(menu->gameObject());
     BuildScoring(w, *menu, *rig);
     BuildShop(w, menu->centerButtonParent->gameObject());
+    BuildDailyGift(w, *menu);
+    BuildWheelOfFortune(w, *menu);
+    BuildNotifications(w);
     BindContinuePopup(w, BuildContinuePopup(w));
     BuildPausePanel(w);
 }

@@ -6,6 +6,7 @@
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
 #include "core/util.h"
+#include "economy/wheel_of_fortune_helper.h"
 #include "gameplay/game_manager.h"
 #include "platform/runtime/world.h"
 #include "platform/services/log.h"
@@ -173,7 +174,30 @@ bool Progression::SpawnWheelOfFortune(int forLevel) {
         return false;
     }
     wheelOfFortuneCanvas = world().Instantiate(wheelOfFortuneTemplate.get());
+    WheelOfFortuneHelper* helper =
+        wheelOfFortuneCanvas
+            ? wheelOfFortuneCanvas->GetComponentInChildren<WheelOfFortuneHelper>(true)
+            : nullptr;
+    if (helper) {
+        if (helper->wheelOfFortuneCanvas) wheelOfFortuneCanvas = helper->wheelOfFortuneCanvas;
+        _Game = helper->_Game;
+        imageCongratulation = helper->imageCongratulation;
+        buttonLaunch = helper->buttonLaunch;
+        textCongratulation = helper->textCongratulation;
+        buttonCongratulationClaim = helper->buttonCongratulationClaim;
+        buttonCongratulationClaimX2 = helper->buttonCongratulationClaimX2;
+        rt::Ref<WheelOfFortuneHelper> h = helper;
+        segmentValue = [h](int index) { return h ? h->Value(index) : 0.0f; };
+    }
     SetShown(imageCongratulation.get(), false);
+    if (_Game) _Game->onSpinFinished.AddListener<&Progression::CollectReward>(this);
+    if (buttonCongratulationClaim)
+        buttonCongratulationClaim->onClick.AddListener<&Progression::OnClickedButtonCongratulation>(
+            this);
+    if (buttonCongratulationClaimX2)
+        buttonCongratulationClaimX2->onClick
+            .AddListener<&Progression::OnClickedButtonCongratulationWithRewarded>(this);
+    if (helper) helper->Init(float(forLevel));
     return wheelOfFortuneCanvas != nullptr;
 }
 
@@ -183,18 +207,21 @@ std::string Progression::CongratulationText(int diamonds) {
 }
 
 void Progression::CollectReward(int index) {
+    if (_Game) _Game->onSpinFinished.RemoveListener<&Progression::CollectReward>(this);
     rewardDiamonds = segmentValue ? int(segmentValue(index)) : 0;
     if (textCongratulation) textCongratulation->text = CongratulationText(rewardDiamonds);
     SetShown(imageCongratulation.get(), true);
 }
 
 void Progression::DestroyWheelOfFortune() {
+    if (_Game) _Game->onSpinFinished.RemoveAllListeners();
     if (buttonCongratulationClaim) buttonCongratulationClaim->onClick.RemoveAllListeners();
     if (buttonCongratulationClaimX2) buttonCongratulationClaimX2->onClick.RemoveAllListeners();
     if (wheelOfFortuneCanvas) world().Destroy(wheelOfFortuneCanvas.get());
     wheelOfFortuneCanvas = nullptr;
     imageCongratulation = nullptr;
     buttonLaunch = nullptr;
+    _Game = nullptr;
     segmentValue = nullptr;
 }
 

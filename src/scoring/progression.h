@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/prize_wheel.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -22,6 +23,7 @@ class Progression : public rt::Component {
     // The wheel screen, instantiated at each opening; absent until the wheel exists.
     rt::Ref<rt::SceneObject> wheelOfFortuneTemplate;
     rt::Ref<rt::SceneObject> wheelOfFortuneCanvas;
+    rt::Ref<rt::PrizeWheel> _Game;
     rt::Ref<rt::SceneObject> imageCongratulation;
     rt::Ref<rt::Button> buttonLaunch;
     rt::Ref<rt::Button> buttonCongratulationClaim;

@@ -31,6 +31,33 @@ grep -q "click: no interface element 'Nowhere' at 3.20 s; click skipped" "$work/
 grep -q '"name": "ButtonSwitchMode"' "$work/tree.json" || fail "the tree lacks ButtonSwitchMode"
 "$bin" --print-prefs --data-dir "$work/d" | grep -q "^IS_RACE_MODE	int	1$" || fail "the click did not switch the mode"
 
+# The daily gift: a due date long past makes it ready; the plain claim pays the first gift and
+# the next one falls due eight hours later.
+TZ=UTC "$bin" --headless --data-dir "$work/gift" --seconds 12 --flag FORCE_ACTIVATE_DAILY_GIFT=on \
+  --set-pref "SavedDate=string:2000-01-01 00:00:00" --click ButtonDailyGift@4 \
+  --click ButtonDailyGiftClaim@5 >"$work/out" 2>"$work/err" || fail "gift run exited $?"
+"$bin" --print-prefs --data-dir "$work/gift" >"$work/prefs"
+grep -q "^_DIAMOND	int	30$" "$work/prefs" || fail "the gift did not pay 30 diamonds"
+grep -q "^ButtonDailyGift_NumOfClick	int	1$" "$work/prefs" || fail "the gift was not counted"
+# --print-prefs escapes strings as the store does (a space is %20).
+due=$(sed -n "s/^SavedDate	string	//p" "$work/prefs" | sed "s/%20/ /g")
+ahead=$(( $(TZ=UTC date -d "$due" +%s) - $(date +%s) ))
+[ "$ahead" -gt $((8 * 3600 - 120)) ] && [ "$ahead" -le $((8 * 3600)) ] ||
+  fail "the next gift is not due in about eight hours: '$due'"
+
+# The wheel of fortune: a full bar at level 3 opens the wheel, a spin lands on one of its eight
+# prizes (8, 16, ... 64) and the claim pays it; the opening is in the analytics.
+"$bin" --headless --data-dir "$work/wheel" --seconds 18 --flag FORCE_ACTIVATE_WHEEL_OF_FORTUNE=on \
+  --set-pref Progression_Level=int:3 --set-pref _Cumulated_Score=int:1600 \
+  --click ButtonWheelOfFortune@6 --click ButtonWheelSpin@7 --click ButtonWheelClaim@13 \
+  >"$work/out" 2>"$work/err" || fail "wheel run exited $?"
+"$bin" --print-prefs --data-dir "$work/wheel" >"$work/prefs"
+won=$(sed -n 's/^_DIAMOND	int	//p' "$work/prefs")
+[ -n "$won" ] && [ $((won % 8)) -eq 0 ] && [ "$won" -ge 8 ] && [ "$won" -le 64 ] ||
+  fail "the wheel did not pay one of its prizes: '$won'"
+grep -q '"OnWheelOfFortune", "values": {"count": 0, "level": 3' "$work/wheel/analytics.jsonl" ||
+  fail "the wheel's opening is not in the analytics"
+
 # A run with nothing that ends it says how to stop it (and stops on SIGTERM).
 timeout -s TERM 3 "$bin" --headless --data-dir "$work/d" >"$work/out" 2>"$work/err"
 grep -q "nothing ends this run" "$work/err" || fail "no stop hint: $(head -n3 "$work/err")"

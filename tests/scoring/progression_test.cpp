@@ -81,6 +81,7 @@ TEST_F(ProgressionTest, TheMarkerFillsTheBarAndNeverLeavesIt) {
 TEST_F(ProgressionTest, WithoutAWheelTheButtonOpensNothingAndSpendsNothing) {
     ReadyBar({{"Progression_Level", 3}, {"_Cumulated_Score", 1600}});
     ASSERT_TRUE(bar->full());
+    bar->wheelOfFortuneTemplate = nullptr;  // a scene without a wheel screen
     bar->buttonWheelOfFortune->GetComponent<rt::Button>()->Click();
     app->Step();
     EXPECT_EQ(Saved::Progression_Level.Get(), 3);

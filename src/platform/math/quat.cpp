@@ -57,6 +57,20 @@ Vec3 Quat::EulerAngles() const {
     return {Wrap360(ax * kRad2Deg), Wrap360(ay * kRad2Deg), Wrap360(az * kRad2Deg)};
 }
 
+float Quat::EulerZ() const {
+    // Most interface elements are not turned: the general path gives exactly this for them.
+    if (x == 0 && y == 0 && z == 0 && !std::signbit(x) && !std::signbit(y) && !std::signbit(z) &&
+        std::isfinite(w))
+        return 0.0f;  // Wrap360(+0)
+    Quat q = Normalized();
+    float m10 = 2 * (q.x * q.y + q.z * q.w);
+    float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
+    float m12 = 2 * (q.y * q.z - q.x * q.w);
+    float sx = mathf::Clamp(-m12, -1.0f, 1.0f);
+    float az = std::fabs(sx) < 0.99999f ? std::atan2(m10, m11) : 0;
+    return Wrap360(az * kRad2Deg);
+}
+
 Quat Quat::LookRotation(Vec3 dir, Vec3 up) {
     Vec3 f = dir.Normalized();
     if (f.SqrLength() < 1e-12f) return Identity();

@@ -18,6 +18,7 @@ struct Quat {
     static Quat LookRotation(Vec3 dir, Vec3 up = Vec3::Up());
 
     Vec3 EulerAngles() const;  // each in [0, 360)
+    float EulerZ() const;      // EulerAngles().z without working out the other two
     Quat Inverse() const { return {-x, -y, -z, w}; }
     Quat Normalized() const;
 

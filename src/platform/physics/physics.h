@@ -56,11 +56,31 @@ class PhysicsWorld : public WorldExtension {
 
   private:
     friend class Collider;
+    // Broad phase: every registered collider's world bounds, sorted by their near z (the road
+    // runs along z). Queries test the exact shapes of the candidates in registration-slot
+    // order, as a plain loop over every collider would, so ties resolve the same way.
+    struct Entry {
+        float zMin, zMax, xMin, xMax, yMin, yMax;
+        Collider* collider;
+    };
     void Register(Collider* c);
     void Unregister(Collider* c);
+    void Moved(Collider* c);
     bool Accepts(const Collider* c, uint32_t mask, TriggerQuery triggers) const;
+    // Brings the frames and bounds of what a query may find up to date.
+    void Sync(uint32_t layerMask, TriggerQuery triggers) const;
+    void Refresh(Entry& e) const;
+    void Place(size_t i) const;
+    // Lists in candidates_ (by slot) the colliders whose bounds meet the box.
+    void Gather(Vec3 lo, Vec3 hi) const;
 
     std::vector<Collider*> colliders_;
+    mutable std::vector<Collider*> moved_;
+    mutable std::vector<Entry> entries_;
+    mutable std::vector<uint32_t> candidates_;
+    mutable float maxSpan_ = 0;  // largest zMax - zMin of any entry since the last rebuild
+    mutable bool rebuild_ = false;
+    mutable uint32_t shapeEdits_ = 0;
 };
 
 // The queries as the game calls them, on the current world.

@@ -6,7 +6,9 @@
 //   Update / LateUpdate every frame while enabled and active
 //   OnDisable each time it stops being enabled and active
 //   OnDestroy once, when it is destroyed (at the end of the frame that asked for it)
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/runtime/object.h"
@@ -44,6 +46,11 @@ class Component : public Object {
     // After a template copy: turn references into the template into references into the copy.
     virtual void OnCloned(const CloneMap&) {}
 
+    // Which of Update and LateUpdate the class overrides (RT_COMPONENT works it out): the world
+    // only visits those. A class without the macro is visited in both.
+    static constexpr unsigned kUpdates = 1, kLateUpdates = 2;
+    virtual unsigned UpdatePhases() const { return kUpdates | kLateUpdates; }
+
   protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -65,12 +72,23 @@ class Component : public Object {
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
-    size_t worldIndex_ = 0;  // slot in the world's component list
+    uint8_t phases_ = 0;       // UpdatePhases(), read once at registration
+    uint32_t updateSlot_ = 0;  // slots in the world's per-phase lists
+    uint32_t lateUpdateSlot_ = 0;
 };
 
-#define RT_COMPONENT(Type)                                    \
-    std::unique_ptr<::rt::Component> Clone() const override { \
-        return std::make_unique<Type>(*this);                 \
+// Named through Type, a member not overridden below Component keeps Component's type.
+#define RT_COMPONENT(Type)                                                                         \
+    std::unique_ptr<::rt::Component> Clone() const override {                                      \
+        return std::make_unique<Type>(*this);                                                      \
+    }                                                                                              \
+    unsigned UpdatePhases() const override {                                                       \
+        using RtBaseHook = void (::rt::Component::*)();                                            \
+        return (std::is_same_v<decltype(&Type::Update), RtBaseHook> ? 0u                           \
+                                                                    : ::rt::Component::kUpdates) | \
+               (std::is_same_v<decltype(&Type::LateUpdate), RtBaseHook>                            \
+                    ? 0u                                                                           \
+                    : ::rt::Component::kLateUpdates);                                              \
     }
 
 }  // namespace rt

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -52,6 +54,8 @@ class SceneObject : public Object {
 
     template <class T, class... A>
     T* AddComponent(A&&... args) {
+        static_assert(std::is_same_v<decltype(&T::UpdatePhases), unsigned (T::*)() const>,
+                      "write RT_COMPONENT(ClassName) in the component class");
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
@@ -62,6 +66,14 @@ class SceneObject : public Object {
         for (auto& c : components_)
             if (!c->destroyed_)
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // The same for a final class, by comparing types instead of casting (for hot paths).
+    template <class T>
+    T* GetComponentExact() const {
+        static_assert(std::is_final_v<T>);
+        for (auto& c : components_)
+            if (!c->destroyed_ && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>

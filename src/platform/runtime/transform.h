@@ -1,26 +1,59 @@
 #pragma once
-// Placement of a scene object relative to its parent.
+// Placement of a scene object relative to its parent. The world matrix and rotation are
+// worked out on demand and kept until this transform or one above it changes.
+#include <cstdint>
+
 #include "platform/math/quat.h"
 
 namespace rt {
 
 class SceneObject;
+class Transform;
+
+// Told when a transform's world placement may have changed (its own or a parent's). It is told
+// once until something reads the transform's matrix or rotation again.
+class TransformListener {
+  public:
+    virtual void OnTransformChanged() = 0;
+
+  protected:
+    ~TransformListener() = default;
+
+  private:
+    friend class Transform;
+    TransformListener* nextListener_ = nullptr;
+};
 
 class Transform {
   public:
     explicit Transform(SceneObject* owner) : owner_(owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     SceneObject* owner() const { return owner_; }
     Transform* parent() const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q.Normalized();
+        Touch();
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg); }
+    void SetLocalEulerAngles(Vec3 deg) {
+        localRotation_ = Quat::Euler(deg);
+        Touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 p);
@@ -30,7 +63,7 @@ class Transform {
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     Vec3 lossyScale() const;
 
-    Mat4 localToWorld() const;
+    const Mat4& localToWorld() const;
     Mat4 worldToLocal() const { return localToWorld().Inverse(); }
     Vec3 TransformPoint(Vec3 p) const { return localToWorld().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocal().MultiplyPoint(p); }
@@ -42,15 +75,43 @@ class Transform {
 
     void Translate(Vec3 d) { SetPosition(position() + d); }
     void Rotate(Vec3 eulerDeg) { SetLocalRotation(localRotation_ * Quat::Euler(eulerDeg)); }
+
+    // Goes up each time the world placement may have changed (this one's or a parent's), so a
+    // cache of something derived from it can tell when to work it out again.
+    uint32_t changeCount() const { return changes_; }
+    // A listener must be removed before it goes away.
+    void AddListener(TransformListener* l);
+    void RemoveListener(TransformListener* l);
     void LookAt(Vec3 target, Vec3 up = Vec3::Up()) {
         SetRotation(Quat::LookRotation(target - position(), up));
     }
 
   private:
+    friend class SceneObject;
+    friend class World;
+    // A dropped cache means every cache below is dropped too, so a change stops walking down
+    // at a transform that has none left.
+    void Touch() {
+        if (hasMatrix_ || hasRotation_) Invalidate();
+    }
+    void Invalidate();
+
     SceneObject* owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+    uint32_t changes_ = 0;
+    TransformListener* listeners_ = nullptr;
+    mutable bool hasMatrix_ = false;
+    mutable bool hasRotation_ = false;
+    // Taken from a shared pool on the first world query: most interface and pooled objects
+    // never make one.
+    struct WorldCache {
+        Mat4 matrix;
+        Quat rotation;
+    };
+    WorldCache& cache() const;
+    mutable WorldCache* cache_ = nullptr;
 };
 
 }  // namespace rt

@@ -103,6 +103,7 @@ void World::DestroyImmediate(SceneObject* o) {
         auto& sib = o->parent_->children_;
         sib.erase(std::find(sib.begin(), sib.end(), o));
         o->parent_ = nullptr;
+        o->transform_.Touch();
     } else {
         RemoveRoot(o);
     }
@@ -133,13 +134,11 @@ void World::DestroyTree(SceneObject* o) {
 void World::FreeObject(SceneObject* o) {
     for (auto* ch : o->children_) {
         ch->parent_ = nullptr;
+        ch->transform_.Touch();
         FreeObject(ch);
     }
     o->children_.clear();
-    for (auto& c : o->components_) {
-        if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c.get())
-            components_[c->worldIndex_] = nullptr;
-    }
+    for (auto& c : o->components_) Unlist(c.get());
     size_t idx = o->worldIndex_;
     if (idx < objects_.size() && objects_[idx].get() == o) {
         if (idx != objects_.size() - 1) {
@@ -168,8 +167,39 @@ SceneObject* World::FindObject(std::string_view name) const {
 }
 
 void World::RegisterComponent(Component* c) {
-    c->worldIndex_ = components_.size();
-    components_.push_back(c);
+    c->phases_ = c->UpdatePhases();
+    if (c->phases_ & Component::kUpdates) {
+        c->updateSlot_ = uint32_t(updaters_.items.size());
+        updaters_.items.push_back(c);
+    }
+    if (c->phases_ & Component::kLateUpdates) {
+        c->lateUpdateSlot_ = uint32_t(lateUpdaters_.items.size());
+        lateUpdaters_.items.push_back(c);
+    }
+}
+
+void World::Unlist(Component* c) {
+    auto drop = [c](UpdateList& l, uint32_t slot) {
+        if (slot < l.items.size() && l.items[slot] == c) {
+            l.items[slot] = nullptr;
+            ++l.holes;
+        }
+    };
+    if (c->phases_ & Component::kUpdates) drop(updaters_, c->updateSlot_);
+    if (c->phases_ & Component::kLateUpdates) drop(lateUpdaters_, c->lateUpdateSlot_);
+}
+
+void World::CompactUpdateList(UpdateList& l, uint32_t Component::*slot) {
+    if (l.holes <= 64 || l.holes * 4 <= l.items.size()) return;
+    size_t w = 0;
+    for (size_t r = 0; r < l.items.size(); ++r) {
+        Component* c = l.items[r];
+        if (!c) continue;
+        c->*slot = uint32_t(w);
+        l.items[w++] = c;
+    }
+    l.items.resize(w);
+    l.holes = 0;
 }
 
 void World::Awaken(Component* c) {
@@ -207,9 +237,11 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-    const size_t n = components_.size();
+    // Components added meanwhile wait for the next frame.
+    const std::vector<Component*>& list = late ? lateUpdaters_.items : updaters_.items;
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
         if (late)
             c->LateUpdate();
@@ -322,7 +354,7 @@ void World::FlushDestroys() {
         if (c->awoken_) c->OnDestroy();
         if (!holder) continue;
         c->MarkDead();
-        if (components_[c->worldIndex_] == c) components_[c->worldIndex_] = nullptr;
+        Unlist(c);
         auto& list = o->components_;
         list.erase(std::find_if(list.begin(), list.end(),
                                 [&](const std::unique_ptr<Component>& p) { return p.get() == c; }));
@@ -334,17 +366,9 @@ void World::FlushDestroys() {
         if (o && !o->destroyed_) DestroyImmediate(o);
     }
     destroyQueue_.clear();
-    // Compact the component list once it has many holes.
-    size_t holes = size_t(std::count(components_.begin(), components_.end(), nullptr));
-    if (holes > 64 && holes * 4 > components_.size()) {
-        size_t w = 0;
-        for (size_t r = 0; r < components_.size(); ++r) {
-            if (!components_[r]) continue;
-            components_[r]->worldIndex_ = w;
-            components_[w++] = components_[r];
-        }
-        components_.resize(w);
-    }
+    // Compact the update lists once they have many holes.
+    CompactUpdateList(updaters_, &Component::updateSlot_);
+    CompactUpdateList(lateUpdaters_, &Component::lateUpdateSlot_);
 }
 
 void World::BeginBuild() {

@@ -156,7 +156,15 @@ class World {
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> components_;      // registration order; null when gone
+    // The components whose class overrides Update / LateUpdate, in registration order; null
+    // when gone, with a running count of the holes.
+    struct UpdateList {
+        std::vector<Component*> items;
+        size_t holes = 0;
+    };
+    void Unlist(Component* c);
+    void CompactUpdateList(UpdateList& l, uint32_t Component::*slot);
+    UpdateList updaters_, lateUpdaters_;
     std::vector<Ref<Component>> startQueue_;  // Refs: a queued one may be freed first
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

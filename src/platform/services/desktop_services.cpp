@@ -16,7 +16,7 @@ DesktopServices::DesktopServices(const DesktopServicesConfig& c)
     : logFile_(c.dataDir + "/pogward.log"),
       prefs(c.dataDir + "/prefs"),
       analytics(c.dataDir + "/analytics.jsonl"),
-      notifications(c.dataDir + "/notifications"),
+      notifications(c.dataDir + "/notifications.json"),
       translation(c.translationsDir, c.language),
       device(c.device) {}
 

@@ -2,7 +2,7 @@
 // The desktop implementations of every service, living in one data folder:
 //   prefs            the preference store
 //   analytics.jsonl  analytics events
-//   notifications    scheduled local notifications
+//   notifications.json  this session's local notifications
 //   pogward.log      the log
 #include <string>
 

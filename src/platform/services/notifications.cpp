@@ -6,33 +6,32 @@
 #include <ctime>
 #include <sstream>
 
+#include "platform/runtime/wall_clock.h"
+#include "platform/services/json_text.h"
 #include "platform/services/log.h"
 #include "platform/storage/atomic_file.h"
-#include "platform/storage/pref_codec.h"
 
 namespace rt {
 namespace {
 
-const char kMagic[] = "pogward-notifications\t1";
-
-int64_t WallClock() {
-    return static_cast<int64_t>(std::time(nullptr));
+int64_t CalendarNow() {
+    return WallClock::Now();
 }
 
 }  // namespace
 
 DesktopNotifications::DesktopNotifications(std::string path, std::function<int64_t()> now)
-    : path_(std::move(path)), now_(now ? std::move(now) : WallClock) {
-    if (path_.empty()) return;
-    RemoveStaleTemporaries(path_);
-    std::string error;
-    auto text = ReadWholeFile(path_, &error);
-    if (!text && error.empty()) return;
-    if (text && Decode(*text, &list_)) return;
-    list_.clear();
-    std::string aside = MoveAside(path_, &error);
-    log::Error("notifications file " + path_ + " unreadable; " +
-               (aside.empty() ? "could not move it aside: " + error : "moved aside as " + aside));
+    : path_(std::move(path)), now_(now ? std::move(now) : CalendarNow) {
+    Persist();
+}
+
+void DesktopNotifications::Poll() {
+    for (const auto& n : list_) {
+        if (!Shown(n) || std::find(announced_.begin(), announced_.end(), n.id) != announced_.end())
+            continue;
+        announced_.push_back(n.id);
+        log::Info("notification " + std::to_string(n.id) + " due: " + n.title + " - " + n.text);
+    }
 }
 
 int DesktopNotifications::NextId() {
@@ -83,46 +82,33 @@ void DesktopNotifications::Persist() {
 }
 
 std::string DesktopNotifications::Encode(const std::vector<LocalNotification>& list) {
-    std::string body = std::string(kMagic) + "\n";
-    for (const auto& n : list)
-        body += "n\t" + std::to_string(n.id) + "\t" + std::to_string(n.fireTime) + "\t" +
-                EscapePrefField(n.title) + "\t" + EscapePrefField(n.text) + "\n";
-    char crc[16];
-    std::snprintf(crc, sizeof crc, "%08x", Crc32(body));
-    return body + "end\t" + std::to_string(list.size()) + "\t" + crc + "\n";
-}
-
-bool DesktopNotifications::Decode(const std::string& text, std::vector<LocalNotification>* out) {
-    out->clear();
-    if (text.empty() || text.back() != '\n') return false;
-    size_t endStart = text.rfind('\n', text.size() - 2);
-    if (endStart == std::string::npos) return false;
-    std::string body = text.substr(0, endStart + 1);
-    auto end = SplitTabs(text.substr(endStart + 1, text.size() - endStart - 2));
-    char crc[16];
-    std::snprintf(crc, sizeof crc, "%08x", Crc32(body));
-    size_t count = 0;
-    if (end.size() != 3 || end[0] != "end" || end[2] != crc || !ParseWhole(end[1], &count))
-        return false;
-    std::istringstream lines(body);
-    std::string line;
-    if (!std::getline(lines, line) || line != kMagic) return false;
-    while (std::getline(lines, line)) {
-        auto f = SplitTabs(line);
-        LocalNotification n;
-        if (f.size() != 5 || f[0] != "n" || !ParseWhole(f[1], &n.id) ||
-            !ParseWhole(f[2], &n.fireTime) || !UnescapePrefField(f[3], &n.title) ||
-            !UnescapePrefField(f[4], &n.text)) {
-            out->clear();
-            return false;
-        }
-        out->push_back(std::move(n));
+    auto b = [](bool v) { return v ? "true" : "false"; };
+    auto f = [](float v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", double(v));
+        return std::string(buf);
+    };
+    std::string out = "{\"notifications\": [";
+    for (size_t i = 0; i < list.size(); ++i) {
+        const LocalNotification& n = list[i];
+        std::string pattern;
+        for (size_t k = 0; k < n.vibratePattern.size(); ++k)
+            pattern += (k ? ", " : "") + std::to_string(n.vibratePattern[k]);
+        out += std::string(i ? "," : "") + "\n  {\"id\": " + std::to_string(n.id) +
+               ", \"fireTime\": " + std::to_string(n.fireTime) +
+               ", \"delay\": " + std::to_string(n.delay) + ", \"title\": " + JsonQuote(n.title) +
+               ", \"message\": " + JsonQuote(n.text) + ", \"ticker\": " + JsonQuote(n.ticker) +
+               ", \"sound\": " + b(n.sound) + ", \"vibrate\": " + b(n.vibrate) +
+               ", \"vibratePattern\": [" + pattern + "], \"light\": " + b(n.light) +
+               ", \"lightOnMs\": " + std::to_string(n.lightOnMs) +
+               ", \"lightOffMs\": " + std::to_string(n.lightOffMs) +
+               ", \"smallIcon\": " + JsonQuote(n.smallIcon) + ", \"smallIconColor\": [" +
+               f(n.smallIconColor[0]) + ", " + f(n.smallIconColor[1]) + ", " +
+               f(n.smallIconColor[2]) + ", " + f(n.smallIconColor[3]) +
+               "], \"largeIcon\": " + JsonQuote(n.largeIcon) + ", \"inexact\": " + b(n.inexact) +
+               "}";
     }
-    if (out->size() != count) {
-        out->clear();
-        return false;
-    }
-    return true;
+    return out + (list.empty() ? "]}\n" : "\n]}\n");
 }
 
 }  // namespace rt

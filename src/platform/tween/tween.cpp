@@ -51,7 +51,10 @@ Tween& Tween::From() {
 }
 
 Tween& Tween::SetTarget(const void* target) {
-    if (auto* r = Get()) r->target = target;
+    if (auto* r = Get()) {
+        r->target = target;
+        TweenManager::Get().NoteTarget(target);
+    }
     return *this;
 }
 

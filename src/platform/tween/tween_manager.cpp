@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/runtime/component.h"
@@ -270,6 +271,17 @@ void TweenManager::Compact() {
             live_[w++] = live_[i];
     }
     live_.resize(w);
+    // Built again from the survivors at the next kill.
+    std::fill(std::begin(filter_), std::end(filter_), 0);
+    filtered_ = 0;
+}
+
+void TweenManager::CatchUpFilter() {
+    for (; filtered_ < live_.size(); ++filtered_) {
+        const TweenRecord& r = At(live_[filtered_]);
+        Note(r.target);
+        Note(r.owner);
+    }
 }
 
 void TweenManager::Tick(FramePhase phase) {
@@ -419,6 +431,8 @@ void TweenManager::Kill(TweenRecord& r, bool complete) {
 
 int TweenManager::KillTweensOf(const void* p, bool complete) {
     if (!p) return 0;
+    CatchUpFilter();
+    if (!MayHave(p)) return 0;
     int n = 0;
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {

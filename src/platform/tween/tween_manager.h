@@ -104,6 +104,9 @@ class TweenManager final : public System, public WorldExtension {
     void SetShakeSeed(uint32_t seed) { shakeRng_ = seed ? seed : 1; }
     uint32_t NextShakeSeed() { return XorShift32(shakeRng_); }
 
+    // Lets a kill by this pointer find the tween (a target set after creation).
+    void NoteTarget(const void* p) { Note(p); }
+
     uint32_t serial() const { return serial_; }
     World& world() const { return world_; }
 
@@ -120,6 +123,24 @@ class TweenManager final : public System, public WorldExtension {
     void MarkDead(TweenRecord& r);
     void Release(TweenRecord& r);
     void Compact();
+    // A quick "no" for KillTweensOf, which the game calls for many objects a frame: one bit per
+    // hash of each live tween's target and owner (stale bits only cost a search).
+    static constexpr size_t kFilterWords = 64;
+    static size_t FilterBit(const void* p) {
+        uint64_t h = uint64_t(reinterpret_cast<uintptr_t>(p));
+        h ^= h >> 29;
+        h *= 0x9E3779B97F4A7C15ull;
+        return size_t(h >> 52);  // 12 bits: kFilterWords * 64
+    }
+    void Note(const void* p) {
+        const size_t b = FilterBit(p);
+        filter_[b / 64] |= uint64_t(1) << (b % 64);
+    }
+    bool MayHave(const void* p) const {
+        const size_t b = FilterBit(p);
+        return (filter_[b / 64] >> (b % 64)) & 1;
+    }
+    void CatchUpFilter();
 
     World& world_;
     uint32_t serial_;
@@ -127,6 +148,8 @@ class TweenManager final : public System, public WorldExtension {
     std::vector<uint32_t> free_;
     std::vector<uint32_t> live_;  // in creation order: tweens run in the order they were made
     bool needsCompact_ = false;
+    uint64_t filter_[kFilterWords] = {};
+    size_t filtered_ = 0;  // how many of live_ are in filter_
     uint32_t shakeRng_ = 0x2545F491u;
 };
 

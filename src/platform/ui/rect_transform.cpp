@@ -21,7 +21,7 @@ void RectTransform::Stretch(float left, float right, float bottom, float top) {
 
 RectTransform* RectTransform::parentRect() const {
     SceneObject* p = gameObject()->parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    return p ? p->GetComponentExact<RectTransform>() : nullptr;
 }
 
 bool RectTransform::ContainsWindowPoint(Vec2 p) const {
@@ -33,7 +33,7 @@ void RectTransform::ReadTransform(Vec2& scale, float& rotDeg) {
     Transform& t = gameObject()->transform();
     Vec3 s = t.localScale();
     scale = {s.x, s.y};
-    rotDeg = t.localEulerAngles().z;
+    rotDeg = t.localRotation().EulerZ();
     // Someone moved the Transform itself (a position tween): follow it.
     if (wrotePosition_) {
         Vec3 lp = t.localPosition();

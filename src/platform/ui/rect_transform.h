@@ -20,7 +20,7 @@ class ScrollView;
 class Mask;
 class LayoutGroup;
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     RT_COMPONENT(RectTransform)
 

@@ -32,7 +32,10 @@ struct UiAffine {
 
     // Scale, then rotate (degrees, counter-clockwise), then translate.
     static UiAffine TRS(Vec2 t, float rotDeg, Vec2 s) {
-        float r = rotDeg * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+        // Unturned elements are the rule: cos and sin of +0 are exactly 1 and +0.
+        const bool unturned = rotDeg == 0 && !std::signbit(rotDeg);
+        float r = rotDeg * kDeg2Rad, cs = unturned ? 1.0f : std::cos(r),
+              sn = unturned ? 0.0f : std::sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
     UiAffine operator*(const UiAffine& o) const {  // this after o

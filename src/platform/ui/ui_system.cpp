@@ -202,7 +202,7 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
     }
     for (SceneObject* c : r.gameObject()->children()) {
         if (!c->activeSelf()) continue;
-        if (auto* cr = c->GetComponent<RectTransform>()) Visit(*cr, &r, mine, batch);
+        if (auto* cr = c->GetComponentExact<RectTransform>()) Visit(*cr, &r, mine, batch);
     }
     // The vector may have grown while visiting the children.
     auto& after = batches_[size_t(batch)].items;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace {
 
 void ExpectNear(rt::Vec3 a, rt::Vec3 b, float eps = 1e-3f) {
@@ -23,6 +26,31 @@ TEST(Quat, EulerAppliesZThenXThenY) {
                         rt::Quat::AngleAxis(30, rt::Vec3::Right()) *
                         rt::Quat::AngleAxis(50, rt::Vec3::Forward());
     EXPECT_LT(rt::AngleBetween(q, composed), 1e-2f);
+}
+
+// The interface reads only the z angle: it must be the very bits EulerAngles gives.
+TEST(Quat, EulerZIsExactlyTheZOfEulerAngles) {
+    const float nan = std::nanf("");
+    const rt::Quat cases[] = {
+        rt::Quat{},
+        {0, 0, 0, -1},
+        {-0.0f, 0, -0.0f, 1},
+        {0, 0, 0, 1e-20f},
+        {0, 0, 0, 0},
+        {0, 0, 0, 1e30f},
+        {0, 0, 0, nan},
+        rt::Quat::Euler({0, 0, 30}),
+        rt::Quat::Euler({0, 0, -170}),
+        rt::Quat::Euler({10, 20, 30}),
+        rt::Quat::Euler({90, 0, 45}),  // gimbal lock: z folds into y
+        rt::Quat::Euler({0, 180, 359.99f}),
+        {0.1f, -0.2f, 0.3f, 2.0f},  // not normalised
+    };
+    for (const rt::Quat& q : cases) {
+        const float z = q.EulerZ(), want = q.EulerAngles().z;
+        EXPECT_EQ(std::memcmp(&z, &want, sizeof z), 0)
+            << q.x << " " << q.y << " " << q.z << " " << q.w << ": " << z << " vs " << want;
+    }
 }
 
 TEST(Quat, EulerAnglesRoundTrip) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace rt {
 namespace {
@@ -242,6 +244,116 @@ TEST_F(PhysicsTest, OverlapFillsAFixedArrayNearestFirstWithoutOverflow) {
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast({nan, 5, 0}, {0, -1, 0}, hit));
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, nan));
+}
+
+// The broad phase and the cached frames must give exactly what testing every collider's
+// freshly computed frame gives, while things move, resize, switch off and change layer.
+TEST_F(PhysicsTest, QueriesMatchABruteForceLoopWhileTheRoadChanges) {
+    std::mt19937 rng(7);
+    auto uni = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    auto pick = [&](size_t n) { return size_t(rng() % n); };
+    std::vector<SceneObject*> holders;
+    std::vector<Collider*> all;
+    for (int i = 0; i < 40; ++i) {
+        SceneObject* h = world.CreateObject("platform");
+        h->transform().SetLocalPosition({uni(-4, 4), uni(-1, 1), 5.0f * float(i)});
+        holders.push_back(h);
+        for (int k = 0; k < 4; ++k) {
+            SceneObject* p = k % 2 ? h : nullptr;
+            Vec3 pos = p ? Vec3{uni(-1, 1), uni(0, 1), uni(-1, 1)}
+                         : Vec3{uni(-4, 4), uni(-1, 2), uni(0, 200)};
+            Vec3 scale{uni(0.5f, 3), uni(0.5f, 2), uni(0.5f, 3)};
+            Collider* c =
+                k == 0 ? static_cast<Collider*>(Make<SphereCollider>("s", pos, 8 + k, scale, p))
+                : k == 1
+                    ? static_cast<Collider*>(Make<BoxCollider>("b", pos, 8 + k, scale, p))
+                    : static_cast<Collider*>(Make<CylinderCollider>("c", pos, 8 + k, scale, p));
+            c->isTrigger = k == 3;
+            all.push_back(c);
+        }
+    }
+    auto accepts = [](Collider* c, uint32_t mask, TriggerQuery tq) {
+        return c->findable() && !(c->isTrigger && tq == TriggerQuery::Ignore) &&
+               (LayerBit(c->layer()) & mask);
+    };
+    int hits = 0, overlaps = 0;
+    for (int step = 0; step < 60; ++step) {
+        for (int m = 0; m < 6; ++m) {
+            Collider* c = all[pick(all.size())];
+            Transform* t = c->transform();
+            switch (rng() % 8) {
+                case 0:
+                    t->SetLocalPosition(t->localPosition() + Vec3{uni(-1, 1), 0, uni(-3, 3)});
+                    break;
+                case 1:
+                    t->SetLocalEulerAngles({uni(0, 360), uni(0, 360), uni(0, 360)});
+                    break;
+                case 2:
+                    t->SetLocalScale({uni(0.3f, 3), uni(0.3f, 3), uni(0.3f, 3)});
+                    break;
+                case 3:
+                    c->SetEnabled(!c->enabled());
+                    break;
+                case 4:
+                    c->gameObject()->layer = 8 + int(rng() % 4);
+                    break;
+                case 5:
+                    c->center = {uni(-0.5f, 0.5f), uni(-0.5f, 0.5f), 0};
+                    break;
+                case 6:
+                    if (auto* s = dynamic_cast<SphereCollider*>(c)) s->radius = uni(0.2f, 1.5f);
+                    if (auto* b = dynamic_cast<BoxCollider*>(c)) b->size = {uni(0.5f, 2), 1, 1};
+                    if (auto* y = dynamic_cast<CylinderCollider*>(c)) y->height = uni(0.1f, 2);
+                    break;
+                default:
+                    holders[pick(holders.size())]->transform().SetLocalPosition(
+                        {uni(-4, 4), uni(-1, 1), uni(0, 200)});
+            }
+        }
+        for (int q = 0; q < 20; ++q) {
+            const uint32_t mask = q % 3 ? (1u << (8 + q % 4)) | (1u << 9) : kAllLayers;
+            const TriggerQuery tq = q % 2 ? TriggerQuery::Ignore : TriggerQuery::Hit;
+            Vec3 origin{uni(-5, 5), uni(2, 6), uni(-5, 205)};
+            Vec3 dir = q % 4 == 0 ? Vec3{0, -1, 0}
+                                  : Vec3{uni(-1, 1), uni(-1, 0.2f), uni(-1, 1)}.Normalized();
+            float reach = q % 5 == 0 ? kInfiniteDistance : uni(1, 30);
+            float best = reach;
+            Collider* want = nullptr;
+            const Vec3 unit = dir.Normalized();  // as the query takes it
+            for (Collider* c : all) {
+                if (!accepts(c, mask, tq)) continue;
+                Vec3 n;
+                float d = c->RayEntry(c->WorldFrame(), origin, unit, n);
+                if (d >= 0 && d <= best && !(want && d == best)) best = d, want = c;
+            }
+            RaycastHit hit;
+            ASSERT_EQ(Physics::Raycast(origin, dir, hit, reach, mask, tq), want != nullptr);
+            ASSERT_EQ(hit.collider, want) << "step " << step << " ray " << q;
+            if (want) {
+                EXPECT_EQ(hit.distance, best);
+                ++hits;
+            }
+
+            Vec3 centre{uni(-5, 5), uni(-1, 2), uni(-5, 205)};
+            float radius = uni(0.1f, 4);
+            std::vector<std::pair<float, Collider*>> near;
+            for (Collider* c : all)
+                if (accepts(c, mask, tq)) {
+                    float d = c->DistanceTo(c->WorldFrame(), centre);
+                    if (d <= radius) near.emplace_back(d, c);
+                }
+            std::stable_sort(near.begin(), near.end(),
+                             [](auto& a, auto& b) { return a.first < b.first; });
+            Collider* got[64];
+            int n = Physics::OverlapSphereNonAlloc(centre, radius, got, mask, tq);
+            ASSERT_EQ(size_t(n), near.size()) << "step " << step << " overlap " << q;
+            for (int i = 0; i < n; ++i) EXPECT_EQ(got[i], near[size_t(i)].second);
+            overlaps += n;
+        }
+        world.Step(1.0 / 60);
+    }
+    EXPECT_GT(hits, 100);  // the queries do find things
+    EXPECT_GT(overlaps, 100);
 }
 
 TEST_F(PhysicsTest, EachWorldHasItsOwnColliders) {

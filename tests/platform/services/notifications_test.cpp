@@ -15,24 +15,55 @@ class NotificationsTest : public ::testing::Test {
     std::function<int64_t()> clock = [this] { return now; };
 };
 
-TEST_F(NotificationsTest, ScheduledOnesArePersistedAndReloaded) {
+TEST_F(NotificationsTest, TheFileHoldsEveryFieldAsJsonAndANewStartClearsIt) {
     {
         rt::DesktopNotifications n(path, clock);
         for (int day : {1, 3, 7}) {
-            int id = n.NextId();
-            n.Schedule(
-                {id, "Daily\treward", "Come back\nfor a gift \xE2\x99\xA5", now + day * 86400});
+            rt::LocalNotification r;
+            r.id = n.NextId();
+            r.title = "Daily\treward \"x\"";
+            r.text = "Come back\nfor a gift \xE2\x99\xA5";
+            r.fireTime = now + day * 86400;
+            r.delay = day * 86400;
+            r.ticker = "t";
+            r.vibratePattern = {500, 500};
+            r.smallIcon = "heart";
+            r.smallIconColor[1] = 0.6f;
+            r.largeIcon = "app_icon";
+            n.Schedule(r);
         }
         n.Cancel(2);
+        EXPECT_EQ(n.NextId(), 4);
+        const std::string json = testutil::Slurp(path);
+        EXPECT_NE(json.find("\"id\": 1, \"fireTime\": 1086400, \"delay\": 86400, "
+                            "\"title\": \"Daily\\treward \\\"x\\\"\", \"message\": "
+                            "\"Come back\\nfor a gift \xE2\x99\xA5\", \"ticker\": \"t\", "
+                            "\"sound\": true, \"vibrate\": true, \"vibratePattern\": [500, 500], "
+                            "\"light\": true, \"lightOnMs\": 1000, \"lightOffMs\": 1000, "
+                            "\"smallIcon\": \"heart\", \"smallIconColor\": [1, 0.6, 1, 1], "
+                            "\"largeIcon\": \"app_icon\", \"inexact\": true}"),
+                  std::string::npos)
+            << json;
+        EXPECT_EQ(json.find("\"id\": 2"), std::string::npos);
+        EXPECT_NE(json.find("\"id\": 3"), std::string::npos);
     }
+    rt::DesktopNotifications again(path, clock);
+    EXPECT_TRUE(again.all().empty());
+    EXPECT_EQ(testutil::Slurp(path), "{\"notifications\": []}\n");
+}
+
+TEST_F(NotificationsTest, ADueOneIsLoggedOnceWhileTheGameRuns) {
     rt::DesktopNotifications n(path, clock);
-    ASSERT_EQ(n.all().size(), 2u);
-    EXPECT_EQ(n.all()[0].id, 1);
-    EXPECT_EQ(n.all()[1].id, 3);
-    EXPECT_EQ(n.all()[1].fireTime, now + 7 * 86400);
-    EXPECT_EQ(n.all()[0].title, "Daily\treward");
-    EXPECT_EQ(n.all()[0].text, "Come back\nfor a gift \xE2\x99\xA5");
-    EXPECT_EQ(n.NextId(), 4);
+    n.Schedule({1, "Gift", "waiting", now + 10});
+    n.Poll();
+    EXPECT_EQ(logs.text().find("due: Gift"), std::string::npos);
+    now += 10;
+    n.Poll();
+    n.Poll();
+    const std::string text = logs.text();
+    const size_t at = text.find("notification 1 due: Gift - waiting");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.find("due: Gift", at + 20), std::string::npos);
 }
 
 TEST_F(NotificationsTest, ClearingShownOnesKeepsTheScheduledAndViceVersa) {
@@ -46,20 +77,6 @@ TEST_F(NotificationsTest, ClearingShownOnesKeepsTheScheduledAndViceVersa) {
     EXPECT_EQ(n.all()[0].title, "future, replaced");
     n.CancelAllScheduled();
     EXPECT_TRUE(n.all().empty());
-    EXPECT_TRUE(rt::DesktopNotifications(path, clock).all().empty());
-}
-
-TEST_F(NotificationsTest, DamagedFileIsMovedAsideAndForgotten) {
-    {
-        rt::DesktopNotifications n(path, clock);
-        n.Schedule({1, "t", "x", now + 5});
-    }
-    std::string good = testutil::Slurp(path);
-    testutil::Spit(path, good.substr(0, good.size() - 3));
-    rt::DesktopNotifications n(path, clock);
-    EXPECT_TRUE(n.all().empty());
-    EXPECT_EQ(testutil::Slurp(path + ".corrupt-1"), good.substr(0, good.size() - 3));
-    EXPECT_NE(logs.text().find(path + ".corrupt-1"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The interface pass on a menu-sized tree: 360 elements (36 panels of 9 images, under one
+// canvas), laid out and hit-tested once a frame with nothing changing, as during play.
+#include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_objects.h"
+#include "platform/ui/ui_system.h"
+
+namespace {
+
+void BM_UiLayoutAndHitTest(benchmark::State& state) {
+    rt::World w;
+    rt::UiSystem& ui = rt::UiSystem::Get();
+    ui.SetScreenSize(540, 960);
+    rt::Canvas* canvas = rt::CreateCanvas(w, "canvas");
+    int elements = 0;
+    for (int p = 0; p < 36; ++p) {
+        rt::RectTransform* panel = rt::CreateUiObject(w, "panel", canvas, {150, 80});
+        panel->anchoredPosition = {float(p % 6) * 160 - 400, float(p / 6) * 90 - 250};
+        panel->gameObject()->AddComponent<rt::Image>();
+        ++elements;
+        for (int i = 0; i < 9; ++i) {
+            rt::RectTransform* item = rt::CreateUiObject(w, "item", panel, {14, 14});
+            item->anchoredPosition = {float(i) * 15 - 60, 0};
+            item->gameObject()->AddComponent<rt::Image>();
+            ++elements;
+        }
+    }
+    for (int i = 0; i < 3; ++i) ui.Layout();
+    const long long before = bench::allocations.load();
+    int hits = 0;
+    for (auto _ : state) {
+        ui.Layout();
+        hits += ui.HitTest(270, 480);
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["elements"] = elements;
+    state.counters["allocs_per_frame"] =
+        double(bench::allocations.load() - before) / double(state.iterations());
+}
+BENCHMARK(BM_UiLayoutAndHitTest)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -2,9 +2,13 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE := build/release
 TESTDIR := build/test
+FUZZDIR := build/fuzz
+FUZZ_SECONDS ?= 3
+FUZZ_TARGETS := store_decoder_fuzz input_script_fuzz command_line_fuzz translation_table_fuzz
 ARGS ?=
 
-.PHONY: run test bench format bootstrap release build-test clean package install web serve-web
+.PHONY: run test bench format bootstrap release build-test clean package install web serve-web \
+	fuzz build-fuzz
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -21,8 +25,18 @@ build-test: bootstrap
 	@cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DPOGWARD_SANITIZE=ON > /dev/null
 	@cmake --build $(TESTDIR) -j $(JOBS)
 
-test: build-test web
+test: build-test build-fuzz web
 	@cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS)
+	@bash scripts/fuzz.sh $(FUZZDIR) $(FUZZ_SECONDS)
+
+# libFuzzer targets, built with clang in their own folder; FUZZ_SECONDS=N runs each longer.
+build-fuzz: bootstrap
+	@cmake -S . -B $(FUZZDIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DPOGWARD_SANITIZE=ON -DPOGWARD_FUZZ=ON -DPOGWARD_TESTS=OFF -DPOGWARD_BENCH=OFF > /dev/null
+	@cmake --build $(FUZZDIR) -j $(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz: build-fuzz
+	@bash scripts/fuzz.sh $(FUZZDIR) $(FUZZ_SECONDS)
 
 # The web page (build/web/) from the same sources, with Debian's Emscripten; `make serve-web`
 # serves it to phones on the same network (PORT, default 8080).

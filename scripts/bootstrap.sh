@@ -15,6 +15,7 @@ packages=(
   libfontconfig-dev                     # finding installed fonts
   fonts-dejavu-core fonts-comfortaa fonts-font-awesome   # text, display and icon faces
   clang-format                          # code formatting
+  clang                                 # fuzz targets (libFuzzer comes with it)
   xvfb xdotool                          # end-to-end window runs without a display
   emscripten                            # the web build (WebAssembly, WebGL 2)
   chromium nodejs                       # the web build's end-to-end test (headless browser)

@@ -63,6 +63,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
         desktop_ = std::make_unique<rt::DesktopServices>(dc);
         desktop_->Install();
         prefs_ = &desktop_->prefs;
+        if (!config_.noSaveReason.empty()) prefs_->DisableSaving(config_.noSaveReason);
         device_ = &desktop_->device;
     } else {
         memoryPrefs_ = std::make_unique<rt::PreferenceStore>();

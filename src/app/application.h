@@ -33,6 +33,7 @@ struct AppConfig {
     // Dates from the computer's clock (a played window); otherwise from the simulated one,
     // starting at kSimulatedEpoch, so headless runs repeat exactly.
     bool realWallClock = false;
+    std::string noSaveReason;  // not empty: play without saving, for this reason
     // Replaces the game scene's builder (tests put their own objects in it).
     std::function<void(rt::World&)> gameScene;
 };

@@ -7,42 +7,6 @@
 #include "platform/runtime/world.h"
 #include "platform/services/log.h"
 
-const char* const kChallengeOptionsUsage =
-    "  --challenge N         start every run with challenge N (0 to 79) selected\n"
-    "  --camera KIND         camera of the challenge: normal, invert or ortho\n";
-
-int ParseChallengeOption(int argc, const char* const* argv, int i, ChallengeOptions& o,
-                         std::string& error) {
-    const std::string opt = argv[i];
-    if (opt != "--challenge" && opt != "--camera") return 0;
-    if (i + 1 >= argc) {
-        error = opt + " needs a value";
-        return -1;
-    }
-    const std::string v = argv[i + 1];
-    if (opt == "--challenge") {
-        char* end = nullptr;
-        long n = std::strtol(v.c_str(), &end, 10);
-        if (v.empty() || *end != 0 || n < 0 || n > 79) {
-            error = "--challenge needs a number from 0 to 79, got '" + v + "'";
-            return -1;
-        }
-        o.index = int(n);
-        return 2;
-    }
-    if (v == "normal")
-        o.camera = CHALLENGE_CAMERA::NORMAL;
-    else if (v == "invert")
-        o.camera = CHALLENGE_CAMERA::CAMERA_INVERT;
-    else if (v == "ortho")
-        o.camera = CHALLENGE_CAMERA::CAMERA_ORTHO;
-    else {
-        error = "--camera needs normal, invert or ortho, got '" + v + "'";
-        return -1;
-    }
-    return 2;
-}
-
 void ChallengeSelection::Install(rt::World& world, const ChallengeOptions& o) {
     if (o.index < 0) return;
     rt::SceneObject* obj = world.CreateObject("ChallengeSelection");

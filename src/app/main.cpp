@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,8 @@
 #include "app/window_memory.h"
 #include "platform/services/controller_rumble.h"
 #include "platform/storage/data_dir.h"
+#include "platform/storage/data_lock.h"
+#include "platform/storage/output_file.h"
 #include "platform/storage/pref_codec.h"
 #include "platform/window/screen.h"
 
@@ -24,16 +27,26 @@ void OnSignal(int) {
     g_stop = 1;
 }
 
+// Prints what is on disk. Without --set-pref it only looks: a damaged store stays where it
+// is and the command fails.
 int PrintPrefs(const std::string& dataDir, const std::vector<PrefAssignment>& set) {
-    rt::PreferenceStore store(Application::PrefsPath(dataDir));
+    const std::string path = Application::PrefsPath(dataDir);
     if (!set.empty()) {
+        rt::PreferenceStore store(path);
         Application::Apply(store, set);
-        store.Save();
+        if (!store.Save()) {
+            std::fprintf(stderr, "pogward: --set-pref not stored: %s\n", store.saveError().c_str());
+            return 1;
+        }
     }
-    for (auto& [key, value] : store.all())
-        std::printf("%s\t%s\t%s\n", key.c_str(), rt::PrefTypeName(value),
-                    rt::PrefValueText(value).c_str());
-    return 0;
+    rt::PreferenceStore disk(path, rt::PreferenceStore::Access::ReadOnly);
+    if (!disk.loadError().empty()) {
+        std::fprintf(stderr, "pogward: saved progress %s could not be read: %s\n", path.c_str(),
+                     disk.loadError().c_str());
+        return 1;
+    }
+    std::fputs(disk.PrintText().c_str(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
 // A window run without --seed plays a new road each time.
@@ -64,6 +77,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pogward: %s\n", error.c_str());
         return 2;
     }
+    const std::pair<const char*, const std::string*> outputs[] = {
+        {"--screenshot", &o.display.screenshotFile}, {"--stats", &o.display.statsFile}};
+    for (auto [opt, file] : outputs) {
+        if (!file->empty() && !rt::CheckOutputPath(*file, &error)) {
+            std::fprintf(stderr, "pogward: %s: %s\n", opt, error.c_str());
+            return 2;
+        }
+    }
     std::string dirError;
     const std::optional<std::string> dir = rt::PrepareDataDir(o.dataDir, &dirError);
     if (!dir) {
@@ -71,6 +92,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string& dataDir = *dir;
+    // One game per data folder, or one would silently overwrite the other's progress. A
+    // look at the store needs no lock.
+    rt::DataDirLock lock;
+    std::string lockError;
+    if ((!o.printPrefs || !o.setPrefs.empty()) && !lock.Acquire(dataDir, &lockError) &&
+        lock.busy() && (o.printPrefs || o.headless || o.display.offscreen)) {
+        std::fprintf(stderr, "pogward: %s\n", lockError.c_str());
+        return 2;
+    }
     if (o.printPrefs) return PrintPrefs(dataDir, o.setPrefs);
 
     if (o.headless && o.display.offscreen) {
@@ -128,6 +158,11 @@ int main(int argc, char** argv) {
     cfg.setPrefs = o.setPrefs;
     cfg.realWallClock = !o.headless && !o.display.offscreen;
     cfg.flags = o.automation.flags;
+    if (lock.busy()) {
+        // A window: play, but leave the other game's progress alone.
+        cfg.noSaveReason = lockError;
+        std::fprintf(stderr, "pogward: %s; playing without saving\n", lockError.c_str());
+    }
     // Challenges are chosen from the endless mode's title screen.
     if (o.challenge.index >= 0) cfg.setPrefs.push_back({"IS_RACE_MODE", 0});
     cfg.language = GameLanguage(o.display.lang);
@@ -157,7 +192,20 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_until(next);
             }
         }
-        if (!session.Finish(app)) status = 1;
+        // Saved before the summary, which reads the stored values back from the disk.
+        app.Quit();
+        if (!app.prefs().Save()) {
+            std::fprintf(stderr, "pogward: progress could not be saved: %s\n",
+                         app.prefs().saveError().c_str());
+            status = 1;
+        }
+        if (std::string why; !session.Finish(app, why)) {
+            for (size_t at = 0, nl; at < why.size(); at = nl + 1) {
+                nl = std::min(why.find('\n', at), why.size());
+                std::fprintf(stderr, "pogward: %s\n", why.substr(at, nl - at).c_str());
+            }
+            status = 1;
+        }
         if (!automation.Finish(app)) status = 1;
         if (shown && !visible.Finish()) status = 1;
         if (shown) visible.RememberWindow(dataDir);

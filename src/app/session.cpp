@@ -6,8 +6,10 @@
 #include "platform/input/script_touch_source.h"
 #include "platform/services/device_info.h"
 #include "platform/services/services.h"
+#include "platform/storage/output_file.h"
 
-Session::Session(RunOptions o) : options_(std::move(o)) {}
+Session::Session(RunOptions o)
+    : options_(std::move(o)), summary_(/*keepRuns=*/!options_.summaryFile.empty()) {}
 Session::~Session() {
     if (!options_.roadLogFile.empty()) RoadLog::Close();
 }
@@ -17,10 +19,21 @@ bool Session::Prepare(std::string& error) {
         script_ = rt::ScriptTouchSource::Load(options_.inputFile, error);
         if (!script_) return false;
     }
-    // Opened before the first road is laid; a log that cannot be written is a usage error.
-    if (!options_.roadLogFile.empty() && !RoadLog::Open(options_.roadLogFile)) {
-        error = "--road-log: cannot write " + options_.roadLogFile;
+    // Told now rather than after a long run: a summary that has nowhere to go.
+    if (!options_.summaryFile.empty() && !rt::CheckOutputPath(options_.summaryFile, &error)) {
+        error = "--summary: " + error;
         return false;
+    }
+    // Opened before the first road is laid; a log that cannot be written is a usage error.
+    if (!options_.roadLogFile.empty()) {
+        if (!rt::CheckOutputPath(options_.roadLogFile, &error)) {
+            error = "--road-log: " + error;
+            return false;
+        }
+        if (!RoadLog::Open(options_.roadLogFile)) {
+            error = "--road-log: cannot write " + options_.roadLogFile;
+            return false;
+        }
     }
     return true;
 }
@@ -38,10 +51,27 @@ void Session::Attach(Application& app, uint64_t seed) {
 }
 
 bool Session::Done() const {
-    return options_.runs > 0 && int(summary_.runs().size()) >= options_.runs;
+    return options_.runs > 0 && summary_.runCount() >= options_.runs;
 }
 
-bool Session::Finish(Application& app) {
-    if (options_.summaryFile.empty()) return true;
-    return summary_.Write(options_.summaryFile, app.prefs());
+bool Session::Finish(Application& app, std::string& error) {
+    bool ok = true;
+    std::string why;
+    if (!options_.roadLogFile.empty() && !RoadLog::Close(&why)) {
+        error += "--road-log: " + why;
+        ok = false;
+    }
+    if (!options_.summaryFile.empty() && !WriteSummary(app, why)) {
+        error += (ok ? "" : "\n") + ("--summary: " + why);
+        ok = false;
+    }
+    return ok;
+}
+
+bool Session::WriteSummary(Application& app, std::string& error) {
+    // What was stored is what the disk holds, not what memory meant to write.
+    const rt::PreferenceStore& live = app.prefs();
+    if (live.path().empty()) return summary_.Write(options_.summaryFile, live, &error);
+    const rt::PreferenceStore disk(live.path(), rt::PreferenceStore::Access::ReadOnly);
+    return summary_.Write(options_.summaryFile, disk, &error);
 }

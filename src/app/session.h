@@ -21,11 +21,13 @@ class Session {
     bool Prepare(std::string& error);
     void Attach(Application& app, uint64_t seed);
     bool Done() const;
-    // Writes the summary; false when it could not be written.
-    bool Finish(Application& app);
+    // Closes the road log and writes the summary; false with one line per file in `error`
+    // ("--summary: cannot write F: reason") when one was not written whole.
+    bool Finish(Application& app, std::string& error);
     const RunSummary& summary() const { return summary_; }
 
   private:
+    bool WriteSummary(Application& app, std::string& error);
     RunOptions options_;
     std::unique_ptr<rt::ScriptTouchSource> script_;
     RunSummary summary_;

@@ -1,13 +1,15 @@
 #include "app/summary.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "platform/services/json_text.h"
 #include "platform/services/log.h"
+#include "platform/storage/output_file.h"
 
-RunSummary::RunSummary() {
+RunSummary::RunSummary(bool keepRuns) : keepRuns_(keepRuns) {
     listening_ = this;
     RunResults::onRunEnded.AddListener(&RunSummary::Hear);
 }
@@ -27,7 +29,9 @@ std::string Number(double v) {
     std::snprintf(buf, sizeof buf, "%.3f", v);
     return buf;
 }
+// JSON has no NaN or infinity: such a stored value is written as null.
 std::string Float(float v) {
+    if (!std::isfinite(v)) return "null";
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.9g", double(v));
     return buf;
@@ -63,12 +67,11 @@ std::string RunSummary::ToJson(const rt::PreferenceStore& store) const {
     return o.str();
 }
 
-bool RunSummary::Write(const std::string& path, const rt::PreferenceStore& store) const {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (f) f << ToJson(store);
-    if (!f) {
-        rt::log::Error("summary: cannot write '" + path + "'");
-        return false;
-    }
-    return true;
+bool RunSummary::Write(const std::string& path, const rt::PreferenceStore& store,
+                       std::string* error) const {
+    std::string why;
+    if (rt::WriteOutputFile(path, ToJson(store), &why)) return true;
+    rt::log::Error("summary: " + why);
+    if (error) *error = why;
+    return false;
 }

@@ -106,8 +106,15 @@ bool VisibleRun::ScreenshotTaken() const {
 
 bool VisibleRun::Finish() {
     bool ok = true;
-    if (!options_.statsFile.empty() && stats_ && !stats_->WriteJson(options_.statsFile)) ok = false;
-    if (!options_.screenshotFile.empty() && loop_ && !loop_->screenshotTaken()) {
+    std::string why;
+    if (!options_.statsFile.empty() && stats_ && !stats_->WriteJson(options_.statsFile, &why)) {
+        std::fprintf(stderr, "pogward: --stats: %s\n", why.c_str());
+        ok = false;
+    }
+    if (renderer_ && !renderer_->screenshotError().empty()) {
+        std::fprintf(stderr, "pogward: --screenshot: %s\n", renderer_->screenshotError().c_str());
+        ok = false;
+    } else if (!options_.screenshotFile.empty() && loop_ && !loop_->screenshotTaken()) {
         std::fprintf(stderr,
                      "pogward: the run ended before --screenshot-at %.2f s; no screenshot\n",
                      options_.screenshotAt);

@@ -1,5 +1,7 @@
 #include "core/global_variable.h"
 
+#include <algorithm>
+
 #include "core/debug.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
@@ -26,7 +28,7 @@ void GlobalVariable::ENDLESS_LEVEL(int value) {
 }
 
 void GlobalVariable::SetLevelEndlessWithoutNotif(int l) {
-    _ENDLESS_LEVEL = l;
+    _ENDLESS_LEVEL = std::clamp(l, 1, Saved::kMaxLevel);
     Saved::ENDLESS_LEVEL.Set(l);
     Prefs::Save();
 }

@@ -1,5 +1,6 @@
 #include "core/saved_state.h"
 
+#include "platform/services/log.h"
 #include "platform/services/services.h"
 #include "platform/storage/preference_store.h"
 
@@ -39,6 +40,15 @@ std::string GetString(const std::string& key, const std::string& def) {
 }
 void SetString(const std::string& key, const std::string& v) {
     if (auto* s = Store()) s->SetString(key, v);
+}
+
+int Clamped(const char* key, int v, int min, int max) {
+    if (v >= min && v <= max) return v;
+    const int fixed = v < min ? min : max;
+    rt::log::Warning(std::string("stored \"") + key + "\" = " + std::to_string(v) +
+                     " is out of range; using " + std::to_string(fixed));
+    SetInt(key, fixed);
+    return fixed;
 }
 
 }  // namespace Prefs

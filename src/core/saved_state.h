@@ -3,6 +3,9 @@
 // absent key (or of a key of another type) give the default; booleans are integers and only
 // exactly 1 reads as true. Writes never save the store: owners call Prefs::Save() where it
 // matters.
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,11 +28,29 @@ void SetString(const std::string& key, const std::string& v);
 
 enum class PrefType { Int, Bool, Float, String };
 
+// a + b held to the int range instead of wrapping.
+constexpr int SaturatingAdd(int a, int b) {
+    const int64_t sum = int64_t(a) + int64_t(b);
+    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : int(sum);
+}
+
+namespace Prefs {
+// A stored value outside [min, max] (an edited or damaged store): brought into range, written
+// back and logged, so the game plays on with a sensible value and the log says so once.
+int Clamped(const char* key, int v, int min, int max);
+}  // namespace Prefs
+
+// Counters and balances have a sensible range; reads bring anything else into it and writes
+// stay inside it.
 struct IntPref {
     const char* key;
     int def;
-    int Get() const { return Prefs::GetInt(key, def); }
-    void Set(int v) const { Prefs::SetInt(key, v); }
+    int min = INT_MIN;
+    int max = INT_MAX;
+    int Get() const { return Prefs::Clamped(key, Prefs::GetInt(key, def), min, max); }
+    void Set(int v) const { Prefs::SetInt(key, v < min ? min : v > max ? max : v); }
+    // Adds without wrapping: a counter at its top stays there.
+    void Add(int delta) const { Set(SaturatingAdd(Get(), delta)); }
     void Delete() const { Prefs::Delete(key); }
     bool Has() const { return Prefs::Has(key); }
 };
@@ -44,7 +65,11 @@ struct BoolPref {
 struct FloatPref {
     const char* key;
     float def;
-    float Get() const { return Prefs::GetFloat(key, def); }
+    // Not a number or infinite reads as the default.
+    float Get() const {
+        const float v = Prefs::GetFloat(key, def);
+        return std::isfinite(v) ? v : def;
+    }
     void Set(float v) const { Prefs::SetFloat(key, v); }
     void Delete() const { Prefs::Delete(key); }
     bool Has() const { return Prefs::Has(key); }
@@ -76,28 +101,30 @@ struct StringPrefFamily {
 };
 
 namespace Saved {
+// The highest level whose road (10 x level + 20 platforms, one more for the flag) an int holds.
+inline constexpr int kMaxLevel = (INT_MAX - 21) / 10;
 // Run state and levels
-inline constexpr IntPref ENDLESS_LEVEL{"ENDLESS_LEVEL", 1};
-inline constexpr IntPref RACE_LEVEL{"RACE_LEVEL", 1};
+inline constexpr IntPref ENDLESS_LEVEL{"ENDLESS_LEVEL", 1, 1, kMaxLevel};
+inline constexpr IntPref RACE_LEVEL{"RACE_LEVEL", 1, 1, kMaxLevel};
 inline constexpr BoolPref IS_RACE_MODE{"IS_RACE_MODE", false};
 // Diamonds and scores
-inline constexpr IntPref DIAMOND{"_DIAMOND", 0};
-inline constexpr IntPref BESTSCORE{"_BESTSCORE", 0};
-inline constexpr IntPref LASTSCORE{"_LASTSCORE", 0};
-inline constexpr IntPref Cumulated_Score{"_Cumulated_Score", 0};
+inline constexpr IntPref DIAMOND{"_DIAMOND", 0, 0};
+inline constexpr IntPref BESTSCORE{"_BESTSCORE", 0, 0};
+inline constexpr IntPref LASTSCORE{"_LASTSCORE", 0, 0};
+inline constexpr IntPref Cumulated_Score{"_Cumulated_Score", 0, 0};
 // Counters
-inline constexpr IntPref numberOfPlay{"numberOfPlay", 0};
-inline constexpr IntPref rateus_playcount{"rateus_playcount", 0};
-inline constexpr IntPref numberOfShowRateUs{"numberOfShowRateUs", 0};
+inline constexpr IntPref numberOfPlay{"numberOfPlay", 0, 0};
+inline constexpr IntPref rateus_playcount{"rateus_playcount", 0, 0};
+inline constexpr IntPref numberOfShowRateUs{"numberOfShowRateUs", 0, 0};
 inline constexpr BoolPref FIRST_START_SESSION{"FIRST_START_SESSION", false};
 inline constexpr BoolPref NEVER_SHOW_AGAIN{"NEVER SHOW AGAIN", false};
-inline constexpr IntPref GAME_OVER_COUNT_PROGRESSION{"GAME OVER COUNT PROGRESSION", 0};
-inline constexpr IntPref BONUS_COUNT{"BONUS COUNT", 0};
-inline constexpr IntPref startCount{"startCount", 0};
+inline constexpr IntPref GAME_OVER_COUNT_PROGRESSION{"GAME OVER COUNT PROGRESSION", 0, 0};
+inline constexpr IntPref BONUS_COUNT{"BONUS COUNT", 0, 0};
+inline constexpr IntPref startCount{"startCount", 0, 0};
 // Values below 1 count as 1 (the owner applies that rule).
-inline constexpr IntPref Progression_Level{"Progression_Level", 1};
+inline constexpr IntPref Progression_Level{"Progression_Level", 1, 1};
 inline constexpr FloatPref GameOverRaceCount{"GameOverRaceCount", 0.0f};
-inline constexpr IntPref UpgradeManager_level{"UpgradeManager_level", 0};
+inline constexpr IntPref UpgradeManager_level{"UpgradeManager_level", 0, 0};
 // Shop
 inline constexpr StringPref SELECTED_ITEM{"SELECTED ITEM", "00 - Character"};
 inline constexpr StringPref SELECTED_PLATFORM{"SELECTED PLATFORM", "00 - Default"};
@@ -108,7 +135,7 @@ inline constexpr StringPref dateFirstStart{"dateFirstStart", nullptr};
 // Challenges: the key comes from ChallengeLevel::playerPrefString; solved reads exactly 1.
 inline constexpr BoolPrefFamily ChallengeSolved{"", ""};
 // Daily gift
-inline constexpr IntPref ButtonDailyGift_NumOfClick{"ButtonDailyGift_NumOfClick", 0};
+inline constexpr IntPref ButtonDailyGift_NumOfClick{"ButtonDailyGift_NumOfClick", 0, 0};
 inline constexpr StringPref SavedDate{"SavedDate", nullptr};
 // Settings
 inline constexpr BoolPref ButtonFX{"ButtonFX", true};
@@ -119,5 +146,5 @@ inline constexpr IntPref NotificationHelper{"NotificationHelper", 0};
 // Translation cache
 inline constexpr StringPrefFamily THERM{"THERM_"};
 // Publisher kit's game counter; the game only reads it.
-inline constexpr IntPref QuivraKit_GameCount{"QuivraKit_GameCount", 0};
+inline constexpr IntPref QuivraKit_GameCount{"QuivraKit_GameCount", 0, 0};
 }  // namespace Saved

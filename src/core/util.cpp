@@ -61,7 +61,7 @@ int Util::GetCumulatedScore() {
     return Saved::Cumulated_Score.Get();
 }
 void Util::SetCumulatedScore(int last) {
-    Saved::Cumulated_Score.Set(GetCumulatedScore() + last);
+    Saved::Cumulated_Score.Set(SaturatingAdd(GetCumulatedScore(), last));
 }
 void Util::ForceCumulatedScore(int n) {
     Saved::Cumulated_Score.Set(n);

@@ -76,7 +76,7 @@ void BareRoad::UpgradeSpeedBounceWithContinue() {
 }
 
 void BareRoad::CountPlay() {
-    Saved::numberOfPlay.Set(Saved::numberOfPlay.Get() + 1);
+    Saved::numberOfPlay.Add(1);
 }
 
 float BareRoad::TopRadius(Platform* p) {

@@ -178,13 +178,14 @@ void GameManager::ScreenInch() {
 }
 
 void GameManager::RateUsIncrement() {
-    const int count = Saved::rateus_playcount.Get() + 1;
+    const int count = SaturatingAdd(Saved::rateus_playcount.Get(), 1);
     Saved::rateus_playcount.Set(count);
     const int shown = Saved::numberOfShowRateUs.Get();
-    if (numberOfPlayToShowRatingWindows *
-            (1 + shown * numberOfPlayToShowRatingWindows_multiplicator) <
+    // In 64 bits: a stored count near the top must not wrap the threshold.
+    if (int64_t(numberOfPlayToShowRatingWindows) *
+            (1 + int64_t(shown) * numberOfPlayToShowRatingWindows_multiplicator) <
         count) {
-        Saved::numberOfShowRateUs.Set(shown + 1);
+        Saved::numberOfShowRateUs.Add(1);
         Saved::rateus_playcount.Set(0);
     }
 }

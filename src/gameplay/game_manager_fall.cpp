@@ -250,7 +250,7 @@ void GameManager::GameOver(bool withFallAnimation) {
     if (isGameOver) return;
     DODestroyStuff();
     if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
-    Saved::GAME_OVER_COUNT_PROGRESSION.Set(Saved::GAME_OVER_COUNT_PROGRESSION.Get() + 1);
+    Saved::GAME_OVER_COUNT_PROGRESSION.Add(1);
     _async = Util::ReloadLevel();
     if (_async) _async->allowSceneActivation = false;
     UnsubscribeTouch();

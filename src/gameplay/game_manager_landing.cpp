@@ -5,6 +5,7 @@
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
+#include "core/saved_state.h"
 #include "core/util.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/player.h"
@@ -203,7 +204,7 @@ void GameManager::Add1Diamond() {
 }
 
 void GameManager::ForceAdd1Diamond() {
-    ++diamond;
+    diamond = SaturatingAdd(diamond, 1);
     ListenerManager::onDiamiond->Invoke(diamond, true);
     if (RunMenu* m = RunView::menu) m->SetDiamondText(diamond);
     Util::SetDiamond(diamond);

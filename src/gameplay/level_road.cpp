@@ -1,6 +1,7 @@
 #include "gameplay/level_road.h"
 
 #include "core/global_variable.h"
+#include "core/saved_state.h"
 #include "gameplay/bare_road.h"
 #include "gameplay/game_manager.h"
 #include "level/formula_helper.h"
@@ -111,7 +112,7 @@ void LevelRoad::IncreaseScale(rt::Vec3 bodyPosition) {
                          gm->jumpEffectMaterial);
 }
 void LevelRoad::CountPlay() {
-    FormulaHelper::numberOfPlay(FormulaHelper::numberOfPlay() + 1);
+    FormulaHelper::numberOfPlay(SaturatingAdd(FormulaHelper::numberOfPlay(), 1));
 }
 
 std::optional<float> LevelRoad::PerfectTargetX(Platform* p) {

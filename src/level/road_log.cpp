@@ -15,18 +15,17 @@ const char* RoadLog::Header() {
 
 bool RoadLog::Open(const std::string& path) {
     Close();
-    file_ = std::fopen(path.c_str(), "w");
-    if (!file_) {
-        rt::log::Error("road log: cannot write " + path + "; the road is not logged");
+    std::string error;
+    if (!file_.Open(path, &error)) {
+        rt::log::Error("road log: " + error + "; the road is not logged");
         return false;
     }
-    std::fprintf(file_, "%s\n", Header());
+    file_.Write(std::string(Header()) + "\n");
     return true;
 }
 
-void RoadLog::Close() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+bool RoadLog::Close(std::string* error) {
+    return file_.Close(error);
 }
 
 std::string RoadLog::Line(const Platform& p, int index, bool side) {
@@ -46,7 +45,6 @@ std::string RoadLog::Line(const Platform& p, int index, bool side) {
 }
 
 void RoadLog::Write(const Platform& p, int index, bool side) {
-    if (!file_) return;
-    std::fprintf(file_, "%s\n", Line(p, index, side).c_str());
-    std::fflush(file_);
+    if (!file_.isOpen()) return;
+    file_.Write(Line(p, index, side) + "\n");
 }

@@ -6,8 +6,9 @@
 //   index  the road index (z = 5 x index); road is "main" or "side"
 //   x,y,z  where the platform was laid (before any slide)
 //   *_x    local x of the feature on the disc; features are 0/1
-#include <cstdio>
 #include <string>
+
+#include "platform/storage/output_file.h"
 
 class Platform;
 
@@ -15,8 +16,9 @@ class RoadLog {
   public:
     // Starts a new file with its header; false (and a log line) when it cannot be written.
     static bool Open(const std::string& path);
-    static void Close();
-    static bool isOpen() { return file_ != nullptr; }
+    // Closes the file; false with *error when any line of it was lost.
+    static bool Close(std::string* error = nullptr);
+    static bool isOpen() { return file_.isOpen(); }
     // One line for a platform that has just been laid and initialised.
     static void Write(const Platform& p, int index, bool side);
     static const char* Header();
@@ -24,5 +26,5 @@ class RoadLog {
     static std::string Line(const Platform& p, int index, bool side);
 
   private:
-    static inline std::FILE* file_ = nullptr;
+    static inline rt::OutputStream file_;
 };

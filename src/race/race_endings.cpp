@@ -1,5 +1,9 @@
 #include "race/race_endings.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/saved_state.h"
@@ -93,9 +97,9 @@ void RaceEndings::AdvanceRaceLevel() {
 
 int RaceEndings::RaceScore() {
     const RaceManager* rm = RaceManager::instance;
-    if (rm) return 300 * rm->levelRace;
     const bool forced = Debug::FORCE_LEVELS && !RaceLinks::ChallengeRuns();
-    return 300 * (forced ? 1 : GlobalVariable::RACE_LEVEL());
+    const int level = rm ? rm->levelRace : forced ? 1 : GlobalVariable::RACE_LEVEL();
+    return int(std::min<int64_t>(300 * int64_t(level), INT_MAX));
 }
 
 bool RaceEndings::ContinueAllowed() {

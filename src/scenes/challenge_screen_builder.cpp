@@ -289,8 +289,7 @@ ButtonOpenChallenge* BuildOpenButton(rt::World& w, rt::SceneObject* parent) {
     return b;
 }
 
-// A soft vertical gradient, deeper at the top, tinted by the background colour.
-rt::draw2d::TextureId GradientTexture() {
+rt::draw2d::TextureId MakeGradientTexture() {
     constexpr int kRows = 32;
     uint8_t px[kRows * 4];
     for (int y = 0; y < kRows; ++y) {
@@ -300,6 +299,13 @@ rt::draw2d::TextureId GradientTexture() {
         px[y * 4 + 0] = c, px[y * 4 + 1] = c, px[y * 4 + 2] = c, px[y * 4 + 3] = 255;
     }
     return rt::draw2d::CreateTexture(1, kRows, px);
+}
+
+// A soft vertical gradient, deeper at the top, tinted by the background colour. Made once:
+// textures live as long as the process, and the scene is built again for every run.
+rt::draw2d::TextureId GradientTexture() {
+    static const rt::draw2d::TextureId id = MakeGradientTexture();
+    return id;
 }
 
 // The camera of the menu's own scene. Objects wake at the end of the build, so it is looked

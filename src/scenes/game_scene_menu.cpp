@@ -14,6 +14,7 @@
 #include "scenes/menu_layout.h"
 #include "scenes/race_screens.h"
 #include "scenes/settings_grid.h"
+#include "scenes/store_notice.h"
 #include "shell/anime_dash_shake.h"
 #include "shell/button_vibrate.h"
 #include "shell/canvas_menu_manager.h"
@@ -65,6 +66,7 @@ void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
               Term("LEVEL", "Level") + " " + std::to_string(GlobalVariable::ENDLESS_LEVEL()),
               L::kLevelFontSize, L::kDisplayFont);
     level->color = L::kAccent;
+    BuildStoreNotice(w, center->gameObject());
 
     rt::RectTransform* topLeft = Corner(w, "TopLeftButtons", root, kTopLeft, L::kTopLeftSize);
     m.topLeftButtonParent = topLeft;

@@ -128,7 +128,7 @@ void BonusManager::OnSceneLoaded() {
     feverRunning_ = false;
     alreadyShow = false;
     if (Debug::FORCE_FEVER) Saved::BONUS_COUNT.Delete();
-    Saved::startCount.Set(GetStartCount() + 1);
+    Saved::startCount.Add(1);
     const auto letters = Letters();
     for (int k = 0; k < kLetterCount; ++k) {
         rt::Text* t = letters[size_t(k)];
@@ -191,7 +191,7 @@ void BonusManager::DOHide() {
 void BonusManager::OnCollectBonus() {
     if (GlobalVariable::isFeverMode) return;
     alreadyShow = false;
-    const int i = GetBonusCount() + 1;
+    const int i = SaturatingAdd(GetBonusCount(), 1);
     Saved::BONUS_COUNT.Set(i);
     DOCollectEffect();
     if (Debug::FORCE_FEVER && i > 4) StartFeverMode();

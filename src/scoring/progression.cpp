@@ -156,7 +156,7 @@ void Progression::OnClickedOpenWheelOfFortune() {
         EventManager::OnClickedWheelOfFortune(current);
     } catch (...) {
     }
-    level(current + 1);
+    level(SaturatingAdd(current, 1));
     if (textLevel) textLevel->text = std::to_string(level());
     Util::ResetCumulatedScore();
     SetShown(buttonWheelOfFortune.get(), false);

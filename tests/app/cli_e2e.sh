@@ -39,7 +39,8 @@ TZ=UTC "$bin" --headless --data-dir "$work/gift" --seconds 12 --flag FORCE_ACTIV
 "$bin" --print-prefs --data-dir "$work/gift" >"$work/prefs"
 grep -q "^_DIAMOND	int	30$" "$work/prefs" || fail "the gift did not pay 30 diamonds"
 grep -q "^ButtonDailyGift_NumOfClick	int	1$" "$work/prefs" || fail "the gift was not counted"
-due=$(sed -n 's/^SavedDate	string	//p' "$work/prefs")
+# --print-prefs escapes strings as the store does (a space is %20).
+due=$(sed -n "s/^SavedDate	string	//p" "$work/prefs" | sed "s/%20/ /g")
 ahead=$(( $(TZ=UTC date -d "$due" +%s) - $(date +%s) ))
 [ "$ahead" -gt $((8 * 3600 - 120)) ] && [ "$ahead" -le $((8 * 3600)) ] ||
   fail "the next gift is not due in about eight hours: '$due'"

@@ -51,7 +51,7 @@ class SessionTest : public GameTest {
         ChallengeSelection::Install(app->world(), challenge);
         session.Attach(*app, seed);
         EXPECT_TRUE(app->StepUntil([&] { return session.Done(); }, 60 * 60 * 3));
-        EXPECT_TRUE(session.Finish(*app));
+        EXPECT_TRUE(session.Finish(*app, error)) << error;
         app.reset();
         return Read(file);
     }

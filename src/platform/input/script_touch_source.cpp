@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/input/input.h"
+#include "platform/services/message_text.h"
+#include "platform/storage/atomic_file.h"
 
 namespace rt {
 
@@ -54,7 +54,7 @@ std::unique_ptr<ScriptTouchSource> ScriptTouchSource::Parse(std::string_view tex
     double lastTime = 0;
     int lineNo = 0;
     auto fail = [&](const std::string& what) {
-        error = std::string(name) + ":" + std::to_string(lineNo) + ": " + what;
+        error = QuotedForMessage(name) + ":" + std::to_string(lineNo) + ": " + what;
         return nullptr;
     };
     while (!text.empty()) {
@@ -67,12 +67,12 @@ std::unique_ptr<ScriptTouchSource> ScriptTouchSource::Parse(std::string_view tex
         std::string_view f[6];
         if (Split(line, f) != 5)
             return fail("expected '<seconds> down|move|up <finger> <x> <y>', got '" +
-                        std::string(line) + "'");
+                        QuotedForMessage(line) + "'");
         Entry e{};
         if (!ParseNumber(f[0], e.time) || !std::isfinite(e.time) || e.time < 0)
-            return fail("bad time '" + std::string(f[0]) + "'");
+            return fail("bad time '" + QuotedForMessage(f[0]) + "'");
         if (e.time < lastTime)
-            return fail("time " + std::string(f[0]) + " is earlier than the line before");
+            return fail("time " + QuotedForMessage(f[0]) + " is earlier than the line before");
         if (f[1] == "down")
             e.touch.phase = TouchPhase::Down;
         else if (f[1] == "move")
@@ -80,15 +80,15 @@ std::unique_ptr<ScriptTouchSource> ScriptTouchSource::Parse(std::string_view tex
         else if (f[1] == "up")
             e.touch.phase = TouchPhase::Up;
         else
-            return fail("expected down, move or up, got '" + std::string(f[1]) + "'");
+            return fail("expected down, move or up, got '" + QuotedForMessage(f[1]) + "'");
         if (!ParseNumber(f[2], e.touch.finger) || e.touch.finger < 0 ||
             e.touch.finger >= kMaxFingers)
             return fail("finger must be 0 to " + std::to_string(kMaxFingers - 1) + ", got '" +
-                        std::string(f[2]) + "'");
+                        QuotedForMessage(f[2]) + "'");
         if (!ParseNumber(f[3], e.touch.x) || !std::isfinite(e.touch.x))
-            return fail("bad x '" + std::string(f[3]) + "'");
+            return fail("bad x '" + QuotedForMessage(f[3]) + "'");
         if (!ParseNumber(f[4], e.touch.y) || !std::isfinite(e.touch.y))
-            return fail("bad y '" + std::string(f[4]) + "'");
+            return fail("bad y '" + QuotedForMessage(f[4]) + "'");
         lastTime = e.time;
         src->entries_.push_back(e);
     }
@@ -97,18 +97,14 @@ std::unique_ptr<ScriptTouchSource> ScriptTouchSource::Parse(std::string_view tex
 
 std::unique_ptr<ScriptTouchSource> ScriptTouchSource::Load(const std::string& path,
                                                            std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    // Only a regular file: a folder is no empty script, and a FIFO must not hang the start.
+    std::string why;
+    auto text = ReadWholeFile(path, &why);
+    if (!text) {
+        error = why.empty() ? path + ": cannot be read: no such file" : why;
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = path + ": cannot be read";
-        return nullptr;
-    }
-    return Parse(text.str(), path, error);
+    return Parse(*text, path, error);
 }
 
 void ScriptTouchSource::Poll(double realTime, Input& input) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/services/log.h"
+#include "platform/storage/output_file.h"
 
 namespace rt {
 
@@ -36,17 +37,12 @@ std::string FrameStats::ToJson() const {
            part("render", render()) + "}\n";
 }
 
-bool FrameStats::WriteJson(const std::string& path) const {
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) {
-        log::Error("stats: cannot write " + path);
-        return false;
-    }
-    std::string s = ToJson();
-    bool ok = std::fwrite(s.data(), 1, s.size(), f) == s.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) log::Error("stats: cannot write " + path);
-    return ok;
+bool FrameStats::WriteJson(const std::string& path, std::string* error) const {
+    std::string why;
+    if (WriteOutputFile(path, ToJson(), &why)) return true;
+    log::Error("stats: " + why);
+    if (error) *error = why;
+    return false;
 }
 
 }  // namespace rt

@@ -25,7 +25,7 @@ class FrameStats {
 
     std::string ToJson() const;
     // Writes ToJson(); false with a log line when the file cannot be written.
-    bool WriteJson(const std::string& path) const;
+    bool WriteJson(const std::string& path, std::string* error = nullptr) const;
 
   private:
     std::vector<double> update_, render_;

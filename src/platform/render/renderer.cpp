@@ -19,6 +19,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/services/log.h"
+#include "platform/storage/output_file.h"
 #include "platform/window/screen.h"
 
 namespace rt {
@@ -95,7 +96,10 @@ void Renderer::RenderFrame() {
     if (!screenshotPath_.empty()) {
         std::vector<uint8_t> px;
         int pw, ph;
-        if (ReadPixels(px, pw, ph) && WritePng(screenshotPath_, pw, ph, px))
+        screenshotError_.clear();
+        if (!ReadPixels(px, pw, ph))
+            screenshotError_ = "cannot write " + screenshotPath_ + ": no picture to read";
+        else if (WritePng(screenshotPath_, pw, ph, px, &screenshotError_))
             log::Info("render: screenshot written to " + screenshotPath_);
         screenshotPath_.clear();
     }
@@ -350,16 +354,22 @@ bool Renderer::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
     return backend_.ReadPixels(w, h, rgba);
 }
 
-bool WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
-    if (w <= 0 || h <= 0 || rgba.size() < size_t(w) * size_t(h) * 4) {
-        log::Error("render: no picture to write to " + path);
-        return false;
+bool WritePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba,
+              std::string* error) {
+    std::string why = "cannot write " + path + ": no picture";
+    if (w > 0 && h > 0 && rgba.size() >= size_t(w) * size_t(h) * 4) {
+        // Encoded in memory, so that every write of the file is checked (a full disk).
+        std::string png;
+        auto append = [](void* out, void* data, int size) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(data), size_t(size));
+        };
+        const bool ok = stbi_write_png_to_func(append, &png, w, h, 4, rgba.data(), w * 4) &&
+                        WriteOutputFile(path, png, &why);
+        if (ok) return true;
     }
-    if (!stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4)) {
-        log::Error("render: cannot write " + path);
-        return false;
-    }
-    return true;
+    log::Error("render: " + why);
+    if (error) *error = why;
+    return false;
 }
 
 }  // namespace rt

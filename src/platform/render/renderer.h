@@ -31,6 +31,8 @@ class Renderer : public System {
     // Writes a PNG of the next rendered frame (after the interface).
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
     bool screenshotPending() const { return !screenshotPath_.empty(); }
+    // Why the last screenshot was not written; "" when it was.
+    const std::string& screenshotError() const { return screenshotError_; }
     // The frame just drawn, rows top to bottom, alpha 255.
     bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
     double lastRenderMs() const { return lastMs_; }
@@ -59,11 +61,13 @@ class Renderer : public System {
     std::vector<gl::Backend::Instance> instances_;
     std::vector<gl::QuadVertex> quads_;
     std::string screenshotPath_;
+    std::string screenshotError_;
     double lastMs_ = 0;
     int drawCalls_ = 0;
 };
 
 // Writes RGBA rows (top to bottom) as a PNG; false with a log line on failure.
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
+              std::string* error = nullptr);
 
 }  // namespace rt

@@ -14,8 +14,17 @@ double SecondsSinceStartup() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-JsonlAnalyticsSink::JsonlAnalyticsSink(std::string path, std::function<double()> clock)
-    : path_(std::move(path)), clock_(std::move(clock)) {}
+JsonlAnalyticsSink::JsonlAnalyticsSink(std::string path, std::function<double()> clock, size_t cap)
+    : path_(std::move(path)), clock_(std::move(clock)), cap_(cap) {}
+
+bool JsonlAnalyticsSink::Open() {
+    file_ = std::fopen(path_.c_str(), "a");
+    if (!file_) return false;
+    std::fseek(file_, 0, SEEK_END);
+    const long at = std::ftell(file_);
+    bytes_ = at > 0 ? size_t(at) : 0;
+    return true;
+}
 
 JsonlAnalyticsSink::~JsonlAnalyticsSink() {
     if (file_) std::fclose(file_);
@@ -45,8 +54,7 @@ std::string JsonlAnalyticsSink::Line(double t, const std::string& name,
 void JsonlAnalyticsSink::CustomEvent(const std::string& name, const AnalyticsParams& values) {
     if (failed_) return;
     if (!file_) {
-        file_ = std::fopen(path_.c_str(), "a");
-        if (!file_) {
+        if (!Open()) {
             failed_ = true;  // one report, then events are dropped
             log::Error("analytics disabled: cannot open " + path_);
             return;
@@ -55,6 +63,12 @@ void JsonlAnalyticsSink::CustomEvent(const std::string& name, const AnalyticsPar
     std::string line = Line(clock_ ? clock_() : 0.0, name, values) + "\n";
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::fflush(file_) != 0)
         log::Warning("analytics event " + name + " not written to " + path_);
+    bytes_ += line.size();
+    if (bytes_ > cap_) {
+        std::fclose(file_);
+        file_ = nullptr;
+        std::rename(path_.c_str(), (path_ + ".1").c_str());  // reopened at the next event
+    }
 }
 
 }  // namespace rt

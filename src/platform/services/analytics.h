@@ -23,10 +23,14 @@ class AnalyticsSink {
 double SecondsSinceStartup();
 
 // Desktop sink: appends to analytics.jsonl in the data folder, one flushed line per event.
+// Past the size cap the file moves to `path`.1 (replacing the one before) and a new one
+// begins, so it never holds more than about twice the cap.
 class JsonlAnalyticsSink : public AnalyticsSink {
   public:
+    static constexpr size_t kDefaultCap = 8u << 20;
     explicit JsonlAnalyticsSink(std::string path,
-                                std::function<double()> clock = SecondsSinceStartup);
+                                std::function<double()> clock = SecondsSinceStartup,
+                                size_t cap = kDefaultCap);
     ~JsonlAnalyticsSink() override;
     JsonlAnalyticsSink(const JsonlAnalyticsSink&) = delete;
     JsonlAnalyticsSink& operator=(const JsonlAnalyticsSink&) = delete;
@@ -38,7 +42,10 @@ class JsonlAnalyticsSink : public AnalyticsSink {
   private:
     std::string path_;
     std::function<double()> clock_;
+    bool Open();
     FILE* file_ = nullptr;
+    size_t cap_;
+    size_t bytes_ = 0;  // in the current file
     bool failed_ = false;
 };
 

@@ -19,7 +19,9 @@ const char* HapticKindName(HapticKind k) {
 }
 
 void DesktopHaptics::Feedback(HapticKind k) {
+    if (played.size() >= kHistory) played.erase(played.begin());
     played.push_back(k);
+    ++count;
     ControllerRumble::Play(k);
     log::Debug(std::string("haptic: ") + HapticKindName(k));
 }

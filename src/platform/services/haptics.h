@@ -1,5 +1,6 @@
 #pragma once
 // Haptic feedback: four kinds and one global switch that silences every request.
+#include <cstddef>
 #include <vector>
 
 namespace rt {
@@ -25,10 +26,13 @@ class Haptics {
     bool enabled_ = true;
 };
 
-// Desktop: nothing to shake; records each request and logs it at debug level.
+// Desktop: nothing to shake; records the latest requests (a bounded history, so a long
+// session does not grow) and logs each at debug level.
 class DesktopHaptics : public Haptics {
   public:
-    std::vector<HapticKind> played;
+    static constexpr size_t kHistory = 64;
+    std::vector<HapticKind> played;  // the latest kHistory, oldest first
+    long long count = 0;             // every request ever played
 
   protected:
     void Feedback(HapticKind k) override;

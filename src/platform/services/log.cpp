@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace rt::log {
@@ -10,7 +11,11 @@ namespace {
 struct State {
     std::mutex mutex;
     FILE* file = nullptr;
+    std::string path;
+    size_t bytes = 0;  // in the current file
+    size_t cap = kDefaultFileCap;
     LogLevel minLevel = LogLevel::Info;
+    LogLevel fileMinLevel = LogLevel::Info;
     bool quiet = false;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
@@ -36,17 +41,34 @@ const char* Name(LogLevel l) {
     }
 }
 
+void OpenLocked(State& s) {
+    s.file = std::fopen(s.path.c_str(), "a");
+    if (s.file) {
+        std::setvbuf(s.file, nullptr, _IOLBF, 0);
+        std::fseek(s.file, 0, SEEK_END);
+        const long at = std::ftell(s.file);
+        s.bytes = at > 0 ? size_t(at) : 0;
+    } else if (!s.quiet) {
+        std::fprintf(stderr, "cannot open log file %s; logging to stderr only\n", s.path.c_str());
+    }
+}
+
+// Keeps one previous file: the newest lines are what a report needs.
+void RotateLocked(State& s) {
+    std::fclose(s.file);
+    s.file = nullptr;
+    std::rename(s.path.c_str(), (s.path + ".1").c_str());
+    OpenLocked(s);
+}
+
 }  // namespace
 
 void OpenFile(const std::string& path) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
-    s.file = std::fopen(path.c_str(), "a");
-    if (s.file)
-        std::setvbuf(s.file, nullptr, _IOLBF, 0);
-    else if (!s.quiet)
-        std::fprintf(stderr, "cannot open log file %s; logging to stderr only\n", path.c_str());
+    s.path = path;
+    OpenLocked(s);
 }
 
 void CloseFile() {
@@ -54,6 +76,16 @@ void CloseFile() {
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
+}
+
+void SetFileCap(size_t bytes) {
+    std::lock_guard lock(S().mutex);
+    S().cap = bytes;
+}
+
+void SetFileMinLevel(LogLevel l) {
+    std::lock_guard lock(S().mutex);
+    S().fileMinLevel = l;
 }
 
 void SetMinLevel(LogLevel l) {
@@ -72,10 +104,12 @@ void Write(LogLevel l, const std::string& line) {
     double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - s.start).count();
     char head[48];
     std::snprintf(head, sizeof head, "[%9.3f] %-5s ", t, Name(l));
-    if (s.file) {
+    if (s.file && l >= s.fileMinLevel) {
         std::fputs(head, s.file);
         std::fputs(line.c_str(), s.file);
         std::fputc('\n', s.file);
+        s.bytes += std::strlen(head) + line.size() + 1;
+        if (s.bytes > s.cap) RotateLocked(s);
     }
     if (!s.quiet && l >= s.minLevel) std::fprintf(stderr, "%s%s\n", head, line.c_str());
 }

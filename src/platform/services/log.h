@@ -1,5 +1,6 @@
 #pragma once
 // Diagnostic log: levels, to stderr and (once opened) a file in the data folder.
+#include <cstddef>
 #include <string>
 
 namespace rt {
@@ -7,10 +8,15 @@ namespace rt {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 namespace log {
+// Appends to `path`. Past the size cap the file is renamed to `path`.1 (replacing the one
+// before) and a new one begun, so the log never holds more than about twice the cap.
 void OpenFile(const std::string& path);
 void CloseFile();
-void SetMinLevel(LogLevel l);  // for stderr; the file takes everything
-void SetQuiet(bool quiet);     // no stderr at all (tests)
+constexpr size_t kDefaultFileCap = 4u << 20;
+void SetFileCap(size_t bytes);
+void SetMinLevel(LogLevel l);      // for stderr
+void SetFileMinLevel(LogLevel l);  // for the file (default Info: debug lines stay out)
+void SetQuiet(bool quiet);         // no stderr at all (tests)
 void Write(LogLevel l, const std::string& line);
 inline void Debug(const std::string& s) {
     Write(LogLevel::Debug, s);

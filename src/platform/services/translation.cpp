@@ -46,11 +46,17 @@ bool TableTranslation::LoadTable(const std::string& path, Table* out) {
         if (!error.empty()) log::Warning("translations: " + error);
         return false;
     }
+    ParseTable(*text, path, out);
+    return true;
+}
+
+void TableTranslation::ParseTable(const std::string& text, const std::string& path, Table* out) {
+    out->clear();
     size_t pos = 0, lineNo = 0;
-    while (pos < text->size()) {
-        size_t nl = text->find('\n', pos);
-        if (nl == std::string::npos) nl = text->size();
-        std::string line = text->substr(pos, nl - pos);
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        std::string line = text.substr(pos, nl - pos);
         pos = nl + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -63,7 +69,6 @@ bool TableTranslation::LoadTable(const std::string& path, Table* out) {
         }
         (*out)[line.substr(0, tab)] = Unescape(line.substr(tab + 1));
     }
-    return true;
 }
 
 TableTranslation::TableTranslation(std::string folder, const std::string& language)

@@ -32,6 +32,8 @@ class TableTranslation : public Translation {
 
     using Table = std::map<std::string, std::string>;
     static bool LoadTable(const std::string& path, Table* out);
+    // The table in `text`; malformed lines are logged (naming `path`) and skipped.
+    static void ParseTable(const std::string& text, const std::string& path, Table* out);
 
   private:
     std::string folder_;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/services/message_text.h"
+
 namespace rt {
 
 std::vector<std::string> SplitTabs(const std::string& line) {
@@ -154,7 +156,7 @@ std::string EncodePrefs(const PrefMap& values) {
 bool ParsePrefAssignment(const std::string& spec, std::string* key, PrefValue* value,
                          std::string* error) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = "bad preference \"" + spec + "\": " + why;
+        if (error) *error = "bad preference \"" + QuotedForMessage(spec) + "\": " + why;
         return false;
     };
     size_t eq = spec.find('=');
@@ -178,6 +180,13 @@ bool ParsePrefAssignment(const std::string& spec, std::string* key, PrefValue* v
     }
     *key = spec.substr(0, eq);
     return true;
+}
+
+int PrefFileVersion(const std::string& text) {
+    auto fields = SplitTabs(text.substr(0, text.find('\n')));
+    int version = 0;
+    if (fields.size() != 2 || fields[0] != kMagic || !ParseWhole(fields[1], &version)) return 0;
+    return version;
 }
 
 bool DecodePrefs(const std::string& text, PrefMap* out, std::string* error) {

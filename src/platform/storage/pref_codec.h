@@ -26,6 +26,8 @@ constexpr int kPrefFormatVersion = 1;
 std::string EncodePrefs(const PrefMap& values);
 // False with *error set when the text is not a complete store of this version.
 bool DecodePrefs(const std::string& text, PrefMap* out, std::string* error);
+// The format version named on the first line, or 0 when the text is not a store at all.
+int PrefFileVersion(const std::string& text);
 
 std::string EscapePrefField(const std::string& raw);
 bool UnescapePrefField(const std::string& escaped, std::string* out);

@@ -7,29 +7,6 @@
 namespace rt {
 namespace {
 
-std::string OneLine(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 template <class T>
 const T* Find(const std::map<std::string, PreferenceStore::Value>& m, const std::string& key) {
     auto it = m.find(key);
@@ -40,21 +17,42 @@ const T* Find(const std::map<std::string, PreferenceStore::Value>& m, const std:
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
+PreferenceStore::PreferenceStore(std::string path, Access access) : path_(std::move(path)) {
+    if (access == Access::ReadOnly) disabledWhy_ = "the store was opened read-only";
+    Load(access);
+}
+
+void PreferenceStore::Load(Access access) {
+    const bool writable = access == Access::ReadWrite;
+    if (writable) {
+        if (int n = RemoveStaleTemporaries(path_))
+            log::Info("removed " + std::to_string(n) + " temporary file(s) of an interrupted save");
+    }
     std::string error;
     auto text = ReadWholeFile(path_, &error);
     if (!text && error.empty()) return;  // no file yet: a fresh install
     if (text && DecodePrefs(*text, &values_, &error)) return;
-
     values_.clear();
+    loadError_ = error;
+
+    if (text && PrefFileVersion(*text) > kPrefFormatVersion) {
+        // A later game may be run again: its progress must survive this one.
+        disabledWhy_ = "saved progress is from a newer version of the game; not saving";
+        log::Warning("preferences " + path_ + ": " + error + "; " + disabledWhy_);
+        return;
+    }
+    if (!writable) return;
     std::string moveError;
     quarantined_ = MoveAside(path_, &moveError);
-    if (!quarantined_.empty())
+    if (!quarantined_.empty()) {
         log::Error("preferences " + path_ + " unreadable (" + error + "); moved aside as " +
                    quarantined_ + "; starting from defaults");
-    else
+    } else {
+        // Whatever is in the way stays; saving over it would fail or destroy it.
+        disabledWhy_ = "the damaged store could not be moved aside (" + moveError + ")";
         log::Error("preferences " + path_ + " unreadable (" + error + ") and could not be " +
-                   "moved aside (" + moveError + "); starting from defaults");
+                   "moved aside (" + moveError + "); starting from defaults, not saving");
+    }
 }
 
 int PreferenceStore::GetInt(const std::string& key, int def) const {
@@ -102,20 +100,24 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     if (path_.empty() || !dirty_) return true;
-    std::string error;
-    if (!WriteFileAtomically(path_, EncodePrefs(values_), &error)) {
-        log::Error("preferences not saved, previous file kept: " + error);
-        return false;
+    std::string error = disabledWhy_;
+    if (error.empty() && WriteFileAtomically(path_, EncodePrefs(values_), &error)) {
+        dirty_ = false;
+        saveError_.clear();
+        return true;
     }
-    dirty_ = false;
-    return true;
+    // One line per new reason: a folder that stays read-only must not flood the log.
+    if (error != saveError_) log::Error("preferences not saved, previous file kept: " + error);
+    saveError_ = error;
+    return false;
 }
 
 std::string PreferenceStore::PrintText() const {
     std::string out;
     for (const auto& [key, value] : values_) {
-        out +=
-            OneLine(key) + "\t" + PrefTypeName(value) + "\t" + OneLine(PrefValueText(value)) + "\n";
+        std::string text = PrefValueText(value);
+        if (value.index() == 2) text = EscapePrefField(text);
+        out += EscapePrefField(key) + "\t" + PrefTypeName(value) + "\t" + text + "\n";
     }
     return out;
 }

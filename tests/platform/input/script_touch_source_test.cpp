@@ -1,8 +1,10 @@
 #include "platform/input/script_touch_source.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -80,6 +82,38 @@ TEST(ScriptTouchSourceTest, LoadsFilesAndReportsMissingOnes) {
 
     EXPECT_EQ(ScriptTouchSource::Load(path, error), nullptr);
     EXPECT_NE(error.find(path), std::string::npos);
+}
+
+// Only regular files are scripts: a folder is not an empty script, and a FIFO is refused at
+// once rather than waited on for ever.
+TEST(ScriptTouchSourceTest, OnlyRegularFilesAreRead) {
+    const std::string folder = ::testing::TempDir() + "/pogward_touch_folder";
+    const std::string fifo = ::testing::TempDir() + "/pogward_touch_fifo";
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& [path, why] :
+         {std::pair{folder, "it is a folder"}, std::pair{fifo, "not a regular file"}}) {
+        std::string error;
+        EXPECT_EQ(ScriptTouchSource::Load(path, error), nullptr);
+        EXPECT_EQ(error, "cannot read " + path + ": " + why);
+    }
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(folder);
+}
+
+// A quoted line stays one line of plain text, however hostile or long the input.
+TEST(ScriptTouchSourceTest, QuotedInputIsEscapedAndCut) {
+    std::string error;
+    const std::string line = "0.5 \x1b[2Jdown\r 0 1";
+    EXPECT_EQ(ScriptTouchSource::Parse(line + "\n", "s.txt", error), nullptr);
+    EXPECT_EQ(error,
+              "s.txt:1: expected '<seconds> down|move|up <finger> <x> <y>', got '0.5 "
+              "\\x1b[2Jdown\\r 0 1'");
+    const std::string longLine(5000, 'x');
+    EXPECT_EQ(ScriptTouchSource::Parse(longLine, "s.txt", error), nullptr);
+    EXPECT_NE(error.find(std::string(200, 'x') + "...'"), std::string::npos);
+    EXPECT_EQ(error.find(std::string(201, 'x')), std::string::npos);
 }
 
 // Notes the frame of every gesture.

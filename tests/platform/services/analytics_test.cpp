@@ -165,6 +165,24 @@ TEST(JsonlAnalytics, AppendsAcrossSessions) {
     EXPECT_EQ(Parser(lines[1]).Document().at("values").at("session").n, 1);
 }
 
+// Past its cap the file moves to .1 and a new one begins with whole lines, across sessions too.
+TEST(JsonlAnalytics, TheFileRotatesAtItsCapKeepingOnePreviousFile) {
+    testutil::TempDir dir;
+    std::string path = dir / "analytics.jsonl";
+    for (int session = 0; session < 2; ++session) {
+        rt::JsonlAnalyticsSink sink(
+            path, [] { return 0.0; }, 1000);
+        for (int i = 0; i < 100; ++i) sink.CustomEvent("e", {{"session", session}, {"i", i}});
+    }
+    const std::string now = testutil::Slurp(path), before = testutil::Slurp(path + ".1");
+    EXPECT_LE(now.size(), 1000u);
+    EXPECT_GT(before.size(), 1000u);
+    EXPECT_LE(before.size(), 1100u);
+    for (const auto& text : {now, before})
+        for (const auto& line : Lines(text)) EXPECT_NO_THROW(Parser(line).Document()) << line;
+    EXPECT_FALSE(std::filesystem::exists(path + ".2"));
+}
+
 TEST(JsonlAnalytics, UnwritableFileLogsOnceAndDropsEvents) {
     testutil::TempDir dir;
     testutil::LogCapture logs(dir);

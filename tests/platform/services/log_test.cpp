@@ -2,20 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "platform/storage/temp_dir.h"
 
 namespace {
 
-TEST(Log, FileGetsEveryLevelWithTimeAndLevelAndAppends) {
+TEST(Log, FileGetsInfoAndAboveWithTimeAndLevelAndAppends) {
     testutil::TempDir dir;
     std::string path = dir / "pogward.log";
     rt::log::SetQuiet(true);
     testutil::Spit(path, "earlier session\n");
     rt::log::OpenFile(path);
-    rt::log::SetMinLevel(rt::LogLevel::Error);  // stderr only; the file takes all
-    rt::log::Debug("d");
+    rt::log::SetMinLevel(rt::LogLevel::Error);  // stderr only
+    rt::log::Debug("d");                        // debug lines stay out of the file
     rt::log::Info("i");
     rt::log::Warning("w");
     rt::log::Error("e");
@@ -23,10 +24,30 @@ TEST(Log, FileGetsEveryLevelWithTimeAndLevelAndAppends) {
     std::string text = testutil::Slurp(path);
     rt::log::CloseFile();
     rt::log::SetMinLevel(rt::LogLevel::Info);
-    std::regex line(R"(\[ *\d+\.\d{3}\] (DEBUG|INFO |WARN |ERROR) [diwe]\n)");
+    std::regex line(R"(\[ *\d+\.\d{3}\] (INFO |WARN |ERROR) [iwe]\n)");
     auto it = std::sregex_iterator(text.begin(), text.end(), line);
-    EXPECT_EQ(std::distance(it, std::sregex_iterator()), 4) << text;
+    EXPECT_EQ(std::distance(it, std::sregex_iterator()), 3) << text;
+    EXPECT_EQ(text.find("DEBUG"), std::string::npos);
     EXPECT_EQ(text.rfind("earlier session\n", 0), 0u);
+}
+
+// Past its cap the log moves to .1 (one previous file kept) and starts again, so a long
+// session holds at most about twice the cap.
+TEST(Log, TheFileRotatesAtItsCapKeepingOnePreviousFile) {
+    testutil::TempDir dir;
+    std::string path = dir / "pogward.log";
+    rt::log::SetQuiet(true);
+    rt::log::SetFileCap(1000);
+    rt::log::OpenFile(path);
+    for (int i = 0; i < 200; ++i) rt::log::Info("line " + std::to_string(i));
+    rt::log::CloseFile();
+    rt::log::SetFileCap(rt::log::kDefaultFileCap);
+    const std::string now = testutil::Slurp(path), before = testutil::Slurp(path + ".1");
+    EXPECT_LE(now.size(), 1000u + 64);
+    EXPECT_GT(before.size(), 1000u);
+    EXPECT_LE(before.size(), 1000u + 64);
+    EXPECT_NE(now.find("line 199\n"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(path + ".2"));
 }
 
 TEST(Log, WritingWithoutAFileIsHarmless) {

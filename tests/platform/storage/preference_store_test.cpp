@@ -1,12 +1,17 @@
 #include "platform/storage/preference_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
+#include "platform/storage/atomic_file.h"
 #include "platform/storage/temp_dir.h"
 
 namespace {
@@ -109,11 +114,34 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAllPersist) {
 }
 
 TEST_F(PrefsTest, MissingFileIsAFreshInstallAndLeftoverTempFilesAreIgnored) {
-    Spit(path + ".tmp-99-0", "half-written garbage from a crash");
+    Spit(path + ".tmp-1-live", "a save of a process that still runs");
     rt::PreferenceStore s(path);
     EXPECT_TRUE(s.all().empty());
     EXPECT_EQ(s.quarantinedAs(), "");
     EXPECT_EQ(logs.text().find("ERROR"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(path + ".tmp-1-live"));
+}
+
+// Killed saves leave temporaries: those of processes gone, and those with our own number (a
+// killed process whose pid we now have), go at start; their names never block a save.
+TEST_F(PrefsTest, TemporariesOfKilledSavesAreRemovedAtStartAndNeverBlockASave) {
+    const std::string ours = path + ".tmp-" + std::to_string(getpid()) + "-0";
+    const std::string gone = path + ".tmp-2147483646-7";  // no such process
+    const std::string other = dir / "other.tmp-1-0";
+    for (const auto& f : {ours, gone, other}) Spit(f, "half-written garbage from a crash");
+    rt::PreferenceStore s(path);
+    EXPECT_FALSE(std::filesystem::exists(ours));
+    EXPECT_FALSE(std::filesystem::exists(gone));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    // Even a leftover under exactly the name an old counter scheme would pick next.
+    Spit(ours, "leftover");
+    s.SetInt("x", 1);
+    ASSERT_TRUE(s.Save()) << s.saveError();
+    EXPECT_EQ(rt::PreferenceStore(path).GetInt("x"), 1);
+    // A read-only look removes nothing.
+    Spit(gone, "again");
+    rt::PreferenceStore look(path, rt::PreferenceStore::Access::ReadOnly);
+    EXPECT_TRUE(std::filesystem::exists(gone));
 }
 
 std::string ValidFile(const std::string& path) {
@@ -130,7 +158,7 @@ TEST_F(PrefsTest, UnreadableFilesAreMovedAsideIntactAndTheStoreStartsEmpty) {
     std::string flipped = good;
     flipped[flipped.find("05")] = '6';
     std::string wrongVersion = good;
-    wrongVersion.replace(wrongVersion.find("\t1\n"), 3, "\t9\n");
+    wrongVersion.replace(wrongVersion.find("\t1\n"), 3, "\t0\n");
     const std::pair<const char*, std::string> cases[] = {
         {"truncated mid-way", good.substr(0, good.size() / 2)},
         {"truncated before the last line end", good.substr(0, good.size() - 1)},
@@ -174,15 +202,84 @@ TEST_F(PrefsTest, FailedSaveReturnsFalseLogsAndKeepsTheOldFile) {
     EXPECT_EQ(rt::PreferenceStore(path).GetInt("ENDLESS_LEVEL"), 8);
 }
 
-TEST_F(PrefsTest, PrintTextIsSortedTypedAndOneLinePerKey) {
+int FailRename(rt::FileStep step) {
+    return step == rt::FileStep::Rename ? EROFS : 0;
+}
+
+// Every save refused (a read-only folder, as root sees one): each attempt reports the reason,
+// keeps the changes pending and the old file whole, and logs the reason once, not per save.
+// Anything but a regular file at the store's name (a FIFO would block the read for ever) is
+// reported and moved aside; the game starts from the defaults and saves normally.
+TEST_F(PrefsTest, AFifoOrAFolderAtTheStoresNameIsMovedAside) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    {
+        rt::PreferenceStore s(path);
+        EXPECT_EQ(s.loadError(), "cannot read " + path + ": not a regular file");
+        EXPECT_EQ(s.quarantinedAs(), path + ".corrupt-1");
+        s.SetInt("x", 1);
+        ASSERT_TRUE(s.Save()) << s.saveError();
+    }
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    rt::PreferenceStore s(path);
+    EXPECT_EQ(s.loadError(), "cannot read " + path + ": it is a folder");
+    EXPECT_EQ(s.quarantinedAs(), path + ".corrupt-2");
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".corrupt-2"));
+}
+
+TEST_F(PrefsTest, EverySaveFailingIsReportedAndRetried) {
+    std::string old = ValidFile(path);
+    rt::PreferenceStore s(path);
+    rt::SetFileStepHook(&FailRename);
+    for (int i = 0; i < 3; ++i) {
+        s.SetInt("ENDLESS_LEVEL", 8 + i);
+        EXPECT_FALSE(s.Save());
+        EXPECT_TRUE(s.unsaved());
+        EXPECT_NE(s.saveError().find("Read-only file system"), std::string::npos) << s.saveError();
+    }
+    rt::SetFileStepHook(nullptr);
+    EXPECT_EQ(Slurp(path), old);
+    EXPECT_EQ(testutil::CountOf(logs.text(), "preferences not saved"), 1);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(s.saveError(), "");
+    EXPECT_EQ(rt::PreferenceStore(path).GetInt("ENDLESS_LEVEL"), 10);
+}
+
+// A store of a later format is neither moved aside nor overwritten; reading it read-only
+// leaves a damaged store where it is.
+TEST_F(PrefsTest, NewerOrDamagedStoresAreLeftInPlaceWhenTheyMustBe) {
+    std::string newer = ValidFile(path);
+    newer.replace(newer.find("\t1\n"), 3, "\t2\n");
+    Spit(path, newer);
+    {
+        rt::PreferenceStore s(path);
+        EXPECT_TRUE(s.savingDisabled());
+        EXPECT_EQ(s.quarantinedAs(), "");
+        EXPECT_NE(s.loadError(), "");
+        s.SetInt("ENDLESS_LEVEL", 1);
+        EXPECT_FALSE(s.Save());
+        EXPECT_NE(s.saveError().find("newer version"), std::string::npos);
+    }
+    EXPECT_EQ(Slurp(path), newer);
+
+    Spit(path, "garbage\n");
+    rt::PreferenceStore look(path, rt::PreferenceStore::Access::ReadOnly);
+    EXPECT_NE(look.loadError(), "");
+    EXPECT_EQ(look.quarantinedAs(), "");
+    EXPECT_EQ(Slurp(path), "garbage\n");
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+}
+
+// Printed as the file stores them: one line and exactly three fields per key.
+TEST_F(PrefsTest, PrintTextIsSortedTypedAndEscapedLikeTheFile) {
     rt::PreferenceStore s;
-    s.SetString("b key", "two\tparts\nand a \\");
+    s.SetString("b key", "two\tparts\nand 100%");
     s.SetInt("_DIAMOND", 12);
     s.SetFloat("a", 0.1f);
     EXPECT_EQ(s.PrintText(),
               "_DIAMOND\tint\t12\n"
               "a\tfloat\t0.1\n"
-              "b key\tstring\ttwo\\tparts\\nand a \\\\\n");
+              "b%20key\tstring\ttwo%09parts%0Aand%20100%25\n");
 }
 
 }  // namespace

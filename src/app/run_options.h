@@ -11,6 +11,9 @@ struct RunOptions {
     ContinueChoice continueChoice = ContinueChoice::Accept;
     std::string inputFile;
     std::string summaryFile;
+    // Keep every ended run in memory even without a summary file (the web page's status hook
+    // reports them); otherwise only a count is kept, so memory stays flat over long play.
+    bool keepRuns = false;
     std::string roadLogFile;
 };
 

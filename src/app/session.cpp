@@ -9,7 +9,8 @@
 #include "platform/storage/output_file.h"
 
 Session::Session(RunOptions o)
-    : options_(std::move(o)), summary_(/*keepRuns=*/!options_.summaryFile.empty()) {}
+    : options_(std::move(o)),
+      summary_(/*keepRuns=*/options_.keepRuns || !options_.summaryFile.empty()) {}
 Session::~Session() {
     if (!options_.roadLogFile.empty()) RoadLog::Close();
 }

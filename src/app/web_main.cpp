@@ -80,6 +80,7 @@ int main() {
     const std::optional<std::string> dir = rt::PrepareDataDir(kDataDir, &dirError);
     if (!dir) std::fprintf(stderr, "pogward: %s; progress will not be kept\n", dirError.c_str());
 
+    o.run.keepRuns = true;  // the status hook reports the runs
     game->session = std::make_unique<Session>(o.run);
     game->visible = std::make_unique<VisibleRun>();
     if (!game->visible->Open(o.display)) {

@@ -12,6 +12,7 @@
 #include "app/application.h"
 #include "app/session.h"
 #include "platform/services/log.h"
+#include "platform/services/notifications.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/storage/preference_store.h"
 #include "scenes/game_scene.h"
@@ -54,7 +55,9 @@ TEST(CrashDuringPlay, KilledWhileSavingPlayTheStoreStaysWholeAndCountsOn) {
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        // The next start opens the store and the reminder file, each sweeping its leftovers.
         rt::PreferenceStore store((dir / "prefs").string());
+        rt::DesktopNotifications reminders((dir / "notifications.json").string());
         EXPECT_EQ(store.loadError(), "") << "after kill " << i;
         const int now = store.GetInt("numberOfPlay", 0);
         EXPECT_GE(now, played) << "after kill " << i;

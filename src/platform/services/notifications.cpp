@@ -22,6 +22,10 @@ int64_t CalendarNow() {
 
 DesktopNotifications::DesktopNotifications(std::string path, std::function<int64_t()> now)
     : path_(std::move(path)), now_(now ? std::move(now) : CalendarNow) {
+    // A save killed half-way leaves its temporary beside the file; the next start sweeps it.
+    if (int n = RemoveStaleTemporaries(path_))
+        log::Info("notifications: removed " + std::to_string(n) +
+                  " temporary file(s) of an interrupted save");
     Persist();
 }
 

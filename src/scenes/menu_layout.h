@@ -41,7 +41,8 @@ inline constexpr rt::Vec2 kLevelSize{700, 100};
 inline constexpr float kLevelFontSize = 64;
 
 inline constexpr rt::Vec2 kBestScorePos{0, -300};
-inline constexpr rt::Vec2 kBestScoreSize{900, 200};
+// Narrow enough to stay clear of the shop button at the left of its row.
+inline constexpr rt::Vec2 kBestScoreSize{620, 200};
 inline constexpr float kBestScoreFontSize = 64;
 
 inline constexpr rt::Vec2 kTutoPos{0, -600};

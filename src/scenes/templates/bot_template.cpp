@@ -18,7 +18,10 @@ constexpr rt::Color kLabelOutline = rt::Color::Hex(0x1b2a4a, 0.8f);
 // Same shadow as the ball's, a little lighter: the ball stays the one to watch.
 constexpr rt::Color kShadowColor = rt::Color::Hex(0x000000, 0.2f);
 constexpr float kShadowRadius = 0.56f;
-constexpr float kShadowY = -0.618f;
+// Bots land where the ball does, on the disc top: the shadow lies just on it and the model
+// sits one radius above (the ball's own seating).
+constexpr float kShadowY = 0.02f;
+constexpr float kSeatHeight = 0.5f;
 }  // namespace
 
 namespace Templates {
@@ -28,6 +31,7 @@ rt::SceneObject* Bot(rt::World& w) {
     t->DontDestroyOnLoad();
 
     rt::SceneObject* skin = w.CreateObject("SkinParent", t);
+    skin->transform().SetLocalPosition({0, kSeatHeight, 0});
     rt::SceneObject* shadow = w.CreateObject("Shadow", t);
     shadow->transform().SetLocalPosition({0, kShadowY, 0});
     auto shadowMat = rt::Material::Make(kShadowColor, false, rt::BlendMode::Transparent);

@@ -135,7 +135,9 @@ TEST_F(ProgressionTest, TheCongratulationFallsBackToEnglishWordsWhenATermIsEmpty
 }
 
 TEST_F(ProgressionTest, TheBestScoreLabelShowsTheHintBeforeTheFirstScoredRun) {
-    ReadyToStart({.setPrefs = {{"_BESTSCORE", 125}}});
+    AppConfig cfg;
+    cfg.setPrefs = {{"_BESTSCORE", 125}};
+    ReadyToStart(cfg);
     rt::Text* label = CanvasMenuManager::instance->bestScoreText.get();
     EXPECT_EQ(label->text, "Best score:\n125");
     FakeTranslation t({{"BEST_SCORE", "Record"}, {"SWIPE_TO_MOVE", "Glisse"}});

@@ -97,7 +97,8 @@ int64_t WallClock::FromLocal(const LocalDateTime& d) {
 
 std::string WallClock::Format(int64_t t) {
     const LocalDateTime d = ToLocal(t);
-    char buf[32];
+    // Room for any int fields, so the compiler can see nothing is ever cut.
+    char buf[80];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour,
                   d.minute, d.second);
     return buf;

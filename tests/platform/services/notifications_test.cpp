@@ -6,6 +6,16 @@
 
 namespace {
 
+// A reminder with the fields these tests look at; the rest keep their defaults.
+rt::LocalNotification Note(int id, std::string title, std::string text, int64_t fireTime) {
+    rt::LocalNotification n;
+    n.id = id;
+    n.title = std::move(title);
+    n.text = std::move(text);
+    n.fireTime = fireTime;
+    return n;
+}
+
 class NotificationsTest : public ::testing::Test {
   protected:
     testutil::TempDir dir;
@@ -54,7 +64,7 @@ TEST_F(NotificationsTest, TheFileHoldsEveryFieldAsJsonAndANewStartClearsIt) {
 
 TEST_F(NotificationsTest, ADueOneIsLoggedOnceWhileTheGameRuns) {
     rt::DesktopNotifications n(path, clock);
-    n.Schedule({1, "Gift", "waiting", now + 10});
+    n.Schedule(Note(1, "Gift", "waiting", now + 10));
     n.Poll();
     EXPECT_EQ(logs.text().find("due: Gift"), std::string::npos);
     now += 10;
@@ -68,9 +78,9 @@ TEST_F(NotificationsTest, ADueOneIsLoggedOnceWhileTheGameRuns) {
 
 TEST_F(NotificationsTest, ClearingShownOnesKeepsTheScheduledAndViceVersa) {
     rt::DesktopNotifications n(path, clock);
-    n.Schedule({1, "past", "", now - 10});
-    n.Schedule({2, "future", "", now + 10});
-    n.Schedule({2, "future, replaced", "", now + 20});  // same id replaces
+    n.Schedule(Note(1, "past", "", now - 10));
+    n.Schedule(Note(2, "future", "", now + 10));
+    n.Schedule(Note(2, "future, replaced", "", now + 20));  // same id replaces
     EXPECT_EQ(n.pending().size(), 1u);
     n.CancelAllDisplayed();
     ASSERT_EQ(n.all().size(), 1u);

@@ -22,6 +22,7 @@
 #include "platform/ui/ui_system.h"
 #include "platform/window/screen.h"
 #include "scenes/challenge_screen_builder.h"
+#include "support/ui_overlap.h"
 
 namespace {
 
@@ -168,6 +169,22 @@ TEST_F(ChallengeScreenTest, CameraKindTurnsTheGridButtonsAndColoursItsLabel) {
     };
     EXPECT_NE(labelOf("Inverted"), rt::Color::White());
     EXPECT_EQ(labelOf("Normal"), rt::Color::White());
+
+    // Turned either way, no text of the grid runs into another (this bare scene has no menu
+    // to fade behind the screen: only the grid's own texts count).
+    auto gridOverlaps = [&] {
+        const testutil::UiOverlapReport r = testutil::InspectVisibleTexts(world());
+        std::string found;
+        for (auto [a, b] : r.overlaps)
+            if (r.texts[a].path.find("/Grid/") != std::string::npos &&
+                r.texts[b].path.find("/Grid/") != std::string::npos)
+                found += r.texts[a].path + " / " + r.texts[b].path + "\n";
+        return found;
+    };
+    EXPECT_EQ(gridOverlaps(), "");
+    ChooseCamera("Flat");
+    Step(int(CreateChallengeGrid::kTurnDuration * 60) + 3);
+    EXPECT_EQ(gridOverlaps(), "");
 
     ChooseCamera("Normal");
     Step(int(CreateChallengeGrid::kTurnDuration * 60) + 3);

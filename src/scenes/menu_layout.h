@@ -10,7 +10,8 @@ namespace MenuLayout {
 
 // Faces: the rounded display face for titles and numbers, the icon font for glyphs.
 inline constexpr const char* kDisplayFont = "Display";
-inline constexpr const char* kTextFont = "TextBold";
+// Smaller labels and sentences too: one family for every text a player reads.
+inline constexpr const char* kTextFont = kDisplayFont;
 
 // Icons (icon font code points).
 inline constexpr uint32_t kIconDiamond = 0xf219;

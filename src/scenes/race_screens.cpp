@@ -31,15 +31,16 @@ constexpr float kRacersFontSize = 46;
 constexpr rt::Vec2 kModeButtonPos{262, -835};
 constexpr rt::Vec2 kModeButtonSize{480, 130};
 constexpr float kModeFontSize = 50;
-// The bar runs across the top under the score, so how far the finish is reads at a glance.
-constexpr rt::Vec2 kBarPos{0, -150};
+// The bar runs across the top, under the level label and over the score, so how far the
+// finish is reads at a glance; the diamond counter has the row above them to itself.
+constexpr rt::Vec2 kBarPos{0, -270};
 constexpr rt::Vec2 kBarSize{760, 26};
 constexpr float kMarkerSize = 58;
-constexpr rt::Vec2 kInGamePos{0, -95};
+constexpr rt::Vec2 kInGamePos{0, -200};
 constexpr rt::Vec2 kInGameSize{600, 70};
 constexpr float kInGameFontSize = 44;
 // The ball's rank, big, by the bar's start: who leads is the first thing a race shows.
-constexpr rt::Vec2 kRankPos{-458, -150};
+constexpr rt::Vec2 kRankPos{-458, -270};
 constexpr rt::Vec2 kRankSize{150, 110};
 constexpr float kRankFontSize = 72;
 constexpr rt::Vec2 kCornerSize{300, 80};

@@ -39,6 +39,7 @@ class GameManager : public rt::Component {
     static constexpr float kShadowScale = 0.08f;
     static constexpr float kPlatformSpacing = 5.0f;
     static constexpr float kBallRadius = 0.5f;  // the visible ball's
+    static constexpr float kSideGap = 0.9f;     // between a side disc's rim and the road's
 
     // Screen and steering
     float height = 0, width = 0;

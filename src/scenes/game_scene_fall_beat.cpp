@@ -10,10 +10,11 @@ using GameSceneUi::Element;
 using GameSceneUi::Label;
 
 namespace {
-// Above the middle, where the falling ball is not: the ball drops below the road's centre.
-constexpr rt::Vec2 kBeatPos{0, 330};
-constexpr rt::Vec2 kBeatSize{900, 380};
-constexpr float kScoreFontSize = 210;
+// The run's score grows where the in-game score stood (it shrinks away behind it), and the
+// best line comes under it, above the falling ball.
+constexpr rt::Vec2 kBeatSize{900, 450};
+constexpr rt::Vec2 kBeatPos{0, L::kScorePos.y - 95};
+constexpr float kScoreFontSize = L::kScoreFontSize;
 constexpr float kBestFontSize = 72;
 }  // namespace
 
@@ -21,11 +22,12 @@ namespace GameScene {
 
 FallBeat* BuildFallBeat(rt::World& w, rt::SceneObject* root) {
     rt::RectTransform* panel = Element(w, "FallBeat", root, kBeatPos, kBeatSize);
+    panel->SetAnchor({0.5f, 1});
     auto* beat = root->AddComponent<FallBeat>();
     beat->panel = panel->gameObject();
-    beat->scoreText = Label(w, "FallScore", panel->gameObject(), {0, 60}, {900, 240}, "0",
+    beat->scoreText = Label(w, "FallScore", panel->gameObject(), {0, 95}, L::kScoreSize, "0",
                             kScoreFontSize, L::kDisplayFont);
-    rt::Text* best = Label(w, "FallBest", panel->gameObject(), {0, -130}, {900, 110}, "",
+    rt::Text* best = Label(w, "FallBest", panel->gameObject(), {0, -165}, {900, 110}, "",
                            kBestFontSize, L::kDisplayFont);
     best->color = L::kAccent;
     beat->bestText = best;

@@ -40,7 +40,7 @@ constexpr rt::Vec2 kInGamePos{0, -200};
 constexpr rt::Vec2 kInGameSize{600, 70};
 constexpr float kInGameFontSize = 44;
 // The ball's rank, big, by the bar's start: who leads is the first thing a race shows.
-constexpr rt::Vec2 kRankPos{-458, -270};
+constexpr rt::Vec2 kRankPos{-458, -150};
 constexpr rt::Vec2 kRankSize{150, 110};
 constexpr float kRankFontSize = 72;
 constexpr rt::Vec2 kCornerSize{300, 80};

@@ -87,15 +87,29 @@ TEST_F(CameraKindViewTest, InvertedViewPushesTheFogBackAndLightsTheSideItSees) {
     const float chaseClear = rt::RenderSettings::fogStartDistance - ballDistance();
     EXPECT_GT(rt::Dot(light->direction(), camForward()), 0.0f);  // shines past the camera
 
+    const float chaseFov = cam->fieldOfView;
+
     Choose(CHALLENGE_CAMERA::CAMERA_INVERT);
     EXPECT_NEAR(rt::RenderSettings::fogStartDistance - ballDistance(), chaseClear, 0.5f);
     EXPECT_GT(rt::Dot(light->direction(), camForward()), 0.0f);
+    // Narrower, so the far ball shows larger, and shifted, so it stays where the wider view
+    // had it.
+    EXPECT_LT(cam->fieldOfView, chaseFov);
+    rt::SceneObject* wideObj = world.CreateObject("Wide");
+    wideObj->transform().SetPosition(cam->transform()->position());
+    wideObj->transform().SetRotation(cam->transform()->rotation());
+    rt::Camera* wide = wideObj->AddComponent<rt::Camera>();
+    wide->fieldOfView = chaseFov;
+    const rt::Vec3 ballAt = ball->transform().position();
+    EXPECT_NEAR(cam->WorldToViewportPoint(ballAt).y, wide->WorldToViewportPoint(ballAt).y, 0.005f);
+    EXPECT_NEAR(cam->WorldToViewportPoint(ballAt).x, 0.5f, 0.005f);
 
     // Back to the chase view: the scene's own values again.
     Choose(CHALLENGE_CAMERA::NORMAL);
     EXPECT_FLOAT_EQ(rt::RenderSettings::fogStartDistance, 30);
     EXPECT_FLOAT_EQ(rt::RenderSettings::fogEndDistance, 85);
     EXPECT_FLOAT_EQ(cam->nearClipPlane, 0.3f);
+    EXPECT_FLOAT_EQ(cam->fieldOfView, chaseFov);
     EXPECT_EQ(cam->lensShift.x, 0.0f);
     EXPECT_EQ(cam->lensShift.y, 0.0f);
     const rt::Vec3 e = light->transform()->eulerAngles();

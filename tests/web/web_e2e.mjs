@@ -1,7 +1,7 @@
 // The web build end to end in headless Chromium emulating a phone: the page draws, a tap
 // starts a run, drags steer the ball from disc to disc, a fall ends the run, the best score
-// survives a reload, the page starts with the network cut, and the built-in player's level 1
-// is set beside the desktop's headless run of the same seed.
+// survives a reload, the page starts with the network cut, and the built-in player plays the
+// seeded level 1 to its end with the desktop's headless result.
 //
 //   node web_e2e.mjs WEB_DIR DESKTOP_BINARY
 // Exits 77 (skipped) when Chromium or the web build is missing.
@@ -169,15 +169,23 @@ try {
       const auto = await browser.newContext(phone);
       const p = await auto.newPage();
       await open(p, '?autoplay=perfect&seed=1&fullscreen=0');
-      // The web build stops laying the road after its first 21 discs (see the issue's note), so
-      // a level cannot end here yet: the built-in player is checked to get that far, and its
-      // run is set beside the desktop's.
-      check(await waitFor(p, 'the autoplayed run', 's.bounces >= 15 || s.summary.runs.length > 0', 120000),
-        'the built-in player plays the seeded road');
-      const st = await status(p);
+      // Passed discs leave the road and new ones are laid at its front, past the first 21
+      // (the pool laid at the start), until the level ends.
+      let st = await status(p), laid = 0;
+      const until = Date.now() + 120000;
+      while (st.summary.runs.length === 0 && Date.now() < until) {
+        laid = Math.max(laid, st.discs_laid || 0);
+        await new Promise((r) => setTimeout(r, 50));
+        st = await status(p);
+      }
+      const got = st.summary.runs[0];
+      check(laid > 30 && got && (got.ending === 'level_passed' || got.ending === 'fell'),
+        `the built-in player's road goes on until the run ends: ${laid} discs laid, ` +
+        (got ? got.ending : 'no ending'));
       console.log(`frame times at 390x844: ${st.frame_ms} ms of work, ${st.frame_interval_ms} ms between frames`);
-      console.log(`  web     ${JSON.stringify({ bounces: st.bounces, score: st.score, discs_laid: st.discs_laid })}` +
-        `\n  desktop ${JSON.stringify(want)}`);
+      const same = (r) => r && JSON.stringify(['level', 'score', 'bounces', 'perfects', 'ending'].map((k) => r[k]));
+      check(same(got) === same(want), 'the seeded run is the desktop\'s, run for run:\n' +
+        `  web     ${JSON.stringify(got)}\n  desktop ${JSON.stringify(want)}`);
       await auto.close();
     } finally {
       rmSync(dir, { recursive: true, force: true });

@@ -159,6 +159,15 @@ try {
     'the manifest installs a full-screen portrait app');
   await context.close();
 
+  // A 3x phone: the buffer follows the pixel ratio up to a 1080x1920 screen's pixels.
+  const dense = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
+  const dp = await dense.newPage();
+  check(await open(dp, '?fullscreen=0'), 'the page runs on a 3x screen');
+  const px = await dp.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
+  check(px[0] * px[1] <= 1080 * 1920 && px[0] > 2 * 390 && Math.abs(px[0] / px[1] - 390 / 844) < 0.01,
+    'a dense screen gets a sharp picture of at most 1080x1920 pixels: ' + px);
+  await dense.close();
+
   // The built-in player on the fixed clock plays the desktop's level 1, run for run.
   if (desktop) {
     const dir = mkdtempSync(join(tmpdir(), 'pogward-web-'));

@@ -10,6 +10,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/input/steer_controls.h"
@@ -26,6 +27,9 @@ constexpr const char* kCanvas = "#canvas";
 // Past this many device pixels per CSS pixel the picture gains little and a phone's GPU
 // fills three times as many pixels again.
 constexpr double kMaxPixelRatio = 3.0;
+// Nor more pixels than the desktop's largest usual window (a 1080x1920 phone screen): a 3x
+// phone would otherwise fill half as many again for a sharpness nobody sees at arm's length.
+constexpr double kMaxPixels = 1080.0 * 1920.0;
 
 enum class Kind : uint8_t { Touch, Mouse, Key, Hidden, Shown, Lost };
 // Keys the game knows, by the browser's layout-independent codes.
@@ -168,7 +172,9 @@ void Window::UpdateSize() {
     double cw = 0, ch = 0;
     emscripten_get_element_css_size(kCanvas, &cw, &ch);
     if (cw < 1 || ch < 1) cw = ch = 1;
-    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
+    double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
+    if (cw * ch * ratio * ratio > kMaxPixels)
+        ratio = std::max(1.0, std::sqrt(kMaxPixels / (cw * ch)));
     const int w = std::max(16, int(cw * ratio + 0.5)), h = std::max(16, int(ch * ratio + 0.5));
     CssWidth = cw;
     CssHeight = ch;

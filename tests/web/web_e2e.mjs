@@ -99,9 +99,10 @@ try {
   let x = 195, moves = 0, followed = 0;
   const from = await status(page);
   await touch(cdp, 'touchStart', x);
-  let last = from;
+  // One status a step: a loaded machine makes each round trip slow, and the ball does not
+  // wait for the finger.
+  let s = from;
   for (let i = 0; i < 600; ++i) {
-    const s = await status(page);
     if (s.game_over || s.ending || s.bounces >= from.bounces + 10) break;
     if (s.next_disc_x !== undefined && s.units_per_px > 0) {
       const gap = s.next_disc_x - s.ball_x;
@@ -115,11 +116,12 @@ try {
           moves++;
           if (Math.sign(after.ball_x - s.ball_x) === Math.sign(dx)) followed++;
         }
-        last = after;
+        s = after;
         continue;
       }
     }
     await new Promise((r) => setTimeout(r, 15));
+    s = await status(page);
   }
   const steered = await status(page);
   check(moves >= 3 && followed >= moves * 0.8, `the ball follows the finger: ${followed} of ${moves} moves`);

@@ -154,9 +154,6 @@ void Window::HandleEvent(const void* ev, World& world) {
         width_ = Screen::width();
         height_ = Screen::height();
     }
-    auto touch = [&](int finger, int phase, float x, float y) {
-        if (touch_) touch_(finger, phase, x, y);
-    };
     // Window coordinates to drawable pixels (they differ on high-density screens).
     auto scale = [&](float& x, float& y) {
         int ww = 0, wh = 0;
@@ -216,24 +213,18 @@ void Window::HandleEvent(const void* ev, World& world) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (down == mouseDown_) break;
-            mouseDown_ = down;
-            if (controls_) controls_->SetPointerBusy(down);
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (down == pointers_.mouseDown()) break;
             float x = float(e.button.x), y = float(e.button.y);
             scale(x, y);
-            mouseX_ = x;
-            mouseY_ = y;
-            touch(0, down ? kDown : kUp, x, y);
+            Pointer(PointerSlots::Mouse(), down ? kDown : kUp, x, y);
             break;
         }
         case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !pointers_.mouseDown()) break;
             float x = float(e.motion.x), y = float(e.motion.y);
             scale(x, y);
-            mouseX_ = x;
-            mouseY_ = y;
-            touch(0, kMove, x, y);
+            Pointer(PointerSlots::Mouse(), kMove, x, y);
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -251,13 +242,8 @@ void Window::HandleEvent(const void* ev, World& world) {
             const int phase = e.type == SDL_FINGERDOWN ? kDown
                               : e.type == SDL_FINGERUP ? kUp
                                                        : kMove;
-            const int slot = FingerSlot(e.tfinger.fingerId, phase == kDown);
-            if (slot < 0) break;  // more fingers than we track, or one we never saw go down
-            const float x = e.tfinger.x * float(width_), y = e.tfinger.y * float(height_);
-            fingerX_[slot] = x;
-            fingerY_[slot] = y;
-            if (phase == kUp) fingerUsed_[slot] = false;
-            touch(slot, phase, x, y);
+            Pointer(PointerSlots::Finger(e.tfinger.fingerId), phase, e.tfinger.x * float(width_),
+                    e.tfinger.y * float(height_));
             break;
         }
         default:
@@ -265,33 +251,27 @@ void Window::HandleEvent(const void* ev, World& world) {
     }
 }
 
-// SDL's finger ids are arbitrary 64-bit values; we hand out small numbers from 1 up (the
-// mouse is finger 0) and take them back when the finger lifts.
-int Window::FingerSlot(int64_t id, bool claim) {
-    for (int i = 1; i < kMaxFingers; ++i)
-        if (fingerUsed_[i] && fingerIds_[i] == id) return claim ? -1 : i;
-    if (!claim) return -1;
-    for (int i = 1; i < kMaxFingers; ++i)
-        if (!fingerUsed_[i]) {
-            fingerUsed_[i] = true;
-            fingerIds_[i] = id;
-            return i;
-        }
-    return -1;
+void Window::Pointer(PointerSlots::Id id, int phase, float x, float y) {
+    const int slot = phase == kDown ? pointers_.Claim(id) : pointers_.Find(id);
+    if (slot < 0) return;  // more pointers than we track, or one we never saw go down
+    pointerX_[slot] = x;
+    pointerY_[slot] = y;
+    if (phase == kUp) pointers_.Release(slot);
+    // Whoever holds pointer 0 keeps the keys and controllers from pressing it too.
+    if (controls_ && slot == 0 && phase != kMove) controls_->SetPointerBusy(phase == kDown);
+    if (touch_) touch_(slot, phase, x, y);
 }
 
 void Window::LiftEverything() {
-    if (mouseDown_ && touch_) touch_(0, kUp, mouseX_, mouseY_);
-    mouseDown_ = false;
     if (controls_) {
         controls_->SetPointerBusy(false);
         controls_->ReleaseAll();
     }
     for (Pad& p : pads_) p.stick = 0, p.left = p.right = false;
-    for (int i = 1; i < kMaxFingers; ++i)
-        if (fingerUsed_[i]) {
-            fingerUsed_[i] = false;
-            if (touch_) touch_(i, kUp, fingerX_[i], fingerY_[i]);
+    for (int i = 0; i < kMaxFingers; ++i)
+        if (pointers_.held(i)) {
+            pointers_.Release(i);
+            if (touch_) touch_(i, kUp, pointerX_[i], pointerY_[i]);
         }
 }
 

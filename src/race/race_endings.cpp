@@ -82,8 +82,7 @@ std::string RaceEndings::Translated(const std::string& text) {
 }
 
 void RaceEndings::SetRaceText(const char* text) {
-    if (RaceManager* rm = RaceManager::instance)
-        if (rm->textNumRace) rm->textNumRace->text = Translated(text);
+    if (RaceManager* rm = RaceManager::instance) rm->ShowResult(Translated(text));
 }
 
 void RaceEndings::ResetLossCount() {

@@ -23,12 +23,12 @@ using GameSceneUi::Term;
 namespace {
 // Canvas units of the 1080x1920 reference, like the rest of the menu. The race labels take
 // the level label's row under the title, side by side: the bots' rank labels float over the
-// road just below it.
+// road just below it. The row is no taller than the text, so it stays clear of the title.
 constexpr float kModeRowY = L::kLevelPos.y;
 constexpr rt::Vec2 kRaceLabelPos{-170, kModeRowY};
-constexpr rt::Vec2 kRaceLabelSize{400, 100};
+constexpr rt::Vec2 kRaceLabelSize{400, 80};
 constexpr rt::Vec2 kRacersPos{230, kModeRowY};
-constexpr rt::Vec2 kRacersSize{340, 100};
+constexpr rt::Vec2 kRacersSize{340, 80};
 constexpr float kRaceFontSize = 64;
 constexpr float kRacersFontSize = 46;
 constexpr rt::Vec2 kLabelSize{700, 100};
@@ -41,8 +41,9 @@ constexpr float kModeFontSize = 50;
 constexpr rt::Vec2 kBarPos{0, -150};
 constexpr rt::Vec2 kBarSize{600, 26};
 constexpr float kMarkerSize = 58;
-constexpr rt::Vec2 kInGamePos{0, -95};
-constexpr rt::Vec2 kInGameSize{600, 70};
+// The run's level label sits over the bar's left end, clear of the diamond counter.
+constexpr rt::Vec2 kInGameSize{400, 70};
+constexpr rt::Vec2 kInGamePos{(kInGameSize.x - kBarSize.x) / 2, -95};
 constexpr float kInGameFontSize = 44;
 // The ball's rank, big, under the score: who leads is the first thing a race shows.
 constexpr rt::Vec2 kRankPos{0, -475};
@@ -140,6 +141,7 @@ RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObjec
     rt::Text* inGame =
         Label(w, "TextInGame", root, kInGamePos, kInGameSize, "", kInGameFontSize, L::kDisplayFont);
     inGame->gameObject()->GetComponent<rt::RectTransform>()->SetAnchor({0.5f, 1});
+    inGame->halign = rt::draw2d::HAlign::Left;
     rm->textInGame = inGame;
     rm->raceProgression = BuildBar(w, root, s);
     rm->progressionRace = s.progression;

@@ -63,6 +63,7 @@ void RaceManager::Awake() {
 }
 
 void RaceManager::OnDestroy() {
+    resultPop_.Kill();
     Unsubscribe();
     if (instance == this) instance = nullptr;
 }
@@ -180,15 +181,18 @@ void RaceManager::ShowResult(const std::string& text) {
     if (textNumRace) textNumRace->text = text;
     rt::Text* t = textResult.get();
     if (!t) return;
-    const bool fresh = !t->gameObject()->activeSelf() || t->text != text;
-    t->text = text;
-    if (!fresh) return;
-    t->gameObject()->SetActive(true);
-    // The game clock is frozen at the end of a race: the pop runs on real time.
     rt::Transform* tr = t->transform();
-    rt::DOKill(tr);
-    tr->SetLocalScale({0.3f, 0.3f, 1});
-    rt::DOScale(tr, 1.0f, 0.35f).SetEase(rt::Ease::OutBack).SetRealClock();
+    if (!t->gameObject()->activeSelf() || t->text != text) {
+        t->text = text;
+        t->gameObject()->SetActive(true);
+        resultPop_.Kill();
+        tr->SetLocalScale({kResultPopFrom, kResultPopFrom, 1});
+    }
+    // The end of a race stops every tween right after writing its outcome: the pop starts
+    // again (the victory hops write it every frame) until it has grown the label in. It runs
+    // on real time, the game clock being frozen.
+    if (tr->localScale().x < 1 && !resultPop_.IsActive())
+        resultPop_ = rt::DOScale(tr, 1.0f, 0.35f).SetEase(rt::Ease::OutBack).SetRealClock();
 }
 
 const std::string& RaceManager::GetSkinPathAvoiding(const std::vector<std::string>& taken) {

@@ -7,6 +7,7 @@
 #include "core/event_payloads.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -69,6 +70,8 @@ class RaceManager : public rt::Component {
     static void Show(const rt::Ref<rt::Text>& t, bool on);
     void ShowRaceScore();
     bool subscribed_ = false;
+    static constexpr float kResultPopFrom = 0.3f;
+    rt::Tween resultPop_;
 };
 
 }  // namespace Tobrelle::Pogward::Race

@@ -184,16 +184,18 @@ void BuildChallengesLockedHint(rt::World& w, rt::SceneObject* title) {
     rt::SceneObject* open = title->FindDeep("ButtonOpenChallenge");
     if (!open) return;
     const rt::RectTransform* openRect = open->GetComponent<rt::RectTransform>();
-    // One holder always on: the title's scale-in switches its children on, and must not switch
-    // the catcher on outside race mode.
-    rt::RectTransform* holder = Element(w, "ChallengesLocked", title, {}, {0, 0});
-    holder->Stretch();
+    // One holder always on, on the button's own rectangle and right after it: the title's
+    // scale-in switches its children on (and must not switch the catcher on outside race
+    // mode), and grows this one with the button, in step and about the same centre.
+    const rt::Vec2 at = openRect->anchoredPosition;
+    rt::RectTransform* holder = Element(w, "ChallengesLocked", title, at, openRect->sizeDelta);
+    holder->gameObject()->SetSiblingIndex(open->GetSiblingIndex() + 1);
     rt::SceneObject* h = holder->gameObject();
-    rt::Image* catcher = Panel(w, "ButtonChallengesLocked", h, openRect->anchoredPosition,
-                               openRect->sizeDelta, rt::Color::Hex(0xffffff, 0.0f), 0);
+    rt::Image* catcher = Panel(w, "ButtonChallengesLocked", h, {}, openRect->sizeDelta,
+                               rt::Color::Hex(0xffffff, 0.0f), 0);
     auto* button = catcher->gameObject()->AddComponent<rt::Button>();
 
-    rt::RectTransform* noteRect = Element(w, "ChallengesLockedNote", h, kNotePos, kNoteSize);
+    rt::RectTransform* noteRect = Element(w, "ChallengesLockedNote", h, kNotePos - at, kNoteSize);
     auto* group = noteRect->gameObject()->AddComponent<rt::CanvasGroup>();
     group->blocksTouches = false;
     group->alpha = 0;

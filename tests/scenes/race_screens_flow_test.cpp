@@ -18,6 +18,7 @@
 #include "race/bot.h"
 #include "race/bot_skin.h"
 #include "race/challenges_locked_hint.h"
+#include "race/race_endings.h"
 #include "race/race_field.h"
 #include "race/race_manager.h"
 #include "shell/grid_top_left_set_canvas_order.h"
@@ -193,8 +194,9 @@ TEST_F(RaceScreensFlowTest, ARaceRunShowsTheRankAndWhatTheRacePaysAndItsOutcome)
         }));
         ExpectRaceLabelsClear("race run");
 
-        // The end of the road as the jump sees it: the outcome reads large, on the run screen.
-        RunView::menu->SetRaceText("YOU LOSE");
+        // A bot finishes first: the outcome reads large on the run screen while the camera
+        // looks at the finish.
+        RaceEndings::GameOverRace(gm());
         app->StepSeconds(0.5);
         const auto lose = Texts("YOU LOSE");
         ASSERT_EQ(lose.size(), 1u);
@@ -203,6 +205,22 @@ TEST_F(RaceScreensFlowTest, ARaceRunShowsTheRankAndWhatTheRacePaysAndItsOutcome)
         // The banner may pass over a bot that finished beside the ball: the end is its moment.
         ExpectRaceLabelsClear("race end", false);
     }
+}
+
+TEST_F(RaceScreensFlowTest, AWonRaceShowsItsBannerFullSizeThoughTheEndStopsEveryTween) {
+    Title({540, 960});
+    Tap();
+    app->StepSeconds(1);
+    // The touchdown on the flag as the jump handles it: the label first, then the ending.
+    RunView::menu->SetRaceText("YOU WIN");
+    RaceEndings::SetRaceText("YOU WIN");
+    gm()->SuccessRace();
+    app->StepSeconds(0.6);
+    rt::Text* banner = RaceManager::instance->textResult.get();
+    EXPECT_EQ(banner->text, "YOU WIN");
+    EXPECT_TRUE(banner->gameObject()->activeInHierarchy());
+    EXPECT_NEAR(banner->transform()->localScale().x, 1.0f, 1e-3);
+    EXPECT_EQ(Texts("YOU WIN").size(), 1u);
 }
 
 TEST_F(RaceScreensFlowTest, BotsNeverWearThePlayersModelNorEachOthers) {

@@ -78,12 +78,6 @@ struct KnownOverlap {
     const char* why;
 };
 constexpr KnownOverlap kKnown[] = {
-    {Screen::RaceTitle, 540, "CanvasMenu/CenterButtons/Title",
-     "CanvasMenu/TextRaceModeLevelCorner/Text",
-     "race screens: the corner's \"RACE n\" runs into the title"},
-    {Screen::RaceTitle, 1080, "CanvasMenu/CenterButtons/Title",
-     "CanvasMenu/TextRaceModeLevelCorner/Text",
-     "race screens: the corner's \"RACE n\" runs into the title"},
     {Screen::ChallengeTitle, 0, "CanvasMenu/CenterButtons/ModeLabels/Level",
      "CanvasMenu/ChallengeType", "challenge screens: the rule text runs over \"LEVEL n\""},
 };

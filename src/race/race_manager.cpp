@@ -181,6 +181,7 @@ void RaceManager::ShowResult(const std::string& text) {
     if (textNumRace) textNumRace->text = text;
     rt::Text* t = textResult.get();
     if (!t) return;
+    Show(textRank, false);  // the outcome says it all, in the rank's place
     rt::Transform* tr = t->transform();
     if (!t->gameObject()->activeSelf() || t->text != text) {
         t->text = text;

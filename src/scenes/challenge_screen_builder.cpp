@@ -24,6 +24,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scenes/challenge_layout.h"
 #include "scenes/game_scene_widgets.h"
+#include "scenes/palettes.h"
 #include "shell/force_widgets.h"
 
 namespace L = ChallengeLayout;
@@ -37,11 +38,6 @@ namespace {
 
 constexpr rt::Vec2 kTopCenter{0.5f, 1}, kTopRight{1, 1};
 
-// Background colours by endless level: soft daylight tints, pale enough to light the scene.
-const rt::Color kBackgroundColors[] = {
-    rt::Color::Hex(0xbfe6fb), rt::Color::Hex(0xffd9c7), rt::Color::Hex(0xd3f2d0),
-    rt::Color::Hex(0xe6d8fb), rt::Color::Hex(0xfff0bf),
-};
 // The picture: a wall far behind the road, facing the camera, under the fog's far end.
 constexpr float kPictureDistance = 180;
 constexpr float kPictureSize = 900;
@@ -319,8 +315,9 @@ rt::Camera* SceneCamera(rt::World& w, rt::SceneObject* sameSceneAs) {
 
 CanvasBackground* BuildBackground(rt::World& w, rt::SceneObject* menuCanvas) {
     auto* bg = menuCanvas->AddComponent<CanvasBackground>();
-    bg->colors.assign(std::begin(kBackgroundColors), std::end(kBackgroundColors));
-    auto material = rt::Material::Make(kBackgroundColors[0], /*lit=*/false);
+    // Background colours by endless level.
+    bg->colors = Palettes::Sky();
+    auto material = rt::Material::Make(bg->colors.front(), /*lit=*/false);
     material->fog = false;
     material->texture = GradientTexture();
     material->renderQueue = -100;

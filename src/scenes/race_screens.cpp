@@ -36,22 +36,22 @@ constexpr rt::Vec2 kLabelSize{700, 100};
 constexpr rt::Vec2 kModeButtonPos{262, -835};
 constexpr rt::Vec2 kModeButtonSize{480, 130};
 constexpr float kModeFontSize = 50;
-// The bar runs across the top between the settings gear and the diamond counter, so how far
-// the finish is reads at a glance.
-constexpr rt::Vec2 kBarPos{0, -150};
-constexpr rt::Vec2 kBarSize{600, 26};
+// The bar runs across the top just under the diamond counter's row (and over the title's
+// name), so how far the finish is reads at a glance; the run's label and score come under it.
+constexpr rt::Vec2 kBarPos{0, -195};
+constexpr rt::Vec2 kBarSize{760, 26};
 constexpr float kMarkerSize = 58;
-// The run's level label sits over the bar's left end, clear of the diamond counter.
-constexpr rt::Vec2 kInGameSize{400, 70};
-constexpr rt::Vec2 kInGamePos{(kInGameSize.x - kBarSize.x) / 2, -95};
+constexpr rt::Vec2 kInGamePos{0, -252};
+constexpr rt::Vec2 kInGameSize{600, 70};
 constexpr float kInGameFontSize = 44;
-// The ball's rank, big, under the score: who leads is the first thing a race shows.
-constexpr rt::Vec2 kRankPos{0, -475};
-constexpr rt::Vec2 kRankSize{320, 110};
+// The ball's rank, big, under the score (half size in a race): who leads is the first thing
+// a race shows.
+constexpr rt::Vec2 kRankPos{0, -580};
+constexpr rt::Vec2 kRankSize{320, 100};
 constexpr float kRankFontSize = 80;
-// The race's outcome, under the rank, above the ball.
-constexpr rt::Vec2 kResultPos{0, -640};
-constexpr rt::Vec2 kResultSize{960, 160};
+// The race's outcome takes the rank's place at the end, above the ball.
+constexpr rt::Vec2 kResultPos = kRankPos;
+constexpr rt::Vec2 kResultSize{960, 150};
 constexpr float kResultFontSize = 120;
 constexpr rt::Vec2 kCornerSize{300, 80};
 constexpr float kCornerFontSize = 44;
@@ -141,7 +141,6 @@ RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObjec
     rt::Text* inGame =
         Label(w, "TextInGame", root, kInGamePos, kInGameSize, "", kInGameFontSize, L::kDisplayFont);
     inGame->gameObject()->GetComponent<rt::RectTransform>()->SetAnchor({0.5f, 1});
-    inGame->halign = rt::draw2d::HAlign::Left;
     rm->textInGame = inGame;
     rm->raceProgression = BuildBar(w, root, s);
     rm->progressionRace = s.progression;

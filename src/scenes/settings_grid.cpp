@@ -6,6 +6,7 @@
 #include "platform/ui/layout_group.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
+#include "scenes/palettes.h"
 #include "shell/button_animation.h"
 #include "shell/button_sound_effect.h"
 #include "shell/button_vibrate.h"
@@ -33,8 +34,6 @@ constexpr rt::Color kDiscNight = rt::Color::Hex(0x1d2440, 0.92f);
 constexpr rt::Color kIconDay = L::kCardText;
 constexpr rt::Color kIconNight = rt::Color::Hex(0xe8ecf8);
 constexpr rt::Color kOffMark = rt::Color::Hex(0xff5a79);
-// The fog and sky at night.
-constexpr rt::Color kNightFog = rt::Color::Hex(0x0b1026);
 
 void DayAndNight(rt::Graphic* g, rt::Color day, rt::Color night) {
     auto* e = g->gameObject()->AddComponent<NightModeElement>();
@@ -93,7 +92,7 @@ void NightModeToggle(rt::World& w, rt::SceneObject* grid) {
     h->spriteNight = kMoon;
     h->spriteSun = kSun;
     h->image = ButtonIcon(w, "Icon", o, {}, kIconSize, kSun);
-    h->colorNight = kNightFog;
+    h->colorNight = Palettes::NightSky();
     o->GetComponent<rt::Button>()->onClick.AddListener<&NightModeIconHandler::OnClicked>(h);
 }
 

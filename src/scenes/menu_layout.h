@@ -63,8 +63,9 @@ inline constexpr rt::Vec2 kTopLeftSize{400, 120};
 inline constexpr rt::Vec2 kScorePos{0, -440};
 inline constexpr rt::Vec2 kScoreSize{800, 260};
 inline constexpr float kScoreFontSize = 230;
-inline constexpr rt::Vec2 kChallengeTypePos{0, -520};
-inline constexpr rt::Vec2 kChallengeTargetPos{0, -610};
+// Below the title's level label (its box ends 550 from the top), clear of it on the title.
+inline constexpr rt::Vec2 kChallengeTypePos{0, -610};
+inline constexpr rt::Vec2 kChallengeTargetPos{0, -705};
 inline constexpr rt::Vec2 kChallengeSize{960, 90};
 inline constexpr float kChallengeTypeFontSize = 60;
 inline constexpr float kChallengeTargetFontSize = 52;

@@ -10,6 +10,7 @@
 #include "shell/button_animation.h"
 #include "shell/button_sound_effect.h"
 #include "shell/button_vibrate.h"
+#include "shell/close_on_back.h"
 #include "shell/force_widgets.h"
 #include "shell/grid_top_left_set_canvas_order.h"
 #include "shell/night_mode_element.h"
@@ -119,6 +120,11 @@ void BuildSettingsGrid(rt::World& w, rt::SceneObject* parent, int sortingOrder) 
     folding->imageEngrenage = ButtonIcon(w, "Engrenage", gear, {}, kIconSize, kGear);
     gear->GetComponent<rt::Button>()->onClick.AddListener<&GridTopLeftSetCanvasOrder::OnClicked>(
         folding);
+    // Back folds the settings away when they are out.
+    CloseOnBack::Add(gear->GetComponent<rt::Button>(), [](CloseOnBack& c) {
+        auto* f = c.gameObject()->parent()->GetComponent<GridTopLeftSetCanvasOrder>();
+        return f && f->isOpen;
+    });
     SoundToggle(w, o);
     VibrateToggle(w, o);
     NightModeToggle(w, o);

@@ -2,6 +2,7 @@
 // visible texts drawn over each other and none cut by the window's edge.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "../gameplay/run_fixture.h"
@@ -77,10 +78,8 @@ struct KnownOverlap {
     const char *a, *b;  // paths of the pair
     const char* why;
 };
-constexpr KnownOverlap kKnown[] = {
-    {Screen::ChallengeTitle, 0, "CanvasMenu/CenterButtons/ModeLabels/Level",
-     "CanvasMenu/ChallengeType", "challenge screens: the rule text runs over \"LEVEL n\""},
-};
+// None at present; a pair goes here, with the reason, while its fix is under way.
+constexpr std::array<KnownOverlap, 0> kKnown{};
 
 TEST_P(InterfaceOverlapTest, NoVisibleTextsOverlapAndAllAreInsideTheWindow) {
     const Case& c = GetParam();

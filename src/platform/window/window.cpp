@@ -115,15 +115,37 @@ void Window::UpdateSize() {
     width_ = w;
     height_ = h;
     Screen::SetSize(w, h);
-    const bool full = SDL_GetWindowFlags(static_cast<SDL_Window*>(window_)) & SDL_WINDOW_FULLSCREEN;
-    if (!full && !fullscreen_)
-        SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &windowedW_, &windowedH_);
+    SDL_Window* win = static_cast<SDL_Window*>(window_);
+    const bool full = SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN;
+    if (full || fullscreen_) return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(win, &ww, &wh);
+    // Leaving full screen, the window passes through the screen's size before it is back at
+    // its own: that is not a size the player chose.
+    if (restoring_ && (ww != windowedW_ || wh != windowedH_)) return;
+    restoring_ = false;
+    windowedW_ = ww;
+    windowedH_ = wh;
 }
 
 bool Window::PollEvents(World& world) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(&e, world);
+    FollowDrawableSize();
     return !world.quitRequested;
+}
+
+void Window::FollowDrawableSize() {
+    if (!window_) return;
+    // Full-screen switches resize the drawable after the call returns, and not every window
+    // manager reports each step: the viewport and the interface follow what is there now.
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
+    if (w > 0 && h > 0 && (w != width_ || h != height_)) {
+        UpdateSize();
+        log::Info("window: drawable " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    if (restoring_ && --restoreFrames_ <= 0) restoring_ = false;
 }
 
 void Window::HandleEvent(const void* ev, World& world) {
@@ -414,10 +436,21 @@ void Window::Present() {
 
 void Window::ToggleFullscreen() {
     if (!window_ || offscreen_) return;
+    SDL_Window* win = static_cast<SDL_Window*>(window_);
+    if (!fullscreen_) {
+        SDL_GetWindowSize(win, &windowedW_, &windowedH_);
+    }
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_),
-                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(win, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen_) {
+        // Back as large as it was (some window managers leave it screen-sized); the window
+        // manager puts it back where it was.
+        SDL_SetWindowSize(win, windowedW_, windowedH_);
+        restoring_ = true;
+        restoreFrames_ = kRestoreFrames;
+    }
     UpdateSize();
+    log::Info(std::string("window: full screen ") + (fullscreen_ ? "on" : "off"));
 }
 
 double Window::WaitForNextFrame(const World& world) {

@@ -79,6 +79,7 @@ class Window {
 
   private:
     void UpdateSize();
+    void FollowDrawableSize();
     int FingerSlot(int64_t sdlFinger, bool claim);
     void LiftEverything();
     void HandleKey(int sym, bool down, bool repeat);
@@ -106,6 +107,10 @@ class Window {
     bool minimized_ = false;
     int width_ = 0, height_ = 0;
     int windowedW_ = 0, windowedH_ = 0;
+    // Just left full screen: the window is on its way back to its windowed size.
+    bool restoring_ = false;
+    int restoreFrames_ = 0;
+    static constexpr int kRestoreFrames = 60;
     TouchFn touch_;
     WheelFn wheel_;
     int64_t fingerIds_[kMaxFingers] = {};

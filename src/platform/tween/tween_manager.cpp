@@ -56,12 +56,25 @@ Vec3 ToVec(const float* v) {
     return {v[0], v[1], v[2]};
 }
 
+// Sine and cosine of half an angle in degrees. Untouched axes are zero: that skips the calls
+// with the very values they give (sin of a signed zero is that zero, its cosine 1).
+inline void HalfSinCos(float deg, float& s, float& c) {
+    if (deg == 0) {
+        s = deg;
+        c = 1;
+        return;
+    }
+    const float a = deg * (kDeg2Rad * 0.5f);
+    s = std::sin(a);
+    c = std::cos(a);
+}
+
 // Quat::Euler without the axis normalisation: rotations are tweened every frame.
 Quat EulerToQuat(const float* deg) {
-    const float h = kDeg2Rad * 0.5f;
-    const float sx = std::sin(deg[0] * h), cx = std::cos(deg[0] * h);
-    const float sy = std::sin(deg[1] * h), cy = std::cos(deg[1] * h);
-    const float sz = std::sin(deg[2] * h), cz = std::cos(deg[2] * h);
+    float sx, cx, sy, cy, sz, cz;
+    HalfSinCos(deg[0], sx, cx);
+    HalfSinCos(deg[1], sy, cy);
+    HalfSinCos(deg[2], sz, cz);
     // Yaw * pitch * roll, the order Quat::Euler uses.
     return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz};
@@ -440,22 +453,72 @@ void TweenManager::MakeFrom(TweenRecord& r) {
     std::copy(current, current + 4, to);
 }
 
+// One switch on the kind: each interpolates only the channels it writes (the same per-channel
+// sums as a four-channel blend, so the same values).
 inline void TweenManager::ApplyProgress(size_t p, float t) {
-    const TweenKind kind = lanes_.kind[p];
-    if (kind == TweenKind::Delay) return;
     const float* from = lanes_.from[p].v;
     const float* to = lanes_.to[p].v;
-    float v[4];
-    if (kind == TweenKind::ShakePosition) {
-        // A shake plays at an even pace; the fade-out is its easing.
-        FromVec(ToVec(from) + RecordOf(p).shake.OffsetAt(t), v);
-    } else if (IsRotation(kind) && !lanes_.Has(p, L::kBeyond360)) {
-        FromQuat(SlerpUnclamped(ToQuat(from), ToQuat(to), Evaluate(lanes_.ease[p], t)), v);
-    } else {
-        const float e = Evaluate(lanes_.ease[p], t);
-        for (int i = 0; i < 4; ++i) v[i] = from[i] + (to[i] - from[i]) * e;
+    void* dest = lanes_.dest[p];
+    Transform* tr = static_cast<Transform*>(dest);
+    auto blend = [&](int i, float e) { return from[i] + (to[i] - from[i]) * e; };
+    auto blend3 = [&](float e) { return Vec3{blend(0, e), blend(1, e), blend(2, e)}; };
+    const TweenKind kind = lanes_.kind[p];
+    switch (kind) {
+        case TweenKind::Delay:
+            return;
+        case TweenKind::Float:
+            *static_cast<float*>(dest) = blend(0, Evaluate(lanes_.ease[p], t));
+            return;
+        case TweenKind::Alpha:
+            static_cast<Color*>(dest)->a = blend(0, Evaluate(lanes_.ease[p], t));
+            return;
+        case TweenKind::Vec3Field:
+            *static_cast<Vec3*>(dest) = blend3(Evaluate(lanes_.ease[p], t));
+            return;
+        case TweenKind::ColorField: {
+            const float e = Evaluate(lanes_.ease[p], t);
+            *static_cast<Color*>(dest) = {blend(0, e), blend(1, e), blend(2, e), blend(3, e)};
+            return;
+        }
+        case TweenKind::Position:
+            tr->SetPosition(blend3(Evaluate(lanes_.ease[p], t)));
+            return;
+        case TweenKind::LocalPosition:
+            tr->SetLocalPosition(blend3(Evaluate(lanes_.ease[p], t)));
+            return;
+        case TweenKind::PositionAxis: {
+            const float x = blend(0, Evaluate(lanes_.ease[p], t));
+            Vec3 pos = tr->position();
+            pos[lanes_.axis[p]] = x;
+            tr->SetPosition(pos);
+            return;
+        }
+        case TweenKind::LocalPositionAxis: {
+            const float x = blend(0, Evaluate(lanes_.ease[p], t));
+            Vec3 pos = tr->localPosition();
+            pos[lanes_.axis[p]] = x;
+            tr->SetLocalPosition(pos);
+            return;
+        }
+        case TweenKind::Scale:
+            tr->SetLocalScale(blend3(Evaluate(lanes_.ease[p], t)));
+            return;
+        case TweenKind::ShakePosition:
+            // A shake plays at an even pace; the fade-out is its easing.
+            tr->SetLocalPosition(ToVec(from) + RecordOf(p).shake.OffsetAt(t));
+            return;
+        case TweenKind::Rotation:
+        case TweenKind::LocalRotation: {
+            const float e = Evaluate(lanes_.ease[p], t);
+            if (lanes_.Has(p, L::kBeyond360)) {
+                const float v[3] = {blend(0, e), blend(1, e), blend(2, e)};
+                WriteRotation(kind, tr, EulerToQuat(v));
+            } else {
+                WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
+            }
+            return;
+        }
     }
-    Write(lanes_, p, v);
 }
 
 void TweenManager::ApplyEnd(size_t p) {

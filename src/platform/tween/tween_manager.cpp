@@ -232,6 +232,7 @@ void TweenLanes::Reserve(size_t n) {
     axis.reserve(n);
     speed.reserve(n);
     duration.reserve(n);
+    loopEnd.reserve(n);
     invDuration.reserve(n);
     delayLeft.reserve(n);
     loopTime.reserve(n);
@@ -251,6 +252,7 @@ void TweenLanes::Push(uint32_t rec, TweenKind k, float d) {
     axis.push_back(0);
     speed.push_back(1);
     duration.push_back(d > 0 ? d : 0);
+    loopEnd.push_back(double(duration.back()) - kTimeEpsilon);
     invDuration.push_back(d > 0 ? 1.0f / d : 0);
     delayLeft.push_back(0);
     loopTime.push_back(0);
@@ -270,6 +272,7 @@ void TweenLanes::Move(size_t t, size_t f) {
     axis[t] = axis[f];
     speed[t] = speed[f];
     duration[t] = duration[f];
+    loopEnd[t] = loopEnd[f];
     invDuration[t] = invDuration[f];
     delayLeft[t] = delayLeft[f];
     loopTime[t] = loopTime[f];
@@ -289,6 +292,7 @@ void TweenLanes::Resize(size_t n) {
     axis.resize(n);
     speed.resize(n);
     duration.resize(n);
+    loopEnd.resize(n);
     invDuration.resize(n);
     delayLeft.resize(n);
     loopTime.resize(n);
@@ -396,7 +400,8 @@ void TweenManager::Tick(FramePhase phase) {
         TweenManager* m;
         ~Guard() { m->Compact(); }
     } guard{this};
-    // Tweens made by callbacks during this pass wait for the next frame.
+    // Tweens made by callbacks during this pass wait for the next frame. Callbacks may grow
+    // the lanes, so the arrays are looked up again after each.
     const size_t n = lanes_.size();
     for (size_t i = 0; i < n; ++i) {
         const uint8_t f = lanes_.flags[i];
@@ -406,7 +411,46 @@ void TweenManager::Tick(FramePhase phase) {
             continue;
         }
         if (f & L::kPaused) continue;
-        Advance(i, (f & L::kRealClock) ? c.realDelta : c.gameDelta);
+        double dt = ((f & L::kRealClock) ? c.realDelta : c.gameDelta) * lanes_.speed[i];
+        if (dt < 0) dt = 0;
+        // Mid-loop frame of a running tween; starts, loop ends and instant tweens go the long
+        // way (a zero duration's loop end is below any playing time).
+        const double lt = lanes_.loopTime[i] + dt;
+        if (!(f & L::kStarted) || lt >= lanes_.loopEnd[i]) {
+            AdvanceSlow(i, dt);
+            continue;
+        }
+        lanes_.loopTime[i] = lt;
+        float t = float(lt) * lanes_.invDuration[i];
+        if ((f & L::kYoyo) && (lanes_.completedLoops[i] & 1) &&
+            lanes_.kind[i] != TweenKind::ShakePosition)
+            t = 1 - t;
+        const TweenKind kind = lanes_.kind[i];
+        if (kind <= TweenKind::Alpha) {
+            // Plain fields, the bulk of interface tweens: written here, no call.
+            const float e = Evaluate(lanes_.ease[i], t);
+            const float* from = lanes_.from[i].v;
+            const float* to = lanes_.to[i].v;
+            void* dest = lanes_.dest[i];
+            auto blend = [&](int k) { return from[k] + (to[k] - from[k]) * e; };
+            switch (kind) {
+                case TweenKind::Float:
+                    *static_cast<float*>(dest) = blend(0);
+                    break;
+                case TweenKind::Vec3Field:
+                    *static_cast<Vec3*>(dest) = {blend(0), blend(1), blend(2)};
+                    break;
+                case TweenKind::ColorField:
+                    *static_cast<Color*>(dest) = {blend(0), blend(1), blend(2), blend(3)};
+                    break;
+                default:
+                    static_cast<Color*>(dest)->a = blend(0);
+                    break;
+            }
+        } else {
+            ApplyProgress(i, t);
+        }
+        if (f & L::kHasUpdate) RecordOf(i).onUpdate();
     }
 }
 
@@ -544,23 +588,6 @@ void TweenManager::Finish(size_t p) {
     TweenRecord& r = RecordOf(p);
     if (hasUpdate) r.onUpdate();
     if (r.onComplete) r.onComplete();
-}
-
-// The frame of a running tween in the middle of a loop; the rest goes the long way.
-inline void TweenManager::Advance(size_t p, double dt) {
-    dt *= lanes_.speed[p];
-    if (dt < 0) dt = 0;
-    const uint8_t f = lanes_.flags[p];
-    const double d = lanes_.duration[p];
-    const double lt = lanes_.loopTime[p] + dt;
-    if (!(f & L::kStarted) || d <= 0 || lt >= d - kTimeEpsilon) return AdvanceSlow(p, dt);
-    lanes_.loopTime[p] = lt;
-    float t = float(lt) * lanes_.invDuration[p];
-    if ((f & L::kYoyo) && (lanes_.completedLoops[p] & 1) &&
-        lanes_.kind[p] != TweenKind::ShakePosition)
-        t = 1 - t;
-    ApplyProgress(p, t);
-    if (f & L::kHasUpdate) RecordOf(p).onUpdate();
 }
 
 void TweenManager::AdvanceSlow(size_t p, double dt) {

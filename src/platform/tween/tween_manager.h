@@ -59,6 +59,7 @@ struct TweenLanes {
     std::vector<uint8_t> axis;
     std::vector<float> speed, duration, invDuration, delayLeft;
     std::vector<double> loopTime;  // playing time into the current loop
+    std::vector<double> loopEnd;   // duration less the rounding allowance
     std::vector<int> loops;
     std::vector<long long> completedLoops;
     std::vector<Value> from, to;
@@ -147,7 +148,6 @@ class TweenManager final : public System, public WorldExtension {
         const bool* a = lanes_.alive[lane];
         return a && !*a;
     }
-    void Advance(size_t lane, double dt);
     void AdvanceSlow(size_t lane, double dt);
     void Begin(size_t lane);
     void ApplyProgress(size_t lane, float t);

@@ -84,8 +84,6 @@ constexpr KnownOverlap kKnown[] = {
     {Screen::RaceTitle, 1080, "CanvasMenu/CenterButtons/Title",
      "CanvasMenu/TextRaceModeLevelCorner/Text",
      "race screens: the corner's \"RACE n\" runs into the title"},
-    {Screen::ChallengeTitle, 0, "CanvasMenu/CenterButtons/ModeLabels/Level",
-     "CanvasMenu/ChallengeType", "challenge screens: the rule text runs over \"LEVEL n\""},
 };
 
 TEST_P(InterfaceOverlapTest, NoVisibleTextsOverlapAndAllAreInsideTheWindow) {

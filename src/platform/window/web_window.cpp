@@ -31,7 +31,7 @@ constexpr double kMaxPixelRatio = 3.0;
 // phone would otherwise fill half as many again for a sharpness nobody sees at arm's length.
 constexpr double kMaxPixels = 1080.0 * 1920.0;
 
-enum class Kind : uint8_t { Touch, Mouse, Key, Hidden, Shown, Lost };
+enum class Kind : uint8_t { Touch, Mouse, Wheel, Key, Hidden, Shown, Lost };
 // Keys the game knows, by the browser's layout-independent codes.
 enum WebKey { kKeyLeft = 1, kKeyRight, kKeyTap, kKeyBack, kKeyPause };
 struct Queued {
@@ -48,7 +48,8 @@ Queued queue[kQueue];
 int queued = 0;
 
 void Push(const Queued& q) {
-    const bool move = (q.kind == Kind::Touch || q.kind == Kind::Mouse) && q.phase == Window::kMove;
+    const bool move = q.kind == Kind::Wheel || ((q.kind == Kind::Touch || q.kind == Kind::Mouse) &&
+                                                q.phase == Window::kMove);
     if (queued >= kQueue - (move ? 32 : 0)) return;
     queue[queued++] = q;
 }
@@ -72,6 +73,20 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
                                                            : Window::kUp;
     Push({Kind::Mouse, phase, 0, float(e->targetX), float(e->targetY)});
     return EM_TRUE;
+}
+
+// Whole notches in lines or pages, pixels from touchpads at about 100 per notch; steps > 0
+// scroll up as on the desktop. The turn rides in x/y, the pointer in the queue's id slots.
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void*) {
+    double steps = -e->deltaY;
+    if (e->deltaMode == DOM_DELTA_PIXEL)
+        steps /= 100.0;
+    else if (e->deltaMode == DOM_DELTA_PAGE)
+        steps *= 3.0;
+    if (steps == 0) return EM_TRUE;
+    Push({Kind::Wheel, 0, long(std::lround(steps * 1000.0)), float(e->mouse.targetX),
+          float(e->mouse.targetY)});
+    return EM_TRUE;  // the page itself never scrolls
 }
 
 int KeyOf(const char* code) {
@@ -149,6 +164,7 @@ bool Window::Open(const WindowOptions& opt) {
     // Moves and releases outside the canvas still belong to a drag that started on it.
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouse);
+    emscripten_set_wheel_callback(kCanvas, nullptr, EM_TRUE, OnWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
@@ -206,6 +222,9 @@ void Window::HandleEvent(const void* ev, World& world) {
             break;
         case Kind::Touch:
             Pointer(PointerSlots::Finger(q.id), q.phase, x, y);
+            break;
+        case Kind::Wheel:
+            if (wheel_) wheel_(x, y, float(q.id) / 1000.0f);
             break;
         case Kind::Key:
             HandleKey(int(q.id), q.phase != 0, q.phase == 2);

@@ -9,6 +9,7 @@
 #include "core/tb_utils.h"
 #include "core/util.h"
 #include "economy/platform_shop_manager.h"
+#include "gameplay/passed_discs.h"
 #include "level/haptic.h"
 #include "level/pickups.h"
 #include "level/pool_manager.h"
@@ -214,6 +215,7 @@ void Platform::DisableAllEffects() {
 // --- Init ------------------------------------------------------------------------------
 
 void Platform::Init() {
+    SetLookScale(1);  // a pooled disc comes back at full size
     const int n = platformCount();
     const bool challenge = !challengeIsNull;
     const bool race = GlobalVariable::isRaceMode();
@@ -514,7 +516,20 @@ void Platform::DoCheckVisibility(rt::Vec3 playerPosition) {
         ListenerManager::onDiamiond->Invoke(-1, false);
     }
     const float playerZ = player ? player->transform().position().z : playerPosition.z;
+    SetLookScale(PassedDiscs::LookScale(z, playerZ));
     if (playerZ > z + 20) DODestroy();
+}
+
+void Platform::SetLookScale(float scale) {
+    if (!looksGathered_) {
+        looksGathered_ = true;
+        std::vector<SkinRenderer*> found;
+        gameObject()->GetComponentsInChildren(found, true);
+        for (SkinRenderer* r : found) looks_.emplace_back(r);
+    }
+    const rt::Vec3 pivot = transform()->position();
+    for (auto& r : looks_)
+        if (r) r->drawScale = scale, r->drawPivot = pivot;
 }
 
 void Platform::DODestroy() {

@@ -3,6 +3,8 @@
 // of growth pickup, perfect target and diamond; a sideways slide; a spike), paced by the
 // run-wide credit counters; afterwards it reacts on its own to landings, width and colour
 // changes, and hands itself back to the pool once the ball is well past it.
+#include <vector>
+
 #include "core/event_payloads.h"
 #include "core/global_variable.h"
 #include "level/skin_renderer.h"
@@ -136,8 +138,14 @@ class Platform : public rt::Component, public IPlatform {
     void OnDisable() override;
     void OnDestroy() override;
 
+    // Shrinks the disc's picture (and what it carries) about its centre; 1 is full size.
+    void SetLookScale(float scale);
+
   private:
     SkinMaterial* OwnDiscMaterial(SkinRenderer* r);
+    // Every mesh under the disc, gathered on first use (a copy gathers its own).
+    std::vector<rt::Ref<SkinRenderer>> looks_;
+    bool looksGathered_ = false;
     SkinMaterialPtr ownDiscMaterial_;
     void Reset();
     void HideSpike();

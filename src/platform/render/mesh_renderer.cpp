@@ -1,6 +1,7 @@
 #include "platform/render/mesh_renderer.h"
 
 #include "platform/render/registry.h"
+#include "platform/runtime/transform.h"
 
 namespace rt {
 
@@ -23,6 +24,13 @@ Material* MeshRenderer::material() {
         own_ = true;
     }
     return shared_.get();
+}
+
+Mat4 MeshRenderer::DrawMatrix() const {
+    const Mat4 m = transform()->localToWorld();
+    if (drawScale == 1) return m;
+    return Mat4::TRS(drawPivot, Quat{}, Vec3::One() * drawScale) *
+           Mat4::TRS(-drawPivot, Quat{}, Vec3::One()) * m;
 }
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 // Draws a mesh with a material. sharedMaterial() is whatever the renderer was given, maybe
 // used by many renderers; material() gives this renderer a copy of its own on first call and
 // keeps it, so changing that copy changes only this renderer.
+#include "platform/math/quat.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/runtime/component.h"
@@ -17,6 +18,12 @@ class MeshRenderer : public Component {
     MeshRenderer(const MeshRenderer& o) : Component(o), mesh(o.mesh), shared_(o.shared_) {}
 
     MeshPtr mesh;
+    // A look-only scale about a world point, on top of the transform: the picture shrinks,
+    // the transform (and whatever collides by it) stays. 0 draws nothing.
+    float drawScale = 1;
+    Vec3 drawPivot{};
+    // Where the mesh is drawn: the transform's matrix with the look-only scale applied.
+    Mat4 DrawMatrix() const;
 
     const MaterialPtr& sharedMaterial() const { return shared_; }
     // Uses m from now on (dropping any copy of its own).

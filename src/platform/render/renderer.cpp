@@ -163,7 +163,7 @@ void Renderer::DrawCamera(const Camera& cam, bool first) {
     opaque_.clear();
     for (MeshRenderer* r : Registry<MeshRenderer>::All()) {
         const MaterialPtr& m = r->sharedMaterial();
-        if (!r->mesh || !m || !InMask(cam, r) || m->color.a <= 0) continue;
+        if (!r->mesh || !m || !InMask(cam, r) || m->color.a <= 0 || r->drawScale <= 0) continue;
         if (m->transparent())
             items_.push_back({depthOf(r), m->renderQueue, kMesh, r});
         else
@@ -202,7 +202,7 @@ void Renderer::DrawCamera(const Camera& cam, bool first) {
                 !sameState(*r->sharedMaterial(), mat))
                 break;
             instances_.emplace_back();
-            gl::Backend::MakeInstance(r->transform()->localToWorld(), r->sharedMaterial()->color,
+            gl::Backend::MakeInstance(r->DrawMatrix(), r->sharedMaterial()->color,
                                       instances_.back());
         }
         backend_.DrawMesh(*first->mesh, instances_.data(), instances_.size(), mat);
@@ -231,8 +231,7 @@ void Renderer::DrawItem(const Item& it, const Camera& cam) {
         case kMesh: {
             auto* r = static_cast<MeshRenderer*>(it.ptr);
             gl::Backend::Instance one;
-            gl::Backend::MakeInstance(r->transform()->localToWorld(), r->sharedMaterial()->color,
-                                      one);
+            gl::Backend::MakeInstance(r->DrawMatrix(), r->sharedMaterial()->color, one);
             backend_.DrawMesh(*r->mesh, &one, 1, *r->sharedMaterial());
             break;
         }

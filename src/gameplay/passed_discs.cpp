@@ -1,6 +1,7 @@
 #include "gameplay/passed_discs.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gameplay/smooth_camera_2d.h"
 #include "race/race_field.h"
@@ -14,18 +15,20 @@ float ScaleFor(float behind) {
     return 1 - t * t * (3 - 2 * t);
 }
 
-float RearmostZ(float ballZ) {
-    float z = ballZ;
+float BotScale(float discZ) {
+    float s = 0;
     if (RaceField* field = RaceField::instance)
         for (const auto& r : field->listRace)
-            if (r && r->isActiveAndEnabled()) z = std::min(z, r->transform()->position().z);
-    return z;
+            if (r && r->isActiveAndEnabled())
+                s = std::max(s, ScaleFor(std::abs(r->transform()->position().z - discZ)));
+    return s;
 }
 
 float LookScale(float discZ, float ballZ) {
     if (const SmoothCamera2D* cam = SmoothCamera2D::instance)
         if (cam->challengeCamera == CHALLENGE_CAMERA::CAMERA_INVERT) return 1;
-    return ScaleFor(RearmostZ(ballZ) - discZ);
+    const float s = ScaleFor(ballZ - discZ);
+    return s >= 1 ? s : std::max(s, BotScale(discZ));
 }
 
 }  // namespace PassedDiscs

@@ -36,9 +36,10 @@ TEST(PassedDiscs, ScaleStaysFullNearTheRacerAndReachesNothingFurtherBack) {
     }
 }
 
-// Bots run behind the ball and still hop on the discs it left: those stay whole until the
-// last racer is past, and the inverted camera, looking back along the road, keeps them all.
-TEST(PassedDiscs, TheRearmostActiveRacerAndTheCameraKindDecide) {
+// Bots run behind the ball and still hop on the discs it left: a passed disc is whole again
+// while an active bot is near it, on either side; the inverted camera, looking back along
+// the road, keeps them all.
+TEST(PassedDiscs, ActiveBotsNearADiscAndTheCameraKindKeepItWhole) {
     ListenerManager::InitListeners();
     rt::World world;
     world.BeginBuild();
@@ -46,28 +47,35 @@ TEST(PassedDiscs, TheRearmostActiveRacerAndTheCameraKindDecide) {
     auto racer = [&](float z) {
         rt::SceneObject* o = world.CreateObject("Racer");
         o->transform().SetPosition({0, 0, z});
-        Ranking* r = o->AddComponent<Ranking>();
-        field->listRace.emplace_back(r);
+        field->listRace.emplace_back(o->AddComponent<Ranking>());
         return o;
     };
-    racer(40);
-    rt::SceneObject* bot = racer(22);
-    rt::SceneObject* gone = racer(5);
+    racer(40);  // the ball's own ranking
+    rt::SceneObject* bot = racer(10);
+    racer(5)->SetActive(false);
     rt::SceneObject* camObj = world.CreateObject("Main Camera");
     camObj->AddComponent<rt::Camera>();
     SmoothCamera2D* rig = camObj->AddComponent<SmoothCamera2D>();
     world.EndBuild();
-    gone->SetActive(false);
-
     ASSERT_EQ(RaceField::instance, field);
-    EXPECT_FLOAT_EQ(PassedDiscs::RearmostZ(40), 22);
-    EXPECT_FLOAT_EQ(PassedDiscs::RearmostZ(10), 10);     // the ball itself last
-    EXPECT_FLOAT_EQ(PassedDiscs::LookScale(25, 40), 1);  // the bot has not passed it
-    EXPECT_FLOAT_EQ(PassedDiscs::LookScale(10, 40), 0);
+
+    struct Case {
+        float discZ, scale;
+    };
+    const Case cases[] = {
+        {45, 1},  // ahead of the ball
+        {25, 0},  // far from every racer
+        {12, 1},  // just ahead of the bot
+        {8, 1},   // just behind it
+        {10 + (PassedDiscs::kShrinkFrom + PassedDiscs::kGoneAt) / 2, 0.5f},
+        {2, 0},  // near the inactive one only
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(PassedDiscs::LookScale(c.discZ, 40), c.scale, 1e-5f) << c.discZ;
     bot->SetActive(false);
-    EXPECT_FLOAT_EQ(PassedDiscs::LookScale(25, 40), 0);
+    EXPECT_FLOAT_EQ(PassedDiscs::LookScale(12, 40), 0);
     rig->challengeCamera = CHALLENGE_CAMERA::CAMERA_INVERT;
-    EXPECT_FLOAT_EQ(PassedDiscs::LookScale(25, 40), 1);
+    EXPECT_FLOAT_EQ(PassedDiscs::LookScale(12, 40), 1);
     ListenerManager::InitListeners();
 }
 

@@ -109,9 +109,11 @@ void BuildHud(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
     wobble->Magnitude = 5;
     wobble->Speed = 1.2f;
     wobble->rZ = true;
-    rt::Text* count =
-        Label(w, "DiamondText", diamonds->gameObject(), {-h * 0.5f - 10, 0},
-              {L::kDiamondsSize.x - h - 20, h}, "0", L::kDiamondsFontSize, L::kDisplayFont);
+    // The stored balance from the scene's first frame: the start-up writes it again later, and
+    // a 0 in between flashes after every level.
+    rt::Text* count = Label(w, "DiamondText", diamonds->gameObject(), {-h * 0.5f - 10, 0},
+                            {L::kDiamondsSize.x - h - 20, h}, std::to_string(Util::GetDiamond()),
+                            L::kDiamondsFontSize, L::kDisplayFont);
     count->halign = rt::draw2d::HAlign::Right;
     m.diamondText = count;
 

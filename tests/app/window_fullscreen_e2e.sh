@@ -18,8 +18,8 @@ for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep
 evilwm -fn fixed >/dev/null 2>&1 &
 wpid=$!
 
-SDL_AUDIODRIVER=dummy "$bin" --data-dir "$work/data" --window 540x960 --seconds 14 \
-    --screenshot "$work/after.png" --screenshot-at 12 >"$work/log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$bin" --data-dir "$work/data" --window 540x960 --seconds 20 \
+    --screenshot "$work/after.png" --screenshot-at 18 >"$work/log" 2>&1 &
 gpid=$!
 win=""
 for _ in $(seq 100); do

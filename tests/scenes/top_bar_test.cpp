@@ -48,4 +48,23 @@ TEST_F(TopBarTest, TheDiamondCounterIsClearOfTheLevelTheBarAndTheScore) {
     }
 }
 
+// Every frame from the scene's load, the counter reads the stored balance, never a 0 that
+// the start-up corrects later.
+TEST_F(TopBarTest, TheDiamondCounterShowsTheStoredBalanceFromTheSceneLoad) {
+    AppConfig cfg;
+    cfg.setPrefs = {{"_DIAMOND", 777}};
+    Start(std::move(cfg));
+    int checked = 0;
+    for (int frame = 0; frame < 600 && !(gm() && gm()->canContinueStart); ++frame) {
+        app->Step();
+        for (const rt::UiElementInfo& e : rt::CollectUiElements(world()))
+            if (e.name == "DiamondText") {
+                EXPECT_EQ(e.text, "777") << "frame " << frame;
+                ++checked;
+            }
+        if (HasFailure()) break;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 }  // namespace

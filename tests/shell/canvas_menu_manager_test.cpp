@@ -6,7 +6,10 @@
 #include "challenges/challenge_level.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
+#include "gameplay/game_manager.h"
+#include "platform/input/input.h"
 #include "platform/runtime/time.h"
+#include "platform/ui/ui_query.h"
 #include "race/button_switch_mode.h"
 
 namespace {
@@ -199,4 +202,23 @@ TEST_F(TitleStartUp, TheTitleAppearsOnceAndStays) {
         alphaPeak = std::max(alphaPeak, a);
     }
     EXPECT_NEAR(menu->tutoAtStart->transform()->localScale().x, 1, 1e-3f) << "it did come in";
+}
+
+// A player taps when "Tap to start" can be read: that tap starts the run, not a later one.
+TEST_F(TitleStartUp, TheFirstTapIsTakenAsSoonAsTapToStartIsSeen) {
+    StartToGameScene();
+    int seenAt = -1;
+    for (int frame = 0; frame < 8 * 60 && seenAt < 0; ++frame) {
+        app->Step();
+        for (const rt::UiElementInfo& e : rt::CollectUiElements(world()))
+            if (e.name == "TapToStart" && e.active && e.alpha > 0.05f && e.rect.w > 10)
+                seenAt = frame;
+    }
+    ASSERT_GE(seenAt, 0) << "\"Tap to start\" never showed";
+    rt::Input& in = world().Extension<rt::Input>();
+    in.PushTouch(0, rt::TouchPhase::Down, 270, 600);
+    in.PushTouch(0, rt::TouchPhase::Up, 270, 600);
+    app->StepSeconds(0.1);
+    ASSERT_TRUE(GameManager::instance);
+    EXPECT_TRUE(GameManager::instance->gameIsStarted) << "seen at frame " << seenAt;
 }

@@ -434,8 +434,7 @@ void Window::ToggleFullscreen() {
 }
 
 double Window::WaitForNextFrame(const World& world) {
-    int fps = world.clock().targetFrameRate;
-    if (fps <= 0) fps = 60;
+    const int fps = FrameRateFor(world.clock().targetFrameRate, minimized_);
     const int64_t period = 1'000'000'000LL / fps;
     int64_t now = NowNs();
     if (now < nextFrameNs_) {

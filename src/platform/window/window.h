@@ -76,6 +76,14 @@ class Window {
     // for "as fast as possible": swap intervals are not reliable, so we pace ourselves), and
     // returns the real time since the previous call, clamped to the runtime's largest step.
     double WaitForNextFrame(const World& world);
+    // The pace WaitForNextFrame keeps: a minimised window nobody sees draws a few frames a
+    // second, enough to notice its restore, instead of burning a core.
+    static constexpr int kHiddenFrameRate = 10;
+    static int FrameRateFor(int target, bool minimized) {
+        if (target <= 0) target = 60;
+        return minimized && target > kHiddenFrameRate ? kHiddenFrameRate : target;
+    }
+    bool minimized() const { return minimized_; }
 
     // Feeds one SDL event (tests drive this directly).
     void HandleEvent(const void* sdlEvent, World& world);

@@ -200,7 +200,9 @@ TEST_F(WindowEvents, PauseFocusAndQuitReachTheWorld) {
     WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     WindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // once is enough
+    EXPECT_TRUE(win.minimized());
     WindowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(win.minimized());
     WindowEvent(SDL_WINDOWEVENT_RESTORED);  // restoring a window that was not minimised
     WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_EQ(g_pauses, (std::vector<bool>{true, false}));
@@ -211,6 +213,18 @@ TEST_F(WindowEvents, PauseFocusAndQuitReachTheWorld) {
     Feed(q);
     EXPECT_EQ(g_quits, 1);
     EXPECT_TRUE(world.quitRequested);
+}
+
+TEST(WindowPace, AMinimisedWindowDrawsOnlyAFewFramesASecond) {
+    struct Case {
+        int target;
+        bool minimized;
+        int want;
+    } cases[] = {{60, false, 60}, {0, false, 60}, {-1, false, 60}, {60, true, 10},
+                 {0, true, 10},   {5, true, 5},   {144, true, 10}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Window::FrameRateFor(c.target, c.minimized), c.want)
+            << c.target << (c.minimized ? " minimised" : "");
 }
 
 }  // namespace

@@ -80,16 +80,20 @@ Parts::Parts(rt::World& world, rt::SceneObject* o, const Looks& l, const rt::Mat
       mesh_(std::make_shared<rt::Mesh>()),
       material_(m ? m : l.solid) {}
 
+// The parts are put together when the decoration is first drawn: headless runs never do.
 void Parts::Add(const MeshPtr& shape, Vec3 at, Vec3 scale, Color c, Vec3 euler) {
-    mesh_->Append(*shape, rt::Mat4::TRS(at, rt::Quat::Euler(euler), scale), c);
+    const rt::Mat4 placement = rt::Mat4::TRS(at, rt::Quat::Euler(euler), scale);
+    mesh_->Defer([shape, placement, c](rt::Mesh& m) { m.Append(*shape, placement, c); });
 }
 
 void Parts::Island(Vec3 at, float radius, float depth, unsigned seed) {
-    mesh_->Append(*S::Island(radius, depth, seed, kGrass, kEarth), at);
+    MeshPtr shape = S::Island(radius, depth, seed, kGrass, kEarth);
+    mesh_->Defer([shape, at](rt::Mesh& m) { m.Append(*shape, at); });
 }
 
 void Parts::Tree(Vec3 at, float height, Color crown) {
-    mesh_->Append(*S::Tree(height, kTrunk, crown), at);
+    MeshPtr shape = S::Tree(height, kTrunk, crown);
+    mesh_->Defer([shape, at](rt::Mesh& m) { m.Append(*shape, at); });
 }
 
 Parts& Parts::Child(const char* name, Vec3 at, Vec3 euler, const rt::MaterialPtr& material) {
@@ -104,7 +108,7 @@ DecorMotion* Parts::Motion() {
 }
 
 void Parts::Finish() {
-    if (!mesh_->vertices.empty()) {
+    if (mesh_->HasGeometry()) {
         mesh_->name = object->name;
         object->AddComponent<rt::MeshRenderer>(mesh_, material_);
     }
@@ -131,6 +135,7 @@ void CloudSea(Parts& p) {
     Parts& sea = p.Child("Clouds", {}, {}, p.looks.glow);
     const Color belly = Color::Hex(0xcfdff0);
     MeshPtr puff = S::Sphere(0.5f, 6, 8);
+    puff->Build();
     for (auto& v : puff->vertices)
         v.color = rt::Lerp(belly, kCloud, std::clamp(v.normal.y * 0.8f + 0.55f, 0.0f, 1.0f));
     unsigned seed = 17;
@@ -208,6 +213,7 @@ void Rocks(Parts& p) {
 void Balloon(Parts& p) {
     Parts& b = p.Child("Balloon", {});
     MeshPtr envelope = S::Sphere(3.2f, 10, 16);
+    envelope->Build();
     // Stripes round the envelope: each vertex takes the colour of its slice.
     const Color stripes[] = {Color::Hex(0xff6b6b), Color::Hex(0xffd93c), Color::Hex(0x4ecdc4),
                              Color::Hex(0xffffff)};

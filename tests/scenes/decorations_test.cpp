@@ -36,6 +36,7 @@ void Check(const rt::MeshRenderer& r, std::vector<Offender>& out) {
     const DecorMotion* motion = o->GetComponent<DecorMotion>();
     const bool turns = motion && motion->degreesPerSecond != 0;
     const float bob = motion ? std::fabs(motion->bobHeight) : 0;
+    r.mesh->Build();
     for (const rt::MeshVertex& v : r.mesh->vertices)
         for (int step = 0; step < (turns ? 36 : 1); ++step) {
             const rt::Vec3 local =

@@ -351,6 +351,7 @@ void Backend::SetBlend(BlendMode b) {
 }
 
 void Backend::Upload(const Mesh& m) {
+    m.Build();
     Mesh::Gpu& g = m.gpu;
     if (g.context != id_) g = Mesh::Gpu{};
     if (g.vao && g.version == m.version()) return;
@@ -439,6 +440,7 @@ void Backend::MakeInstance(const Mat4& model, Color c, Instance& out) {
 }
 
 void Backend::DrawMesh(const Mesh& m, const Instance* inst, size_t n, const Material& mat) {
+    m.Build();
     if (m.indices.empty() || n == 0) return;
     Upload(m);
     const int v = mat.texture && draw2d::batch::GetTexture(mat.texture) ? 1 : 0;

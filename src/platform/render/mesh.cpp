@@ -8,7 +8,22 @@ Mesh::~Mesh() {
     gl::ReleaseMesh(gpu);
 }
 
+void Mesh::Defer(std::function<void(Mesh&)> step) {
+    pending_.push_back(std::move(step));
+}
+
+void Mesh::Build() const {
+    if (pending_.empty()) return;
+    auto steps = std::move(pending_);
+    pending_.clear();
+    // Meshes are only ever made mutable (shared_ptr<Mesh>); building is not a visible change.
+    auto& self = const_cast<Mesh&>(*this);
+    for (auto& step : steps) step(self);
+    self.MarkChanged();
+}
+
 Vec3 Mesh::boundsMin() const {
+    Build();
     if (vertices.empty()) return {};
     Vec3 m = vertices[0].position;
     for (auto& v : vertices)
@@ -17,6 +32,7 @@ Vec3 Mesh::boundsMin() const {
 }
 
 Vec3 Mesh::boundsMax() const {
+    Build();
     if (vertices.empty()) return {};
     Vec3 m = vertices[0].position;
     for (auto& v : vertices)
@@ -25,6 +41,8 @@ Vec3 Mesh::boundsMax() const {
 }
 
 void Mesh::Append(const Mesh& other, Vec3 offset, Vec3 scale, Color tint) {
+    Build();
+    other.Build();
     const size_t base = vertices.size();
     for (MeshVertex v : other.vertices) {
         v.position = Scale(v.position, scale) + offset;
@@ -39,6 +57,8 @@ void Mesh::Append(const Mesh& other, Vec3 offset, Vec3 scale, Color tint) {
 }
 
 void Mesh::Append(const Mesh& other, const Mat4& placement, Color tint) {
+    Build();
+    other.Build();
     const size_t base = vertices.size();
     const Mat4 normals = placement.Inverse();  // its transpose carries the normals
     for (MeshVertex v : other.vertices) {
@@ -56,6 +76,7 @@ void Mesh::Append(const Mesh& other, const Mat4& placement, Color tint) {
 }
 
 void Mesh::SetColor(Color c) {
+    Build();
     for (auto& v : vertices) v.color = c;
     MarkChanged();
 }

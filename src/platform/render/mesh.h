@@ -2,6 +2,7 @@
 // Triangle meshes built in code. Vertices carry a colour that multiplies the material's, so
 // one mesh can hold a two-tone shape (a tree's trunk and crown) and still take one draw.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,16 @@ class Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<uint16_t> indices;  // triangles, counter-clockwise seen from outside
 
-    size_t triangleCount() const { return indices.size() / 3; }
+    size_t triangleCount() const {
+        Build();
+        return indices.size() / 3;
+    }
+    // Geometry can wait for first use: the steps run in order when the mesh is first drawn,
+    // measured or appended elsewhere, so a run that draws nothing never builds it.
+    void Defer(std::function<void(Mesh&)> step);
+    // Runs the deferred steps; call before reading or editing vertices and indices directly.
+    void Build() const;
+    bool HasGeometry() const { return !pending_.empty() || !indices.empty(); }
     // Call after editing vertices or indices so the renderer uploads them again.
     void MarkChanged() { ++version_; }
     uint32_t version() const { return version_; }
@@ -49,6 +59,7 @@ class Mesh {
 
   private:
     uint32_t version_ = 0;
+    mutable std::vector<std::function<void(Mesh&)>> pending_;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

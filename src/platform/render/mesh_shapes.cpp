@@ -65,6 +65,9 @@ void Blob(Builder& b, Vec3 centre, Vec3 radius, unsigned& seed, float jitter, Co
 
 }  // namespace
 
+// The generators proper; the public ones below defer them to first use.
+namespace eager {
+
 MeshPtr Cylinder(float radius, float height, int segments) {
     segments = std::max(segments, 3);
     Builder b;
@@ -344,6 +347,75 @@ MeshPtr Island(float radius, float depth, unsigned seed, Color top, Color earth)
         b.FlatTri(mid[i], mid[n], tip, earth);
     }
     return b.Done("Island");
+}
+
+}  // namespace eager
+
+namespace {
+
+template <class Make>
+MeshPtr Deferred(const char* name, Make make) {
+    auto m = std::make_shared<Mesh>();
+    m->name = name;
+    m->Defer([make](Mesh& out) {
+        MeshPtr built = make();
+        out.vertices = std::move(built->vertices);
+        out.indices = std::move(built->indices);
+    });
+    return m;
+}
+
+}  // namespace
+
+MeshPtr Cylinder(float radius, float height, int segments) {
+    return Deferred("Cylinder", [=] { return eager::Cylinder(radius, height, segments); });
+}
+MeshPtr Disc(float radius, float thickness, int segments) {
+    return Deferred("Disc", [=] { return eager::Disc(radius, thickness, segments); });
+}
+MeshPtr Sphere(float radius, int rings, int segments) {
+    return Deferred("Sphere", [=] { return eager::Sphere(radius, rings, segments); });
+}
+MeshPtr Cone(float radius, float height, int segments) {
+    return Deferred("Cone", [=] { return eager::Cone(radius, height, segments); });
+}
+MeshPtr Octahedron(float radius) {
+    return Deferred("Octahedron", [=] { return eager::Octahedron(radius); });
+}
+MeshPtr Box(Vec3 size) {
+    return Deferred("Box", [=] { return eager::Box(size); });
+}
+MeshPtr Quad(float width, float depth) {
+    return Deferred("Quad", [=] { return eager::Quad(width, depth); });
+}
+MeshPtr Ring(float innerRadius, float outerRadius, int segments) {
+    return Deferred("Ring", [=] { return eager::Ring(innerRadius, outerRadius, segments); });
+}
+MeshPtr Flag(float height, float clothWidth, float clothHeight, Color pole, Color cloth) {
+    return Deferred("Flag",
+                    [=] { return eager::Flag(height, clothWidth, clothHeight, pole, cloth); });
+}
+MeshPtr Tree(float height, Color trunk, Color crown) {
+    return Deferred("Tree", [=] { return eager::Tree(height, trunk, crown); });
+}
+MeshPtr Rock(float size, unsigned seed) {
+    return Deferred("Rock", [=] { return eager::Rock(size, seed); });
+}
+MeshPtr Cloud(float size, unsigned seed) {
+    return Deferred("Cloud", [=] { return eager::Cloud(size, seed); });
+}
+MeshPtr Frustum(float bottomRadius, float topRadius, float height, int segments) {
+    return Deferred("Frustum",
+                    [=] { return eager::Frustum(bottomRadius, topRadius, height, segments); });
+}
+MeshPtr Arc(float radius, float tube, float degrees, int segments, int sides) {
+    return Deferred("Arc", [=] { return eager::Arc(radius, tube, degrees, segments, sides); });
+}
+MeshPtr Wedge(float width, float height, float depth) {
+    return Deferred("Wedge", [=] { return eager::Wedge(width, height, depth); });
+}
+MeshPtr Island(float radius, float depth, unsigned seed, Color top, Color earth) {
+    return Deferred("Island", [=] { return eager::Island(radius, depth, seed, top, earth); });
 }
 
 }  // namespace rt::shapes

@@ -1,5 +1,6 @@
 #include "scenes/templates/platform_skins.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -47,9 +48,7 @@ void Tri(rt::Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 n, float shade) {
 
 // A prism of the outline: flat-shaded sides and a top split into bands and sectors, so
 // stripes and wedges are vertex colours of one mesh (one draw per skin).
-rt::MeshPtr Prism(const char* name, const Shape& s) {
-    auto m = std::make_shared<rt::Mesh>();
-    m->name = name;
+void BuildPrism(rt::Mesh& m, const Shape& s) {
     const float step = 2 * rt::kPi / float(s.segments);
     auto at = [&](int i, float f, float y) {
         const float a = step * float(i);
@@ -61,20 +60,26 @@ rt::MeshPtr Prism(const char* name, const Shape& s) {
                    hi2 = at(i + 1, 1, kTop);
         Vec3 n = Cross(hi - lo, lo2 - lo).Normalized();
         if (Dot(n, Vec3{lo.x + lo2.x, 0, lo.z + lo2.z}) < 0) n = n * -1.0f;
-        Tri(*m, lo, hi, lo2, n, kSideShade);
-        Tri(*m, lo2, hi, hi2, n, kSideShade);
+        Tri(m, lo, hi, lo2, n, kSideShade);
+        Tri(m, lo2, hi, hi2, n, kSideShade);
         for (int b = 0; b < s.bands; ++b) {
             const float f0 = float(b) / float(s.bands), f1 = float(b + 1) / float(s.bands);
             const float shade = s.shade(b, i);
             const Vec3 up{0, 1, 0};
             const Vec3 p0 = at(i, f0, kTop), p1 = at(i + 1, f0, kTop), q0 = at(i, f1, kTop),
                        q1 = at(i + 1, f1, kTop);
-            if (b > 0) Tri(*m, p0, p1, q0, up, shade);
-            Tri(*m, p1, q1, q0, up, shade);
+            if (b > 0) Tri(m, p0, p1, q0, up, shade);
+            Tri(m, p1, q1, q0, up, shade);
         }
     }
-    m->MarkChanged();
-    return m;
+}
+
+// Built when first drawn: headless runs only keep the recipe.
+rt::MeshPtr Prism(const char* name, const Shape& shape) {
+    auto mesh = std::make_shared<rt::Mesh>();
+    mesh->name = name;
+    mesh->Defer([shape](rt::Mesh& m) { BuildPrism(m, shape); });
+    return mesh;
 }
 
 float Round(float) {
@@ -195,7 +200,13 @@ void AddAll(rt::SceneObject* cube, rt::SceneObject* jump, PlatformShopManager* s
 }
 
 rt::SceneObject* BuildPreviewModel(rt::World& w, int index) {
+    // The template outlives scene loads, so a shop built again takes the one made before
+    // instead of piling up a copy per load.
+    static std::array<rt::Ref<rt::SceneObject>, kNames.size()> built;
+    rt::Ref<rt::SceneObject>& kept = built[size_t(index)];
+    if (kept && &kept->world() == &w) return kept.get();
     rt::SceneObject* t = w.CreateTemplate(std::string("Skin/") + kNames[size_t(index)]);
+    kept = t;
     t->DontDestroyOnLoad();
     // A disc as the road shows it: wide and flat, in the road's first colour.
     rt::SceneObject* skin = w.CreateObject("Disc", t);

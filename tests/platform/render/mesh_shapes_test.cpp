@@ -22,6 +22,7 @@ class MeshShapes : public ::testing::TestWithParam<ShapeCase> {};
 TEST_P(MeshShapes, ValidIndicesUnitNormalsOutwardFaces) {
     MeshPtr m = GetParam().make();
     ASSERT_TRUE(m);
+    m->Build();
     ASSERT_FALSE(m->indices.empty());
     ASSERT_EQ(m->indices.size() % 3, 0u);
     if (GetParam().triangles) {
@@ -73,6 +74,33 @@ TEST(MeshShapesSize, BoundsFollowTheParameters) {
     EXPECT_NEAR(c->boundsMax().y, 3, 1e-5f);
     MeshPtr s = shapes::Sphere(0.5f);
     EXPECT_NEAR(s->boundsMax().y, 0.5f, 1e-4f);
+}
+
+// Shapes wait for first use; steps deferred on a mesh run in order and once, and appending
+// a waiting shape builds it first.
+TEST(MeshShapesDeferred, BuiltOnFirstUseInOrderAndOnce) {
+    MeshPtr ring = shapes::Ring(0.4f, 0.5f, 12);
+    EXPECT_TRUE(ring->vertices.empty());
+    EXPECT_TRUE(ring->HasGeometry());
+    EXPECT_EQ(ring->name, "Ring");
+
+    Mesh whole;
+    int runs = 0;
+    whole.Defer([&](Mesh& m) {
+        ++runs;
+        m.Append(*ring, Vec3{1, 0, 0});
+    });
+    whole.Defer([&](Mesh& m) {
+        ++runs;
+        m.SetColor(Color{0, 1, 0, 1});
+    });
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(whole.triangleCount(), 48u);
+    whole.Build();
+    EXPECT_EQ(runs, 2);
+    EXPECT_NEAR(whole.boundsMin().x, 0.5f, 1e-4f);
+    for (const MeshVertex& v : whole.vertices) EXPECT_EQ(v.color.r, 0);
+    EXPECT_EQ(ring->triangleCount(), 48u);  // the source was built by the append
 }
 
 }  // namespace

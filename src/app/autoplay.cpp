@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/challenge_selection.h"
 #include "economy/continue_manager.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/road_content.h"
@@ -95,8 +96,8 @@ void Autoplayer::Poll(double realTime, rt::Input& in) {
         return;
     }
     videoPressed_ = false;
-    if (gm->waitingForRestartTouch ||
-        (!gm->gameIsStarted && gm->SpawnStartPlatformsDONE && gm->canContinueStart)) {
+    if (gm->waitingForRestartTouch || (!gm->gameIsStarted && gm->SpawnStartPlatformsDONE &&
+                                       gm->canContinueStart && !ChallengeSelection::Pending())) {
         Tap(in);
         return;
     }

@@ -26,10 +26,17 @@ class ChallengeSelection : public rt::Component {
 
     // A surviving object carrying the selection (nothing when no challenge was chosen).
     static void Install(rt::World& world, const ChallengeOptions& o);
+    // A challenge was chosen and this game scene has not launched it yet: the first tap waits.
+    static bool Pending();
 
   protected:
     void Update() override;
 
+  protected:
+    void Awake() override { instance_ = this; }
+    void OnDestroy() override;
+
   private:
+    static inline ChallengeSelection* instance_ = nullptr;
     int launchedForLoad_ = -1;
 };

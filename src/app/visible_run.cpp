@@ -65,6 +65,8 @@ void VisibleRun::Attach(Application& app) {
                                                               : rt::TouchPhase::Up;
         input.PushTouch(finger, p, x, y);
     });
+    window_->SetWheelCallback(
+        [&input](float x, float y, float steps) { input.PushWheel(x, y, steps); });
     // Keys and controllers steer as a finger; the input owns the source, the window feeds it.
     auto controls = std::make_unique<rt::SteerControls>();
     window_->SetControls(controls.get());
@@ -82,7 +84,10 @@ void VisibleRun::Attach(Application& app) {
 }
 
 void VisibleRun::Detach() {
-    if (window_) window_->SetControls(nullptr);  // the input that owns them goes with the world
+    if (window_) {
+        window_->SetControls(nullptr);  // the input that owns them goes with the world
+        window_->SetWheelCallback({});
+    }
     loop_.reset();
     renderer_.reset();
 }

@@ -21,6 +21,7 @@ void ButtonChallenge::Awake() {
 void ButtonChallenge::OnCloned(const rt::CloneMap& m) {
     m.Remap(textLevelNumber);
     m.Remap(textTarget);
+    m.Remap(textUnit);
     m.Remap(solvedFrame);
     for (auto* r : {&Game_Type_Classic, &Game_Type_CrazyPlatform, &Game_Type_CrazyFast,
                     &Game_Type_CrazySlow, &Challenge_Type_GetXPoint,
@@ -33,6 +34,9 @@ void ButtonChallenge::Refresh(std::shared_ptr<ChallengeLevel> challengeLevel,
                               CHALLENGE_CAMERA challengeCamera, int i) {
     if (!challengeLevel) return;
     if (textTarget) textTarget->text = std::to_string(challengeLevel->targetNumberOfPlatforms_save);
+    if (textUnit)
+        textUnit->text =
+            challengeLevel->challengeType == CHALLENGE_TYPE::GET_X_POINT ? pointsUnit : bouncesUnit;
 
     for (auto* icon : {&Challenge_Type_GetXPoint, &Challenge_Type_DontMissDiamond,
                        &Challenge_Type_DontTouchDiamond, &Challenge_Type_DontMissPerfect,

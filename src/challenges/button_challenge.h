@@ -1,7 +1,9 @@
 #pragma once
 // One button of the challenge grid: the level's number (green once solved with the chosen
-// camera kind), its target, one rule icon and one game-type icon. A tap describes the level.
+// camera kind), its target and what the target counts, one rule icon and one game-type icon.
+// A tap describes the level.
 #include <memory>
+#include <string>
 
 #include "challenges/challenge_level.h"
 #include "platform/runtime/component.h"
@@ -26,6 +28,9 @@ class ButtonChallenge : public rt::Component {
     rt::Ref<rt::SceneObject> Game_Type_CrazyFast;
     rt::Ref<rt::SceneObject> Game_Type_CrazySlow;
     rt::Ref<rt::Text> textTarget;
+    // Under the target, what it counts, in the player's language: "points" or "bounces".
+    rt::Ref<rt::Text> textUnit;
+    std::string pointsUnit = "points", bouncesUnit = "bounces";
     rt::Ref<rt::SceneObject> Challenge_Type_GetXPoint;
     rt::Ref<rt::SceneObject> Challenge_Type_DontMissDiamond;
     rt::Ref<rt::SceneObject> Challenge_Type_DontTouchDiamond;

@@ -1,5 +1,6 @@
 #include "challenges/challenge.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/debug.h"
@@ -13,6 +14,10 @@ using LM = ListenerManager;
 bool Challenge::IsCountingChallenge() {
     return instance && instance->m_currentChallengeLevel &&
            !instance->m_currentChallengeLevel->isNull();
+}
+
+std::string Challenge::Progress(int done, int target) {
+    return std::to_string(done) + " / " + std::to_string(target);
 }
 
 bool Challenge::RoadHasFinish() {
@@ -109,7 +114,8 @@ void Challenge::Arm(const ChallengeLevel& level) {
             return;
     }
     Labels().SetChallengeType(level.ToString());
-    Labels().SetChallengeTarget("");
+    // From the start the player sees how far there is to go.
+    Labels().SetChallengeTarget(Progress(0, level.targetNumberOfPlatforms_save));
     // A fall or a spike fails every kind of challenge.
     LM::onGameOver->AddListener<&Challenge::DOFail>(this);
 }
@@ -132,13 +138,16 @@ void Challenge::ShowRule(const std::string& progress) {
 void Challenge::CountDown() {
     ChallengeLevel& level = *m_currentChallengeLevel;
     level.targetNumberOfPlatforms -= 1;
-    ShowRule(std::to_string(level.targetNumberOfPlatforms));
+    // The rule counts the bounces left; the player reads the bounces made toward the target.
+    ShowRule(
+        Progress(level.targetNumberOfPlatforms_save - std::max(0, level.targetNumberOfPlatforms),
+                 level.targetNumberOfPlatforms_save));
     if (level.targetNumberOfPlatforms <= 0) DOSuccess();
 }
 
 void Challenge::CountPoints(int points) {
     point_GetXPoint += points;
-    ShowRule(std::to_string(point_GetXPoint));
+    ShowRule(Progress(point_GetXPoint, m_currentChallengeLevel->targetNumberOfPlatforms));
     if (point_GetXPoint >= m_currentChallengeLevel->targetNumberOfPlatforms) DOSuccess();
 }
 

@@ -41,6 +41,8 @@ class Challenge : public rt::Component {
 
     // A counting challenge is selected: its rule, a fall or a spike ends the run.
     static bool IsCountingChallenge();
+    // The progress label's text: how far toward the target, "23 / 50".
+    static std::string Progress(int done, int target);
     // The road ends with a flag: race mode or a levelled endless run, but never a counting
     // challenge, whose run only its rule (or a fall) may end.
     static bool RoadHasFinish();

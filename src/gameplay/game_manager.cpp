@@ -242,7 +242,9 @@ rt::Routine GameManager::StartUpSequence() {
 
     while (RateUsManager::isShowing()) co_await rt::NextFrame();
 
-    if (!CountingChallenge() && !gameIsStarted)
+    // A challenge kept over the load reopens its screen, and the title comes when that closes;
+    // one launched before this point (from the command line) has closed it already.
+    if (!(CountingChallenge() && ChallengeScreenOpen()) && !gameIsStarted)
         if (RunMenu* m = RunView::menu) m->DOStart();
     co_await rt::NextFrame();
 

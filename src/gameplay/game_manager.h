@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/event_payloads.h"
+#include "gameplay/fall_path.h"
 #include "gameplay/run_result.h"
 #include "level/skin_renderer.h"
 #include "platform/input/gesture.h"
@@ -37,6 +38,8 @@ class GameManager : public rt::Component {
     static constexpr float kShadowDepth = -0.02f;
     static constexpr float kShadowScale = 0.08f;
     static constexpr float kPlatformSpacing = 5.0f;
+    static constexpr float kBallRadius = 0.5f;  // the visible ball's
+    static constexpr float kSideGap = 0.9f;     // between a side disc's rim and the road's
 
     // Screen and steering
     float height = 0, width = 0;
@@ -239,6 +242,9 @@ class GameManager : public rt::Component {
     rt::InlineCallback<void()> successUpdate_;
     rt::InlineCallback<void()> successComplete_;
     bool reloadWaitStarted_ = false;
+    void DOFallBesideTheDiscs();
+    std::vector<DiscFootprint> fallDiscs_;
+    float fallShare_ = 0;
     double startRealTime_ = 0;
     int diamondsAtStart_ = 0;
     bool challengeEnded_ = false;  // a challenge ending has the run: no more jumps or falls

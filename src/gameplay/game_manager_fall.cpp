@@ -9,6 +9,7 @@
 #include "core/tb_utils.h"
 #include "core/util.h"
 #include "economy/continue_manager.h"
+#include "gameplay/fall_path.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/road_content.h"
 #include "gameplay/run_view.h"
@@ -25,6 +26,7 @@
 #include "publisher/quivra_kit.h"
 #include "race/race_endings.h"
 #include "scoring/bonus_manager.h"
+#include "scoring/fall_beat.h"
 
 namespace {
 template <class F>
@@ -260,6 +262,7 @@ void GameManager::GameOver(bool withFallAnimation) {
     rt::Time::SetTimeScale(1);
     Swallow([&] { QuivraKit::OnGameFinished(point); });
     Swallow([&] { EventManager::OnGameOver(point, alreadyShowContinuePopup); });
+    const int bestBefore = Util::GetBestScore();
     Util::SetDiamond(diamond);
     Util::SetLastScore(GlobalVariable::isRaceMode() ? RaceEndings::RaceScore() : point);
     FinishRun(pendingEnding_);
@@ -286,22 +289,11 @@ void GameManager::GameOver(bool withFallAnimation) {
     if (withFallAnimation) {
         if (!Debug::FORCE_ACTIVATE_GAME_OVER_MENU)
             if (RunMenu* m = RunView::menu) m->OnGameOver();
-        rt::Transform* body = playerParent;
-        rt::Transform* sphere = playerSphere;
-        if (body) {
-            rt::DOScale(body, 0.0f, 0.1f).SetDelay(0.9f).SetRealClock().OnUpdate([body, sphere] {
-                if (sphere) sphere->SetLocalScale(body->localScale());
-            });
-            const float y = playerGameOverFallDistance;
-            rt::DOLocalMoveY(body, y, playerGameOverFallDuration)
-                .SetRealClock()
-                .OnUpdate([body, sphere] {
-                    if (sphere) sphere->SetPosition(body->position());
-                })
-                .OnComplete([this] {
-                    if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
-                    animFallCompleted = true;
-                });
+        const bool lost = pendingEnding_ == RunEnding::Fell || pendingEnding_ == RunEnding::Spike;
+        if (lost && !GlobalVariable::isRaceMode() && !CountingChallenge() && !challengeEnded_)
+            if (FallBeat* beat = FallBeat::instance) beat->Show(point, bestBefore);
+        if (playerParent) {
+            DOFallBesideTheDiscs();
         } else {
             animFallCompleted = true;
         }
@@ -310,6 +302,42 @@ void GameManager::GameOver(bool withFallAnimation) {
         if (RunMenu* m = RunView::menu) m->OnGameOver();
         animFallCompleted = true;
     }
+}
+
+void GameManager::DOFallBesideTheDiscs() {
+    rt::Transform* body = playerParent;
+    rt::Transform* sphere = playerSphere;
+    const rt::Vec3 start = body->position();
+    // Straight down from where it missed, the ball would sink through the rim of the disc it
+    // overhangs (or of the disc it stood on, for a spike): it drops just beside them instead.
+    float toX = start.x;
+    if (PoolManager* pm = PoolManager::instance) {
+        fallDiscs_.clear();
+        for (Platform* p : pm->platforms) {
+            if (!p || !p->gameObject()->activeInHierarchy() || !p->cube) continue;
+            const rt::Vec3 c = p->transform()->position();
+            fallDiscs_.push_back({c.x, c.z, 0.5f * p->cube->transform().lossyScale().x});
+        }
+        toX = FallPath::ClearX(start.x, start.z, kBallRadius, fallDiscs_);
+    }
+    rt::DOScale(body, 0.0f, 0.1f).SetDelay(0.9f).SetRealClock().OnUpdate([body, sphere] {
+        if (sphere) sphere->SetLocalScale(body->localScale());
+    });
+    fallShare_ = 0;
+    rt::DOFloat(this, &fallShare_, 1.0f, playerGameOverFallDuration)
+        .SetEase(rt::Ease::Linear)
+        .SetRealClock()
+        .OnUpdate([this, body, sphere, start, toX] {
+            const float k = fallShare_;
+            const float x = start.x + (toX - start.x) * FallPath::Sideways(k);
+            body->SetPosition(
+                {x, start.y + FallPath::Height(k, playerGameOverFallDistance), start.z});
+            if (sphere) sphere->SetPosition(body->position());
+        })
+        .OnComplete([this] {
+            if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
+            animFallCompleted = true;
+        });
 }
 
 void GameManager::MyInterstitialCompleteCallback() {
@@ -333,6 +361,10 @@ rt::Routine GameManager::WaitForAnimationFallAndFadeInCompleted() {
         // The panel's restart allows the activation.
         if (_async) _async->allowSceneActivation = false;
         if (RunMenu* m = RunView::menu) m->ShowGameOverMenu();
+    } else {
+        // The cover rises over the last of the fall, so the next scene is never seen cut in
+        // before the cover hides it.
+        ListenerManager::onSceneLoading->Invoke();
     }
     while (!animFallCompleted && !animFadeInCompleted) {
         if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);

@@ -1,5 +1,7 @@
 // Laying the road: the first platform under the ball, the main road 5 units apart in Z, the
 // side platforms beside it, and one more at the front for every platform that leaves.
+#include <algorithm>
+
 #include "challenges/challenge.h"
 #include "core/debug.h"
 #include "core/global_variable.h"
@@ -123,8 +125,11 @@ Platform* GameManager::SpawnPlatformMultiple() {
     if (!tempPlatformRace || !road) return nullptr;
     Platform* p = tempPlatformRace;
     p->lastSpawnPlatform = p;
+    // Full-width discs 4 apart touch and read as one shape: a clear gap of sky stays between
+    // them, however wide a growth makes them later.
+    const float offset =
+        std::max(Util::GetRandomNumber(4.0f, 6.0f), GlobalVariable::maxSCalePlatform + kSideGap);
     // The side road changes sides every 20 platforms.
-    const float offset = Util::GetRandomNumber(4.0f, 6.0f);
     const float dir = GlobalVariable::platformCount % 40 < 20 ? 1.0f : -1.0f;
     p->transform()->SetPosition(road->transform()->position() + rt::Vec3{dir * offset, 0, 0});
     p->Init();

@@ -4,6 +4,8 @@
 
 #include "core/animate.h"
 #include "core/listener_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw2d.h"
 #include "platform/runtime/scene_object.h"
 
 void PoolManagerElement::Awake() {
@@ -68,8 +70,33 @@ namespace {
 // camera, not fogged, drawn over what is behind it.
 constexpr float kTextSize = 0.6f;
 constexpr float kTextOutline = 0.14f;
-const rt::Color kTextOutlineColor = rt::Color::Hex(0x1b2a4a, 0.85f);
+const rt::Color kTextOutlineColor = rt::Color::Hex(0x1b2a4a, 1.0f);
+constexpr float kTextHold = 0.45f;
+constexpr float kTextFade = 0.3f;
+constexpr float kEdgeMargin = 0.02f;  // of the window's width
 }  // namespace
+
+void PoolManagerElementTextScore::KeepInsideTheView() {
+    if (halfWidth_ <= 0 || !gameObject()->activeInHierarchy()) return;
+    rt::Camera* cam = rt::Camera::main();
+    if (!cam || cam->pixelWidth() <= 0) return;
+    rt::Transform& t = gameObject()->transform();
+    const rt::Vec3 p = t.position();
+    const rt::Vec3 right = cam->transform()->TransformDirection({1, 0, 0});
+    const rt::Vec3 centre = cam->WorldToScreenPoint(p);
+    if (centre.z <= 0) return;  // behind the camera
+    const float halfPx = cam->WorldToScreenPoint(p + right * halfWidth_).x - centre.x;
+    if (halfPx <= 0) return;
+    const float w = float(cam->pixelWidth()), margin = kEdgeMargin * w;
+    float shiftPx = 0;
+    if (2 * (halfPx + margin) >= w)
+        shiftPx = w / 2 - centre.x;  // wider than the window: centred
+    else if (centre.x - halfPx < margin)
+        shiftPx = margin - (centre.x - halfPx);
+    else if (centre.x + halfPx > w - margin)
+        shiftPx = (w - margin) - (centre.x + halfPx);
+    if (shiftPx != 0) t.SetPosition(p + right * (halfWidth_ * shiftPx / halfPx));
+}
 
 void PoolManagerElementTextScore::Awake() {
     PoolManagerElement::Awake();
@@ -103,6 +130,12 @@ void PoolManagerElementTextScore::Show(const std::string& text, rt::Vec3 positio
     textLabel.text = text;
     textLabel.color.a = 1;
 
+    halfWidth_ = 0;
+    if (rt::TextMesh* m = mesh_.get())
+        halfWidth_ = 0.5f * m->characterSize *
+                     (rt::draw2d::MeasureText(m->font, 1, text).x + 2 * m->outlineWidth);
+    KeepInsideTheView();
+
     const float y0 = position.y;
     StartRoutine(Animate(0.6f, Ease::OutQuad, true, [&t, y0, rise](float k) {
         rt::Vec3 p = t.position();
@@ -110,8 +143,10 @@ void PoolManagerElementTextScore::Show(const std::string& text, rt::Vec3 positio
         t.SetPosition(p);
     }));
     StartRoutine([](PoolManagerElementTextScore* self) -> rt::Routine {
-        co_await rt::WaitRealSeconds(0.2f);
-        co_await Animate(0.6f, Ease::OutQuad, true,
+        // Fully readable for most of its life, then gone quickly: a long fade reads as a
+        // grey ghost over the pale sky.
+        co_await rt::WaitRealSeconds(kTextHold);
+        co_await Animate(kTextFade, Ease::Linear, true,
                          [self](float k) { self->textLabel.color.a = 1.0f - k; });
         self->StopAllRoutines();
         self->gameObject()->SetActive(false);

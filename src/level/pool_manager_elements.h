@@ -83,7 +83,10 @@ class PoolManagerElementTextScore : public PoolManagerElement {
 
   protected:
     void Awake() override;
-    void LateUpdate() override { Sync(); }
+    void LateUpdate() override {
+        Sync();
+        KeepInsideTheView();
+    }
     void Clear() override {
         textLabel.text.clear();
         Sync();
@@ -91,5 +94,8 @@ class PoolManagerElementTextScore : public PoolManagerElement {
 
   private:
     void Sync();
+    // Slides the label sideways so that its widest line stays inside the window.
+    void KeepInsideTheView();
     rt::Ref<rt::TextMesh> mesh_;
+    float halfWidth_ = 0;  // world units, at full scale
 };

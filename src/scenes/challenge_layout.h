@@ -74,19 +74,23 @@ inline constexpr float kGridBottom = 40;
 
 // Grid: four columns of cards.
 inline constexpr int kColumns = 4;
-inline constexpr rt::Vec2 kCellSize{232, 268};
+inline constexpr rt::Vec2 kCellSize{232, 300};
 inline constexpr rt::Vec2 kCellSpacing{24, 24};
 inline constexpr float kCellRadius = 32;
 inline constexpr float kGridPadding = 16;
-inline constexpr float kNumberFontSize = 76;
-inline constexpr rt::Vec2 kNumberPos{0, 78};
-inline constexpr rt::Vec2 kNumberSize{200, 90};
-inline constexpr rt::Vec2 kTargetPos{0, -2};
-inline constexpr rt::Vec2 kTargetSize{180, 64};
-inline constexpr float kTargetFontSize = 50;
-inline constexpr float kCellIconSize = 62;
-inline constexpr rt::Vec2 kRuleIconPos{-50, -88};
-inline constexpr rt::Vec2 kGameIconPos{50, -88};
+// From the top: the number, the target in its pill, what the target counts, the two icons.
+inline constexpr float kNumberFontSize = 72;
+inline constexpr rt::Vec2 kNumberPos{0, 100};
+inline constexpr rt::Vec2 kNumberSize{200, 80};
+inline constexpr rt::Vec2 kTargetPos{0, 26};
+inline constexpr rt::Vec2 kTargetSize{180, 56};
+inline constexpr float kTargetFontSize = 48;
+inline constexpr rt::Vec2 kUnitPos{0, -34};
+inline constexpr rt::Vec2 kUnitSize{216, 48};
+inline constexpr float kUnitFontSize = 40;
+inline constexpr float kCellIconSize = 56;
+inline constexpr rt::Vec2 kRuleIconPos{-50, -104};
+inline constexpr rt::Vec2 kGameIconPos{50, -104};
 inline constexpr float kSolvedFrameStroke = 8;
 
 // Description popup: a card over a dimmed screen.

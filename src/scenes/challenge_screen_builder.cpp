@@ -13,6 +13,7 @@
 #include "challenges/challenge_panel.h"
 #include "challenges/create_challenge_grid.h"
 #include "challenges/description_challenge.h"
+#include "challenges/keep_upright.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/scroll_view.h"
 #include "scenes/challenge_layout.h"
 #include "scenes/game_scene_widgets.h"
+#include "scenes/palettes.h"
+#include "shell/close_on_back.h"
 #include "shell/force_widgets.h"
 
 namespace L = ChallengeLayout;
@@ -37,11 +40,6 @@ namespace {
 
 constexpr rt::Vec2 kTopCenter{0.5f, 1}, kTopRight{1, 1};
 
-// Background colours by endless level: soft daylight tints, pale enough to light the scene.
-const rt::Color kBackgroundColors[] = {
-    rt::Color::Hex(0xbfe6fb), rt::Color::Hex(0xffd9c7), rt::Color::Hex(0xd3f2d0),
-    rt::Color::Hex(0xe6d8fb), rt::Color::Hex(0xfff0bf),
-};
 // The picture: a wall far behind the road, facing the camera, under the fog's far end.
 constexpr float kPictureDistance = 180;
 constexpr float kPictureSize = 900;
@@ -105,7 +103,9 @@ GameIcons BuildGameIcons(rt::World& w, rt::SceneObject* parent, rt::Vec2 pos, fl
 }
 
 // One card of the grid. Its first child's first child is the number label, as the grid
-// button expects.
+// button expects. Texts and icons sit on one face that stays level when the grid turns the
+// card for a camera kind: the card and each icon (in place) show the turn, the texts stay
+// readable.
 void BuildGridButton(rt::World& w, rt::SceneObject* grid, int i) {
     rt::Image* card = Panel(w, ("ButtonChallenge_" + std::to_string(i + 1)).c_str(), grid, {},
                             L::kCellSize, L::kCell, L::kCellRadius);
@@ -115,27 +115,40 @@ void BuildGridButton(rt::World& w, rt::SceneObject* grid, int i) {
     bc->solvedColor = L::kSolved;
     bc->unsolvedColor = L::kText;
 
-    rt::RectTransform* top = Element(w, "Top", o, L::kNumberPos, L::kNumberSize);
-    Label(w, "Number", top->gameObject(), {}, L::kNumberSize, std::to_string(i + 1),
-          L::kNumberFontSize, L::kDisplayFont);
+    rt::RectTransform* texts = Element(w, "Face", o, {}, L::kCellSize);
+    texts->gameObject()->AddComponent<KeepUpright>();
+    rt::SceneObject* t = texts->gameObject();
+    Label(w, "Number", t, L::kNumberPos, L::kNumberSize, std::to_string(i + 1), L::kNumberFontSize,
+          L::kDisplayFont);
 
-    Panel(w, "TargetBack", o, L::kTargetPos, L::kTargetSize, L::kCellTarget, L::kTargetSize.y / 2)
+    Panel(w, "TargetBack", t, L::kTargetPos, L::kTargetSize, L::kCellTarget, L::kTargetSize.y / 2)
         ->raycastTarget = false;
-    bc->textTarget = Label(w, "Target", o, L::kTargetPos, L::kTargetSize, "", L::kTargetFontSize,
+    bc->textTarget = Label(w, "Target", t, L::kTargetPos, L::kTargetSize, "", L::kTargetFontSize,
                            L::kDisplayFont);
     bc->textTarget->color = L::kAccent;
+    bc->textUnit =
+        Label(w, "Unit", t, L::kUnitPos, L::kUnitSize, "", L::kUnitFontSize, L::kDisplayFont);
+    bc->textUnit->color = L::kGameIcon;
+    bc->textUnit->outlineWidth = 0;
+    bc->textUnit->wrap = false;
+    bc->pointsUnit = Term("CHALLENGE_UNIT_POINTS", "points");
+    bc->bouncesUnit = Term("CHALLENGE_UNIT_BOUNCES", "bounces");
 
-    RuleIcons rule = BuildRuleIcons(w, o, L::kRuleIconPos, L::kCellIconSize);
+    RuleIcons rule = BuildRuleIcons(w, t, L::kRuleIconPos, L::kCellIconSize);
     bc->Challenge_Type_GetXPoint = rule.points;
     bc->Challenge_Type_DontMissDiamond = rule.dontMissDiamond;
     bc->Challenge_Type_DontTouchDiamond = rule.dontTouchDiamond;
     bc->Challenge_Type_DontMissPerfect = rule.dontMissPerfect;
     bc->Challenge_Type_DontTouchPerfect = rule.dontTouchPerfect;
-    GameIcons game = BuildGameIcons(w, o, L::kGameIconPos, L::kCellIconSize);
+    GameIcons game = BuildGameIcons(w, t, L::kGameIconPos, L::kCellIconSize);
     bc->Game_Type_Classic = game.classic;
     bc->Game_Type_CrazyPlatform = game.crazy;
     bc->Game_Type_CrazyFast = game.fast;
     bc->Game_Type_CrazySlow = game.slow;
+    for (rt::SceneObject* icon :
+         {rule.points, rule.dontMissDiamond, rule.dontTouchDiamond, rule.dontMissPerfect,
+          rule.dontTouchPerfect, game.classic, game.crazy, game.fast, game.slow})
+        icon->AddComponent<KeepUpright>()->showTurn = true;
 
     rt::Image* frame = Panel(w, "SolvedFrame", o, {}, L::kCellSize, L::kSolved, L::kCellRadius);
     frame->stroke = L::kSolvedFrameStroke;
@@ -184,7 +197,7 @@ void BuildHeader(rt::World& w, rt::SceneObject* container) {
                              {-L::kSideMargin - L::kCloseSize / 2, -L::kHeaderHeight / 2},
                              {L::kCloseSize, L::kCloseSize}, L::kChip, L::kCloseSize / 2);
     close->gameObject()->GetComponent<rt::RectTransform>()->SetAnchor(kTopRight);
-    MakeButton(close);
+    CloseOnBack::Add(MakeButton(close));
     close->gameObject()->AddComponent<ButtonCloseChallenge>();
     Glyph(w, "Icon", close->gameObject(), {}, L::kCloseIconSize, L::kIconClose, L::kText);
 }
@@ -270,7 +283,7 @@ DescriptionChallenge* BuildPopup(rt::World& w, rt::SceneObject* container) {
 
     rt::Image* close = Panel(w, "ButtonCloseDescriptionChallenge", c, L::kPopupClosePos,
                              {L::kCloseSize, L::kCloseSize}, L::kCardMuted, L::kCloseSize / 2);
-    MakeButton(close);
+    CloseOnBack::Add(MakeButton(close));
     close->gameObject()->AddComponent<ButtonCloseDescriptionChallenge>();
     Glyph(w, "Icon", close->gameObject(), {}, L::kCloseIconSize, L::kIconClose, L::kText);
     return d;
@@ -319,8 +332,9 @@ rt::Camera* SceneCamera(rt::World& w, rt::SceneObject* sameSceneAs) {
 
 CanvasBackground* BuildBackground(rt::World& w, rt::SceneObject* menuCanvas) {
     auto* bg = menuCanvas->AddComponent<CanvasBackground>();
-    bg->colors.assign(std::begin(kBackgroundColors), std::end(kBackgroundColors));
-    auto material = rt::Material::Make(kBackgroundColors[0], /*lit=*/false);
+    // Background colours by endless level.
+    bg->colors = Palettes::Sky();
+    auto material = rt::Material::Make(bg->colors.front(), /*lit=*/false);
     material->fog = false;
     material->texture = GradientTexture();
     material->renderQueue = -100;

@@ -88,6 +88,7 @@ void Build(rt::World& w) {
     BuildNotifications(w);
     BindContinuePopup(w, BuildContinuePopup(w));
     BuildPausePanel(w);
+    BuildBackRouting(w);
 }
 
 void BuildRoad(rt::World& w) {

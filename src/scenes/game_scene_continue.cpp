@@ -6,6 +6,7 @@
 #include "platform/ui/ui_objects.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
+#include "shell/close_on_back.h"
 #include "shell/force_widgets.h"
 
 namespace L = MenuLayout;
@@ -54,7 +55,9 @@ rt::Button* NoThanksButton(rt::World& w, rt::SceneObject* card) {
     t->outlineWidth = 0;
     t->gameObject()->AddComponent<ForceTextUnderline>();
     t->raycastTarget = true;  // the label itself is the touch target
-    return t->gameObject()->AddComponent<rt::Button>();
+    auto* b = t->gameObject()->AddComponent<rt::Button>();
+    CloseOnBack::Add(b);  // Back declines the offer
+    return b;
 }
 
 }  // namespace

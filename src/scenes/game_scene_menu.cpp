@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_objects.h"
+#include "scenes/game_scene_fall_beat.h"
 #include "scenes/game_scene_game_over.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
@@ -152,6 +153,7 @@ CanvasMenuManager* BuildMenu(rt::World& w) {
     BuildHud(w, *menu, root);
     BuildRaceScreens(w, root, menu->centerButtonParent->gameObject());
     BuildGameOverPanel(w, *menu, root);
+    BuildFallBeat(w, root);
     return menu;
 }
 

@@ -6,7 +6,10 @@
 #include "platform/ui/ui_objects.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
+#include "shell/back_button_router.h"
+#include "shell/close_on_back.h"
 #include "shell/pause_menu.h"
+#include "shell/quit_confirm.h"
 
 namespace L = MenuLayout;
 using GameSceneUi::Element;
@@ -25,6 +28,7 @@ constexpr float kButtonFont = 64;
 constexpr rt::Color kResume = L::kWatch;
 constexpr rt::Color kPlain = rt::Color::Hex(0x4a78e0);
 constexpr rt::Color kQuit = rt::Color::Hex(0xe0566a);
+constexpr rt::Vec2 kQuitCardSize{820, 560};
 
 rt::Button* CardButton(rt::World& w, const char* name, rt::SceneObject* card, float y,
                        rt::Color color, const std::string& text, rt::Text** label = nullptr) {
@@ -71,6 +75,32 @@ PauseMenu* BuildPausePanel(rt::World& w) {
     soundButton->onClick.AddListener<&PauseMenu::ToggleSound>(menu);
     quit->onClick.AddListener<&PauseMenu::QuitToTitle>(menu);
     return menu;
+}
+
+void BuildBackRouting(rt::World& w) {
+    // Above everything but the pause panel, which cannot show on the title anyway.
+    rt::Canvas* canvas = rt::CreateCanvas(w, "CanvasQuitConfirm", kPauseSortingOrder - 1);
+    rt::SceneObject* root = canvas->gameObject();
+    root->AddComponent<BackButtonRouter>();
+    auto* group = root->AddComponent<rt::CanvasGroup>();
+    rt::Image* backdrop = Panel(w, "Backdrop", root, {}, {0, 0}, L::kBackdrop, 0);
+    backdrop->gameObject()->GetComponent<rt::RectTransform>()->Stretch();
+
+    rt::SceneObject* card =
+        Panel(w, "Card", root, {0, 0}, kQuitCardSize, L::kCard, L::kCardRadius)->gameObject();
+    rt::Text* title = Label(w, "Title", card, {0, 150}, {720, 140},
+                            Term("QUIT_GAME", "Quit the game?"), 84, L::kDisplayFont);
+    title->color = L::kCardText;
+    title->outlineWidth = 0;
+    rt::Button* yes = CardButton(w, "ButtonQuitYes", card, -30, kQuit, Term("YES", "Yes"));
+    rt::Button* no = CardButton(w, "ButtonQuitNo", card, -200, kResume, Term("NO", "No"));
+
+    auto* quit = root->AddComponent<QuitConfirm>();
+    quit->canvasGroup = group;
+    quit->Hide();
+    yes->onClick.AddListener<&QuitConfirm::Quit>(quit);
+    no->onClick.AddListener<&QuitConfirm::Hide>(quit);
+    CloseOnBack::Add(no);
 }
 
 }  // namespace GameScene

@@ -14,6 +14,7 @@
 #include "scenes/menu_layout.h"
 #include "scoring/progression.h"
 #include "shell/canvas_menu_manager.h"
+#include "shell/close_on_back.h"
 #include "shell/notification_helper.h"
 
 namespace L = MenuLayout;
@@ -91,6 +92,7 @@ rt::CanvasGroup* RewardPanel(rt::World& w, ButtonDailyGift& gift) {
     claim->gameObject()
         ->AddComponent<rt::Button>()
         ->onClick.AddListener<&ButtonDailyGift::OnClickedGetRewardWithoutRewardedVideo>(&gift);
+    CloseOnBack::Add(claim->gameObject()->GetComponent<rt::Button>());  // Back takes the plain gift
     return group;
 }
 
@@ -216,6 +218,7 @@ void Congratulation(rt::World& w, rt::SceneObject* root, WheelOfFortuneHelper& h
     claim->fontStyle = rt::FontStyle::Underline;
     claim->raycastTarget = true;
     h.buttonCongratulationClaim = claim->gameObject()->AddComponent<rt::Button>();
+    CloseOnBack::Add(h.buttonCongratulationClaim.get());
     h.imageCongratulation = p;
     p->SetActive(false);
 }

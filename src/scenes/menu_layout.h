@@ -10,7 +10,8 @@ namespace MenuLayout {
 
 // Faces: the rounded display face for titles and numbers, the icon font for glyphs.
 inline constexpr const char* kDisplayFont = "Display";
-inline constexpr const char* kTextFont = "TextBold";
+// Smaller labels and sentences too: one family for every text a player reads.
+inline constexpr const char* kTextFont = kDisplayFont;
 
 // Icons (icon font code points).
 inline constexpr uint32_t kIconDiamond = 0xf219;
@@ -52,17 +53,19 @@ inline constexpr float kTutoFontSize = 60;
 
 // Top bar: the diamond counter at the top right, the small buttons at the top left.
 inline constexpr float kMargin = 56;
-inline constexpr rt::Vec2 kDiamondsSize{380, 110};
-inline constexpr float kDiamondsFontSize = 76;
-inline constexpr float kDiamondsIconSize = 70;
+// One row of its own: the level label and the progress bar of a run stand below it.
+inline constexpr rt::Vec2 kDiamondsSize{340, 96};
+inline constexpr float kDiamondsFontSize = 66;
+inline constexpr float kDiamondsIconSize = 60;
 inline constexpr rt::Vec2 kTopLeftSize{400, 120};
 
-// In-game score at the top centre, challenge labels under it.
-inline constexpr rt::Vec2 kScorePos{0, -300};
+// In-game score at the top centre, under the level's bar; challenge labels under it.
+inline constexpr rt::Vec2 kScorePos{0, -440};
 inline constexpr rt::Vec2 kScoreSize{800, 260};
 inline constexpr float kScoreFontSize = 230;
-inline constexpr rt::Vec2 kChallengeTypePos{0, -520};
-inline constexpr rt::Vec2 kChallengeTargetPos{0, -610};
+// Below the title's level label (its box ends 550 from the top), clear of it on the title.
+inline constexpr rt::Vec2 kChallengeTypePos{0, -610};
+inline constexpr rt::Vec2 kChallengeTargetPos{0, -705};
 inline constexpr rt::Vec2 kChallengeSize{960, 90};
 inline constexpr float kChallengeTypeFontSize = 60;
 inline constexpr float kChallengeTargetFontSize = 52;

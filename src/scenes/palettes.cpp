@@ -2,32 +2,51 @@
 
 namespace Palettes {
 
+// The lighter shades are held just dark or saturated enough to stand out from the palest
+// sky (cream, mint, lilac) they can meet.
 std::vector<TBColor> Road() {
     using rt::Color;
     return {
         // Sunset: coral to amber.
         TBColor({Color::Hex(0xFF6B6B), Color::Hex(0xFF8E53), Color::Hex(0xFFB347),
-                 Color::Hex(0xFFD166), Color::Hex(0xF78FB3)}),
+                 Color::Hex(0xFFC642), Color::Hex(0xF77BA6)}),
         // Lagoon: teal and sea blues.
-        TBColor({Color::Hex(0x06D6A0), Color::Hex(0x1B9AAA), Color::Hex(0x4CC9F0),
-                 Color::Hex(0x48BFE3), Color::Hex(0x56CFE1)}),
+        TBColor({Color::Hex(0x02B688), Color::Hex(0x1B9AAA), Color::Hex(0x07A7D9),
+                 Color::Hex(0x17A6D1), Color::Hex(0x16AAC0)}),
         // Candy: pinks and violets.
         TBColor({Color::Hex(0xF15BB5), Color::Hex(0x9B5DE5), Color::Hex(0xC77DFF),
-                 Color::Hex(0xFF85A1), Color::Hex(0xE0AAFF)}),
+                 Color::Hex(0xFF7B99), Color::Hex(0xD790FF)}),
         // Meadow: fresh greens with a lime.
-        TBColor({Color::Hex(0x80ED99), Color::Hex(0x57CC99), Color::Hex(0x38A3A5),
+        TBColor({Color::Hex(0x6CEC8A), Color::Hex(0x2FB77C), Color::Hex(0x38A3A5),
                  Color::Hex(0xC7F464), Color::Hex(0x9EF01A)}),
         // Dusk: indigo to sky.
         TBColor({Color::Hex(0x4361EE), Color::Hex(0x4895EF), Color::Hex(0x3F37C9),
                  Color::Hex(0x7209B7), Color::Hex(0x560BAD)}),
         // Citrus: yellows and oranges.
         TBColor({Color::Hex(0xFFBE0B), Color::Hex(0xFB5607), Color::Hex(0xFF9F1C),
-                 Color::Hex(0xFFE66D), Color::Hex(0xF4A261)}),
+                 Color::Hex(0xFFE049), Color::Hex(0xF5974C)}),
     };
 }
 
 rt::Color DefaultPlatform() {
-    return rt::Color::Hex(0x4CC9F0);
+    return rt::Color::Hex(0x07A7D9);
+}
+
+std::vector<rt::Color> Sky() {
+    // Soft daylight tints, pale enough to light the scene.
+    return {rt::Color::Hex(0xbfe6fb), rt::Color::Hex(0xffd9c7), rt::Color::Hex(0xd3f2d0),
+            rt::Color::Hex(0xe6d8fb), rt::Color::Hex(0xfff0bf)};
+}
+
+rt::Color NightSky() {
+    return rt::Color::Hex(0x0b1026);
+}
+
+std::array<std::pair<rt::Color, rt::Color>, 3> Confetti() {
+    using rt::Color;
+    return {{{Color::Hex(0xFF3D68), Color::Hex(0xFF7A9A)},
+             {Color::Hex(0xFFD23C), Color::Hex(0xFFDD48)},
+             {Color::Hex(0x00A8C9), Color::Hex(0x5DF195)}}};
 }
 
 }  // namespace Palettes

@@ -31,11 +31,12 @@ constexpr float kRacersFontSize = 46;
 constexpr rt::Vec2 kModeButtonPos{262, -835};
 constexpr rt::Vec2 kModeButtonSize{480, 130};
 constexpr float kModeFontSize = 50;
-// The bar runs across the top under the score, so how far the finish is reads at a glance.
-constexpr rt::Vec2 kBarPos{0, -150};
+// The bar runs across the top just under the diamond counter's row (and over the title's
+// name), so how far the finish is reads at a glance; the run's label and score come under it.
+constexpr rt::Vec2 kBarPos{0, -195};
 constexpr rt::Vec2 kBarSize{760, 26};
 constexpr float kMarkerSize = 58;
-constexpr rt::Vec2 kInGamePos{0, -95};
+constexpr rt::Vec2 kInGamePos{0, -252};
 constexpr rt::Vec2 kInGameSize{600, 70};
 constexpr float kInGameFontSize = 44;
 // The ball's rank, big, by the bar's start: who leads is the first thing a race shows.

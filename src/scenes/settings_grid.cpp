@@ -6,9 +6,11 @@
 #include "platform/ui/layout_group.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
+#include "scenes/palettes.h"
 #include "shell/button_animation.h"
 #include "shell/button_sound_effect.h"
 #include "shell/button_vibrate.h"
+#include "shell/close_on_back.h"
 #include "shell/force_widgets.h"
 #include "shell/grid_top_left_set_canvas_order.h"
 #include "shell/night_mode_element.h"
@@ -33,8 +35,6 @@ constexpr rt::Color kDiscNight = rt::Color::Hex(0x1d2440, 0.92f);
 constexpr rt::Color kIconDay = L::kCardText;
 constexpr rt::Color kIconNight = rt::Color::Hex(0xe8ecf8);
 constexpr rt::Color kOffMark = rt::Color::Hex(0xff5a79);
-// The fog and sky at night.
-constexpr rt::Color kNightFog = rt::Color::Hex(0x0b1026);
 
 void DayAndNight(rt::Graphic* g, rt::Color day, rt::Color night) {
     auto* e = g->gameObject()->AddComponent<NightModeElement>();
@@ -93,7 +93,7 @@ void NightModeToggle(rt::World& w, rt::SceneObject* grid) {
     h->spriteNight = kMoon;
     h->spriteSun = kSun;
     h->image = ButtonIcon(w, "Icon", o, {}, kIconSize, kSun);
-    h->colorNight = kNightFog;
+    h->colorNight = Palettes::NightSky();
     o->GetComponent<rt::Button>()->onClick.AddListener<&NightModeIconHandler::OnClicked>(h);
 }
 
@@ -118,6 +118,11 @@ void BuildSettingsGrid(rt::World& w, rt::SceneObject* parent, int sortingOrder) 
     folding->imageEngrenage = ButtonIcon(w, "Engrenage", gear, {}, kIconSize, kGear);
     gear->GetComponent<rt::Button>()->onClick.AddListener<&GridTopLeftSetCanvasOrder::OnClicked>(
         folding);
+    // Back folds the settings away when they are out.
+    CloseOnBack::Add(gear->GetComponent<rt::Button>(), [](CloseOnBack& c) {
+        auto* f = c.gameObject()->parent()->GetComponent<GridTopLeftSetCanvasOrder>();
+        return f && f->isOpen;
+    });
     SoundToggle(w, o);
     VibrateToggle(w, o);
     NightModeToggle(w, o);

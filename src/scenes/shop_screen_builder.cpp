@@ -33,6 +33,7 @@
 #include "scenes/shop_layout.h"
 #include "scenes/templates/platform_skins.h"
 #include "shell/canvas_menu_manager.h"
+#include "shell/close_on_back.h"
 
 namespace L = ShopLayout;
 namespace C = ShopCatalogue;
@@ -221,7 +222,9 @@ DescriptionStore* BuildPopup(rt::World& w, rt::SceneObject* parent) {
     rt::Image* dim =
         Panel(w, "ButtonCloseDescription", root->gameObject(), {}, {}, MenuLayout::kBackdrop, 0);
     RectOf(dim)->Stretch();
-    MakeButton(dim)->onClick.AddListener<&DescriptionStore::Hide>(popup);
+    rt::Button* closeDescription = MakeButton(dim);
+    closeDescription->onClick.AddListener<&DescriptionStore::Hide>(popup);
+    CloseOnBack::Add(closeDescription);
     rt::Image* card =
         Panel(w, "Card", root->gameObject(), {}, L::kPopupSize, MenuLayout::kCard, 64);
     card->raycastTarget = false;
@@ -255,7 +258,9 @@ void BuildHeader(rt::World& w, StoreManager* store, rt::SceneObject* s) {
               {L::kCloseSize, L::kCloseSize}, L::kCard, L::kCloseSize / 2);
     RectOf(close)->SetAnchor(kTopRight);
     // Closing announces it, so the menus come back.
-    MakeButton(close)->onClick.AddListener<&StoreManager::CloseShop>(store);
+    rt::Button* closeShop = MakeButton(close);
+    closeShop->onClick.AddListener<&StoreManager::CloseShop>(store);
+    CloseOnBack::Add(closeShop);
     Icon(w, "Icon", close->gameObject(), {}, 64, L::kIconClose, MenuLayout::kText);
 
     rt::RectTransform* total = Element(w, "DiamondTotalShop", s,

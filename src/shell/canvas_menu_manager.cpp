@@ -189,7 +189,8 @@ void CanvasMenuManager::ScaleInTitle() {
 void CanvasMenuManager::DOStart() {
     ScaleInTitle();
     DOScaleIn(diamonds.get(), 3);
-    ShowSwitchMode(true);
+    // A challenge's title has no mode switch (it is no race).
+    ShowSwitchMode(!challengeSelected_);
     ShowProgression();
 }
 
@@ -296,8 +297,9 @@ void CanvasMenuManager::OnRaceModeClicked(bool isRaceMode) {
 void CanvasMenuManager::OnSelectChallenge(ChallengeLevel* challengeLevel) {
     // A challenge is no race: its title hides the mode switch, and leaving the challenge
     // gives the switch back to the title.
-    ShowSwitchMode(!IsChallenge(challengeLevel));
-    if (!IsChallenge(challengeLevel)) {
+    challengeSelected_ = IsChallenge(challengeLevel);
+    ShowSwitchMode(!challengeSelected_);
+    if (!challengeSelected_) {
         ShowLabel(bestScoreText.get(), true);
         ShowLabel(pointText.get(), true);
         ShowLabel(challengeType.get(), false);

@@ -80,6 +80,7 @@ class CanvasMenuManager : public rt::Component {
     void DOHideGameOverMenu();
     static void ScaleOutChildren(rt::RectTransform* parent);
     static void ScaleInChildren(rt::RectTransform* parent, int firstIndex);
+    bool challengeSelected_ = false;  // the title then has no mode switch
 };
 
 }  // namespace Tobrelle::Menu

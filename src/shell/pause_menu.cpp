@@ -14,7 +14,6 @@ void PauseMenu::Awake() {
 void PauseMenu::OnEnable() {
     auto& in = rt::Input::Get();
     in.onPause.AddListener<&PauseMenu::OnPauseButton>(this);
-    in.onBack.AddListener<&PauseMenu::OnBackButton>(this);
     world().onApplicationFocus.AddListener<&PauseMenu::OnFocus>(this);
     world().onApplicationPause.AddListener<&PauseMenu::OnApplicationPause>(this);
 }
@@ -22,7 +21,6 @@ void PauseMenu::OnEnable() {
 void PauseMenu::OnDisable() {
     auto& in = rt::Input::Get();
     in.onPause.RemoveListener<&PauseMenu::OnPauseButton>(this);
-    in.onBack.RemoveListener<&PauseMenu::OnBackButton>(this);
     world().onApplicationFocus.RemoveListener<&PauseMenu::OnFocus>(this);
     world().onApplicationPause.RemoveListener<&PauseMenu::OnApplicationPause>(this);
 }
@@ -71,10 +69,6 @@ void PauseMenu::OnPauseButton() {
         Resume();
     else
         Pause();
-}
-
-void PauseMenu::OnBackButton() {
-    OnPauseButton();
 }
 
 void PauseMenu::OnFocus(bool focused) {

@@ -1,7 +1,8 @@
 #pragma once
 // The pause panel of a run. Escape, a controller's Start or B, and the window losing focus or
 // being minimised pause a run in play: the game clock stops (the time scale the game set is
-// kept), the panel offers resume, sound and quit to title. Back or Start again resumes.
+// kept), the panel offers resume, sound and quit to title. Back or Start again resumes (Back
+// reaches it through the back-button router, which closes popups first).
 // Quitting ends the run as a game over does, so its score and diamonds are kept.
 #include <string>
 
@@ -45,7 +46,6 @@ class PauseMenu : public rt::Component {
 
   private:
     void OnPauseButton();
-    void OnBackButton();
     void OnFocus(bool focused);
     void OnApplicationPause(bool paused);
     void Show(bool shown);

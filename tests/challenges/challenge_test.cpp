@@ -57,19 +57,23 @@ TEST_F(ChallengeTest, GetXPointSucceedsOnTheLandingThatReachesTheTarget) {
     EXPECT_TRUE(ChallengeLevel(CT::GET_X_POINT, GT::CLASSIC, 50, 0).IsSolved());
 }
 
-TEST_F(ChallengeTest, PointsShowTheTotalAndBouncesTheCountLeft) {
+// The progress reads toward the target from the start: points made, or bounces made while
+// the rule counts the bounces left.
+TEST_F(ChallengeTest, ProgressReadsTowardTheTarget) {
     Launch(CT::GET_X_POINT, GT::CLASSIC, 100);
-    EXPECT_EQ(challenge().Labels().challengeTarget(), "");
+    EXPECT_EQ(challenge().Labels().challengeTarget(), "0 / 100");
     LM::onAddPoint->Invoke(7);
     LM::onAddPoint->Invoke(4);
-    EXPECT_EQ(challenge().Labels().challengeTarget(), "11");
+    EXPECT_EQ(challenge().Labels().challengeTarget(), "11 / 100");
     EXPECT_EQ(challenge().Labels().challengeType(), current().ToString());
     Bounces(3);  // bounces do not count in a points challenge
     EXPECT_EQ(current().targetNumberOfPlatforms, 100);
 
     Launch(CT::MISS_ALL_DIAMONDS, GT::CLASSIC, 50);
+    EXPECT_EQ(challenge().Labels().challengeTarget(), "0 / 50");
     Bounces(3);
-    EXPECT_EQ(challenge().Labels().challengeTarget(), "47");
+    EXPECT_EQ(challenge().Labels().challengeTarget(), "3 / 50");
+    EXPECT_EQ(current().targetNumberOfPlatforms, 47) << "the rule still counts down";
 }
 
 TEST_F(ChallengeTest, NoPerfectFailsOnAPerfectAndSucceedsOnTheFiftiethBounce) {
@@ -87,7 +91,7 @@ TEST_F(ChallengeTest, NoPerfectFailsOnAPerfectAndSucceedsOnTheFiftiethBounce) {
         Bounces(1);
     }
     EXPECT_TRUE(successes.empty());
-    EXPECT_EQ(challenge().Labels().challengeTarget(), "1");
+    EXPECT_EQ(challenge().Labels().challengeTarget(), "49 / 50");
     Bounces(1);
     EXPECT_EQ(successes, std::vector<bool>{false});
     EXPECT_EQ(failures, 1);

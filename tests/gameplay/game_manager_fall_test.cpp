@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/debug.h"
+#include "core/listener_manager.h"
 #include "economy/continue_popup_view.h"
 #include "platform/ui/button.h"
 #include "run_fixture.h"
+#include "scoring/fall_beat.h"
 #include "shell/canvas_menu_manager.h"
+#include "shell/do_hide_when_load_done.h"
 
 namespace {
 
@@ -71,6 +74,70 @@ TEST_F(FallTest, ASpikeUnderTheBallEndsTheRun) {
     LandAt(0);
     ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }));
     EXPECT_EQ(ended()[0].ending, RunEnding::Spike);
+}
+
+struct Reload {
+    static inline int loads = 0;
+    static inline float coverAlpha = -1;
+    static inline DoHideWhenLoadDone* cover = nullptr;
+    static void Heard() {
+        ++loads;
+        if (cover) coverAlpha = cover->c.a;
+    }
+};
+
+// A miss just past the rim: the ball drops beside the disc, never through its edge, while the
+// score and the best stand in the middle; the cover is up before the next scene shows.
+TEST_F(FallTest, ALostRunFallsBesideTheRimShowsItsScoreAndHidesTheReload) {
+    Ready({});
+    DoHideWhenLoadDone* cover = world().FindObjectOfType<DoHideWhenLoadDone>();
+    ASSERT_TRUE(cover);
+    ASSERT_TRUE(StepUntil([&] { return cover->listening(); }, 600));
+    Tap();
+    LandAt(0);
+    LandAt(0);
+    const int score = gm()->point;
+    ASSERT_GT(score, 0);
+    Platform* missed = target();
+    const rt::Vec3 centre = missed->transform()->position();
+    const rt::Vec3 size = missed->cube->transform().lossyScale();
+    const float reach = 0.5f * size.x + GameManager::kBallRadius;
+    SteerTo(centre.x + 0.5f * size.x + 0.2f);  // the ray misses, the ball overhangs the rim
+
+    Reload::loads = 0;
+    Reload::cover = cover;
+    ListenerManager::onSceneLoaded->AddListener(&Reload::Heard);
+    float lowest = centre.y, endedAt = -1, loadedAt = -1;
+    bool beatShown = false;
+    for (int frame = 0; frame < 600 && Reload::loads == 0; ++frame) {
+        app->Step();
+        if (Reload::loads) {
+            loadedAt = float(rt::Time::realtimeSinceStartup());
+            break;
+        }
+        const rt::Vec3 ball = gm()->playerSphere->position();  // the bottom of the ball
+        lowest = std::min(lowest, ball.y);
+        const bool besideTheDisc = ball.y < centre.y - 0.01f && ball.y + 1 > centre.y - size.y;
+        if (besideTheDisc) {
+            EXPECT_GE(std::hypot(ball.x - centre.x, ball.z - centre.z), reach - 0.01f)
+                << "inside the rim at frame " << frame;
+        }
+        if (!ended().empty() && endedAt < 0) endedAt = float(rt::Time::realtimeSinceStartup());
+        if (FallBeat* beat = FallBeat::instance; beat && beat->panel->activeSelf()) {
+            beatShown = true;
+            EXPECT_EQ(beat->scoreText->text, std::to_string(score));
+            EXPECT_EQ(beat->bestText->text, "New best!");  // the first scored run
+        }
+    }
+    ListenerManager::onSceneLoaded->RemoveListener(&Reload::Heard);
+    Reload::cover = nullptr;
+    ASSERT_EQ(ended().size(), 1u);
+    EXPECT_EQ(ended()[0].ending, RunEnding::Fell);
+    EXPECT_LT(lowest, centre.y - 5);  // the fall was seen, not cut
+    EXPECT_TRUE(beatShown);
+    ASSERT_EQ(Reload::loads, 1);
+    EXPECT_GE(Reload::coverAlpha, 0.99f);
+    EXPECT_LT(loadedAt - endedAt, 1.2f);
 }
 
 TEST_F(FallTest, AWatchedVideoContinuesOnThePlatformAheadOnce) {

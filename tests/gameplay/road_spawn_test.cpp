@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/global_variable.h"
 #include "gameplay/road_spawn_fixture.h"
 
 namespace {
@@ -107,7 +108,9 @@ TEST_F(RoadTest, SideRoadsFollowTheirCycleAndChangeSidesEveryTwentyPlatforms) {
         const float dx = rows[k].x - road.x;
         // Beside the road platform as it stood when laid (a slide may have shifted it).
         if (!road.moving) {
-            EXPECT_GE(std::fabs(dx), 4.0f - 1e-4f);
+            // Clear of the road's disc by a gap of sky even when both are at full width, so
+            // the two never read as one shape.
+            EXPECT_GE(std::fabs(dx), GlobalVariable::maxSCalePlatform + 0.9f - 1e-4f);
             EXPECT_LE(std::fabs(dx), 6.0f + 1e-4f);
             EXPECT_EQ(dx > 0, (road.n % 40) < 20) << road.n;
         }

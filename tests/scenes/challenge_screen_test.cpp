@@ -11,6 +11,7 @@
 #include "challenges/description_challenge.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
@@ -19,7 +20,9 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_objects.h"
 #include "platform/ui/ui_system.h"
+#include "platform/window/screen.h"
 #include "scenes/challenge_screen_builder.h"
+#include "support/ui_overlap.h"
 
 namespace {
 
@@ -82,6 +85,8 @@ TEST_F(ChallengeScreenTest, GridShowsEightyLevelsInOrderWithTheirIconsAndTargets
         ASSERT_TRUE(b.textLevelNumber);
         EXPECT_EQ(b.textLevelNumber->text, std::to_string(i + 1));
         EXPECT_EQ(b.textTarget->text, std::to_string(50 * (i / 20 + 1)));
+        // The target says what it counts: points for the points rule, bounces for the others.
+        EXPECT_EQ(b.textUnit->text, (i % 20) < 4 ? "points" : "bounces");
         const auto type = CHALLENGE_TYPE((i % 20) / 4);
         const auto game = GAME_TYPE(i % 4);
         EXPECT_EQ(b.m_CHALLENGE_TYPE, type);
@@ -137,6 +142,26 @@ TEST_F(ChallengeScreenTest, CameraKindTurnsTheGridButtonsAndColoursItsLabel) {
     auto* rect = cell(0).gameObject()->GetComponent<rt::RectTransform>();
     // Upside down: the card's up points down the window.
     EXPECT_LT(rect->localToWindow().ApplyVector({0, 1}).y, 0);
+    // Its texts stay level and in reading order, and an icon shows the turn.
+    auto up = [](const rt::Ref<rt::Text>& t) {
+        return t->gameObject()->GetComponent<rt::RectTransform>()->localToWindow().ApplyVector(
+            {0, 1});
+    };
+    auto centreY = [](const rt::Ref<rt::Text>& t) {
+        return t->gameObject()->GetComponent<rt::RectTransform>()->windowRect().center().y;
+    };
+    ButtonChallenge& c0 = cell(0);
+    for (const auto* t : {&c0.textLevelNumber, &c0.textTarget, &c0.textUnit}) {
+        EXPECT_GT(up(*t).y, 0);
+        EXPECT_NEAR(up(*t).x, 0, 1e-3f);
+    }
+    EXPECT_GT(centreY(c0.textLevelNumber), centreY(c0.textTarget));  // y counts up the window
+    EXPECT_GT(centreY(c0.textTarget), centreY(c0.textUnit));
+    EXPECT_LT(c0.Challenge_Type_GetXPoint->GetComponent<rt::RectTransform>()
+                  ->localToWindow()
+                  .ApplyVector({0, 1})
+                  .y,
+              0);
 
     auto labelOf = [&](const char* english) {
         rt::Button* b = FindButton((std::string("ButtonChallengeType_") + english).c_str());
@@ -144,6 +169,22 @@ TEST_F(ChallengeScreenTest, CameraKindTurnsTheGridButtonsAndColoursItsLabel) {
     };
     EXPECT_NE(labelOf("Inverted"), rt::Color::White());
     EXPECT_EQ(labelOf("Normal"), rt::Color::White());
+
+    // Turned either way, no text of the grid runs into another (this bare scene has no menu
+    // to fade behind the screen: only the grid's own texts count).
+    auto gridOverlaps = [&] {
+        const testutil::UiOverlapReport r = testutil::InspectVisibleTexts(world());
+        std::string found;
+        for (auto [a, b] : r.overlaps)
+            if (r.texts[a].path.find("/Grid/") != std::string::npos &&
+                r.texts[b].path.find("/Grid/") != std::string::npos)
+                found += r.texts[a].path + " / " + r.texts[b].path + "\n";
+        return found;
+    };
+    EXPECT_EQ(gridOverlaps(), "");
+    ChooseCamera("Flat");
+    Step(int(CreateChallengeGrid::kTurnDuration * 60) + 3);
+    EXPECT_EQ(gridOverlaps(), "");
 
     ChooseCamera("Normal");
     Step(int(CreateChallengeGrid::kTurnDuration * 60) + 3);
@@ -280,6 +321,19 @@ TEST_F(ChallengeScreenTest, GridScrollsToItsLastRow) {
     EXPECT_LE(l.yMax(), v.yMax() + 0.5f);
     // A flick is no tap: no popup opened on the way.
     EXPECT_FALSE(screens.description->canvasGroup->interactable);
+
+    // The mouse wheel over the grid brings the first row back, a few rows a turn.
+    rt::Input& in = world().Extension<rt::Input>();
+    const float topY = float(rt::Screen::height()) - c.y;  // the input counts from the top
+    in.PushWheel(c.x, topY, 1);
+    Step(1);
+    const float afterOne = scroll->verticalNormalizedPosition();
+    EXPECT_GT(afterOne, 0.01f);
+    for (int i = 0; i < 20; ++i) {
+        in.PushWheel(c.x, topY, 3);
+        Step(1);
+    }
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3);
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ void Input::PushTouch(int finger, TouchPhase phase, float x, float y, bool aimed
     pending_.push_back({finger, phase, x, y, aimed});
 }
 
+void Input::PushWheel(float x, float y, float steps) {
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(steps) || steps == 0) return;
+    wheel_.x = x;
+    wheel_.y = y;
+    wheel_.steps += steps;
+}
+
 void Input::ReleaseAllFingers() {
     for (int i = 0; i < kMaxFingers; ++i) {
         // Claimed fingers are down too as far as the sources know.
@@ -88,6 +95,11 @@ void Input::Tick(FramePhase phase) {
     processing_.clear();
     for (int i = 0; i < kMaxFingers; ++i)
         if (fingers_[i].down && !fingers_[i].claimed && fingers_[i].moved) FlushMove(i);
+    if (wheel_.steps != 0) {
+        const Wheel w = wheel_;
+        wheel_ = Wheel{};
+        if (wheelSink_) wheelSink_(w.x, w.y, w.steps);
+    }
     if (backPending_) {
         backPending_ = false;
         onBack.Invoke();

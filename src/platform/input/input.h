@@ -49,6 +49,9 @@ class Input : public WorldExtension, public System {
     // call this; the touch is handled in the next input phase.
     void PushTouch(int finger, TouchPhase phase, float x, float y, bool aimed = true);
     void PressBack() { backPending_ = true; }
+    // A mouse wheel turned over a pixel (origin top left): steps > 0 away from the player
+    // (scroll up), fractional for smooth wheels. Handled in the next input phase.
+    void PushWheel(float x, float y, float steps);
     void PressPause() { pausePending_ = true; }
     // Lifts every finger that is down where it is (the window lost focus, say).
     void ReleaseAllFingers();
@@ -64,6 +67,11 @@ class Input : public WorldExtension, public System {
     // its moves and its lift. Either may be empty.
     void SetInterface(std::function<bool(float x, float y)> hitTest,
                       std::function<void(const RawTouch&)> sink);
+
+    // Where wheel turns go: the interface scrolls what lies under the pointer.
+    void SetWheelSink(std::function<void(float x, float y, float steps)> sink) {
+        wheelSink_ = std::move(sink);
+    }
 
     // Screen density for the swipe threshold (dots per inch; odd values keep the default).
     void SetScreenDpi(float dpi);
@@ -102,6 +110,11 @@ class Input : public WorldExtension, public System {
     std::vector<std::unique_ptr<TouchSource>> owned_;
     std::function<bool(float, float)> hitTest_;
     std::function<void(const RawTouch&)> sink_;
+    std::function<void(float, float, float)> wheelSink_;
+    struct Wheel {
+        float x = 0, y = 0, steps = 0;
+    };
+    Wheel wheel_;  // this frame's turns, gathered at the last position
     float dpi_ = kReferenceDpi;
     bool backPending_ = false, pausePending_ = false;
 };

@@ -142,6 +142,19 @@ void ScrollView::EndDrag() {
     dragging_ = false;
 }
 
+void ScrollView::Wheel(float steps) {
+    if (!isActiveAndEnabled() || !content || dragging_) return;
+    const float d = steps * kWheelStep;
+    // Vertical views move their content down to show what is above; a row scrolls sideways.
+    Vec2 pos = content->anchoredPosition + (vertical ? Vec2{0, -d} : Vec2{d, 0});
+    Bounds b;
+    if (movementType != Movement::Unrestricted && GetBounds(b))
+        pos = pos + Offset(b, pos - content->anchoredPosition, horizontal, vertical);
+    velocity = {};
+    SetContentPosition(pos);
+    prevPosition_ = content->anchoredPosition;
+}
+
 void ScrollView::OnDisable() {
     dragging_ = false;
     velocity = {};

@@ -38,6 +38,10 @@ class ScrollView : public Component {
     void BeginDrag(Vec2 windowPos);
     void Drag(Vec2 windowPos);
     void EndDrag();
+    // A mouse wheel over the view: steps > 0 shows what lies above (or left of) the view,
+    // kWheelStep canvas units a step, held inside the content's ends.
+    void Wheel(float steps);
+    static constexpr float kWheelStep = 160;
 
     void OnCloned(const CloneMap& m) override {
         m.Remap(content);

@@ -52,7 +52,10 @@ UiSystem::UiSystem(World& w) : world_(w), drawer_(std::make_unique<UiRenderer>(*
 
 UiSystem::~UiSystem() {
     world_.RemoveSystem(this);
-    if (Input* in = world_.FindExtension<Input>()) in->SetInterface({}, {});
+    if (Input* in = world_.FindExtension<Input>()) {
+        in->SetInterface({}, {});
+        in->SetWheelSink({});
+    }
 }
 
 void UiSystem::ConnectInput(Input& input) {
@@ -63,6 +66,8 @@ void UiSystem::ConnectInput(Input& input) {
                                                                           : UiTouchPhase::Ended;
                            OnTouch(t.finger, p, t.x, float(Screen::height()) - t.y);
                        });
+    input.SetWheelSink(
+        [this](float x, float y, float steps) { OnWheel(x, float(Screen::height()) - y, steps); });
 }
 
 void UiSystem::SetScreenSize(int w, int h) {
@@ -296,6 +301,11 @@ bool UiSystem::OnTouch(int finger, UiTouchPhase phase, float x, float y) {
             return true;
     }
     return false;
+}
+
+void UiSystem::OnWheel(float x, float y, float steps) {
+    if (Graphic* g = RaycastAt({x, y}))
+        if (ScrollView* s = NearestUp<ScrollView>(g->gameObject())) s->Wheel(steps);
 }
 
 void UiSystem::EndTouch(Finger& f, Vec2 p, bool released) {

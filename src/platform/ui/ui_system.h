@@ -77,6 +77,8 @@ class UiSystem : public WorldExtension, public System {
     // an element). Unclaimed fingers are the game's.
     bool OnTouch(int finger, UiTouchPhase phase, float x, float y);
     bool claims(int finger) const;
+    // A wheel turn at a window pixel: the scroll view under it, if any, scrolls.
+    void OnWheel(float x, float y, float steps);
 
     void Tick(FramePhase phase) override;
     void OnObjectDestroyed(SceneObject*) override { stale_ = true; }

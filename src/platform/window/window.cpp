@@ -214,6 +214,15 @@ void Window::HandleEvent(const void* ev, World& world) {
             touch(0, kMove, x, y);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || !wheel_) break;
+            float steps = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+            float x = float(e.wheel.mouseX), y = float(e.wheel.mouseY);
+            scale(x, y);
+            wheel_(x, y, steps);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -50,6 +50,9 @@ class Window {
     bool offscreen() const { return offscreen_; }
 
     void SetTouchCallback(TouchFn fn) { touch_ = std::move(fn); }
+    // Mouse wheel turns at a drawable pixel; steps > 0 scroll up.
+    using WheelFn = std::function<void(float x, float y, float steps)>;
+    void SetWheelCallback(WheelFn fn) { wheel_ = std::move(fn); }
     // Keys and game controllers steer through these (not owned; may be null).
     void SetControls(SteerControls* c) { controls_ = c; }
     int controllersConnected() const;
@@ -104,6 +107,7 @@ class Window {
     int width_ = 0, height_ = 0;
     int windowedW_ = 0, windowedH_ = 0;
     TouchFn touch_;
+    WheelFn wheel_;
     int64_t fingerIds_[kMaxFingers] = {};
     bool fingerUsed_[kMaxFingers] = {};
     float fingerX_[kMaxFingers] = {}, fingerY_[kMaxFingers] = {};

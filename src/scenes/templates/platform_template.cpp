@@ -370,12 +370,9 @@ rt::SceneObject* GrowthBurst(rt::World& w) {
 rt::SceneObject* Confetti(rt::World& w) {
     rt::SceneObject* t = Root(w, "ExplosionConfettiParticle");
     // Three systems, so the pieces come in three clear colours rather than blends of two.
-    const Color colours[][2] = {{Color::Hex(0xFF3D68), Color::Hex(0xFF7A9A)},
-                                {Color::Hex(0xFFD23C), Color::Hex(0xFFE98A)},
-                                {Color::Hex(0x3FE0FF), Color::Hex(0x7BF1A8)}};
     int seed = 11;
-    for (const auto& c : colours) {
-        auto* ps = Sparks(Child(t, "Pieces"), 12, c[0], c[1]);
+    for (const auto& [from, to] : Palettes::Confetti()) {
+        auto* ps = Sparks(Child(t, "Pieces"), 12, from, to);
         ps->shape = rt::EmitShape::Cone;
         ps->coneAngle = 40;
         ps->startSpeedMin = 4;

@@ -1,5 +1,6 @@
 #include "platform/ui/scroll_view.h"
 
+#include "platform/input/input.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/mask.h"
@@ -121,6 +122,29 @@ TEST_F(ScrollTest, ButtonsInTheListClickOnTapAndScrollOnDrag) {
     Vec2 out = item->windowRect().center();
     EXPECT_GT(out.y, 960 + 200);
     EXPECT_FALSE(ui.HitTest(out.x, out.y));
+}
+
+// The wheel reaches the view under the pointer through the input, a step at a time, and
+// never scrolls past the ends (no spring: there is no finger to let go).
+TEST_F(ScrollTest, TheWheelScrollsTheViewUnderThePointerWithinItsEnds) {
+    Input& in = world.Extension<Input>();
+    in.PushWheel(540, 960, -1);  // towards the player: further down the list
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition.y, ScrollView::kWheelStep, 1e-3f);
+    in.PushWheel(540, 960, 0.5f);  // a smooth wheel's half step back
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition.y, ScrollView::kWheelStep / 2, 1e-3f);
+    in.PushWheel(540, 960, 3);
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f) << "held at the top";
+    for (int i = 0; i < 3; ++i) in.PushWheel(540, 960, -3);  // one frame's turns add up
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f) << "held at the bottom";
+    Frames(30);
+    EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f);
+    in.PushWheel(100, 960, 2);  // beside the view
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f);
 }
 
 }  // namespace

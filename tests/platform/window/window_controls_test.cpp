@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/input/input.h"
 #include "platform/input/steer_controls.h"
 #include "platform/runtime/world.h"
@@ -47,6 +49,27 @@ TEST_F(WindowControls, ArrowsAndLettersHoldDirections) {
     e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     Feed(e);
     EXPECT_EQ(controls.direction(), 0);
+}
+
+TEST_F(WindowControls, TheMouseWheelGoesOutWithThePointerAndItsDirection) {
+    std::vector<Vec3> turns;
+    win.SetWheelCallback([&](float x, float y, float steps) { turns.push_back({x, y, steps}); });
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = -1;
+    e.wheel.mouseX = 100;
+    e.wheel.mouseY = 700;
+    Feed(e);
+    e.wheel.preciseY = 2;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling turns the sign round
+    Feed(e);
+    e.wheel.which = SDL_TOUCH_MOUSEID;  // made up from a touch: the touch itself scrolls
+    Feed(e);
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_EQ(turns[0].x, 100);
+    EXPECT_EQ(turns[0].y, 700);
+    EXPECT_EQ(turns[0].z, -1);
+    EXPECT_EQ(turns[1].z, -2);
 }
 
 TEST_F(WindowControls, AVirtualControllerSteersTapsAndCanBeUnplugged) {

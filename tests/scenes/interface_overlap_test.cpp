@@ -1,0 +1,133 @@
+// The first screens a player meets, at a phone, a large phone and a desktop window: no two
+// visible texts drawn over each other and none cut by the window's edge.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../gameplay/run_fixture.h"
+#include "platform/storage/temp_dir.h"
+#include "platform/window/screen.h"
+#include "support/ui_overlap.h"
+
+namespace {
+
+enum class Screen { Title, Run, RaceTitle, RaceRun, ChallengeTitle, ChallengeGrid };
+
+struct Case {
+    Screen screen;
+    const char* name;
+    int w, h;
+};
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name << " at " << c.w << "x" << c.h;
+}
+
+class InterfaceOverlapTest : public RunTest, public ::testing::WithParamInterface<Case> {
+  protected:
+    void TearDown() override {
+        RunTest::TearDown();
+        rt::Screen::SetSize(540, 960);
+    }
+    testutil::TempDir dir;
+    void Show(const Case& c) {
+        rt::Screen::SetSize(c.w, c.h);
+        AppConfig cfg;
+        cfg.dataDir = dir.path();  // with the translated texts
+        const bool race = c.screen == Screen::RaceTitle || c.screen == Screen::RaceRun;
+        cfg.setPrefs = {{"IS_RACE_MODE", race ? 1 : 0}};
+        ReadyToStart(std::move(cfg));
+        // The title has grown in, the cover has faded and the hint is up.
+        app->StepSeconds(2);
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                for (auto& t : testutil::InspectVisibleTexts(world()).texts)
+                    if (t.path == "CanvasMenu/TutoAtStart/TapToStart") return true;
+                return false;
+            },
+            600))
+            << "the title's hint never showed";
+        app->StepSeconds(0.5);
+        switch (c.screen) {
+            case Screen::Title:
+            case Screen::RaceTitle:
+                break;
+            case Screen::Run:
+            case Screen::RaceRun:
+                Tap(float(c.w) / 2, float(c.h) * 0.6f);
+                app->StepSeconds(1.5);
+                break;
+            case Screen::ChallengeTitle:
+                LaunchChallenge(5);
+                app->StepSeconds(1);
+                break;
+            case Screen::ChallengeGrid:
+                ASSERT_TRUE(Challenge::instance);
+                Challenge::instance->OpenChallenge(true);
+                app->StepSeconds(1);
+                break;
+        }
+    }
+};
+
+// Overlaps on screens another change is mending now. Only the named pair is let through (the
+// rest of the screen is still checked); the case then skips, naming it, until the fix lands.
+struct KnownOverlap {
+    Screen screen;
+    int w;              // 0: every size
+    const char *a, *b;  // paths of the pair
+    const char* why;
+};
+constexpr KnownOverlap kKnown[] = {
+    {Screen::RaceTitle, 540, "CanvasMenu/CenterButtons/Title",
+     "CanvasMenu/TextRaceModeLevelCorner/Text",
+     "race screens: the corner's \"RACE n\" runs into the title"},
+    {Screen::RaceTitle, 1080, "CanvasMenu/CenterButtons/Title",
+     "CanvasMenu/TextRaceModeLevelCorner/Text",
+     "race screens: the corner's \"RACE n\" runs into the title"},
+};
+
+TEST_P(InterfaceOverlapTest, NoVisibleTextsOverlapAndAllAreInsideTheWindow) {
+    const Case& c = GetParam();
+    Show(c);
+    if (HasFatalFailure()) return;
+    testutil::UiOverlapReport report = testutil::InspectVisibleTexts(world());
+    EXPECT_GE(report.texts.size(), 1u);  // something was really inspected
+    std::string skipped;
+    std::erase_if(report.overlaps, [&](std::pair<size_t, size_t> o) {
+        const std::string &a = report.texts[o.first].path, &b = report.texts[o.second].path;
+        for (const KnownOverlap& k : kKnown)
+            if (k.screen == c.screen && (k.w == 0 || k.w == c.w) &&
+                ((a == k.a && b == k.b) || (a == k.b && b == k.a))) {
+                skipped = k.why;
+                return true;
+            }
+        return false;
+    });
+    EXPECT_TRUE(report.clean()) << report.Describe();
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
+constexpr int kSizes[][2] = {{540, 960}, {1080, 1920}, {1920, 1080}};
+constexpr std::pair<Screen, const char*> kScreens[] = {
+    {Screen::Title, "Title"},
+    {Screen::Run, "Run"},
+    {Screen::RaceTitle, "RaceTitle"},
+    {Screen::RaceRun, "RaceRun"},
+    {Screen::ChallengeTitle, "ChallengeTitle"},
+    {Screen::ChallengeGrid, "ChallengeGrid"},
+};
+
+std::vector<Case> AllCases() {
+    std::vector<Case> v;
+    for (auto [s, name] : kScreens)
+        for (auto& size : kSizes) v.push_back({s, name, size[0], size[1]});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstScreens, InterfaceOverlapTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
+                                    "x" + std::to_string(i.param.h);
+                         });
+
+}  // namespace

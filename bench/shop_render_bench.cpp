@@ -77,14 +77,15 @@ void BM_ShopOpen(benchmark::State& state) {
         }
         timespec c1;
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &c1);
+        // Read before the counters below are stored (storing one allocates).
+        const long long allocs = bench::allocations.load() - before;
         const double n = double(std::max<size_t>(ms.size(), 1));
         state.counters["cpu_ms"] =
             (double(c1.tv_sec - c0.tv_sec) * 1e3 + double(c1.tv_nsec - c0.tv_nsec) / 1e6) / n;
         state.counters["ui_batches"] = double(batches) / n;
         state.counters["previews_drawn"] = double(drawn) / n;
         previews = size_t(std::count(seen.begin(), seen.end(), 1));
-        state.counters["allocs_per_frame"] =
-            double(bench::allocations.load() - before) / double(std::max<size_t>(ms.size(), 1));
+        state.counters["allocs_per_frame"] = double(allocs) / n;
     }
     state.counters["previews_shown"] = double(previews);
     std::sort(ms.begin(), ms.end());

@@ -35,8 +35,8 @@ class ModelPreview : public Component {
     int resolution = 192;
     // Redrawn every this many frames at most, in turns with the other previews: each frame
     // redraws about 1/redrawEvery of the shown previews, and the tile keeps the last picture
-    // between. The models turn slowly, so 20 pictures a second look smooth.
-    int redrawEvery = 3;
+    // between. The models turn slowly, so 15 pictures a second look smooth.
+    int redrawEvery = 4;
 
     void SetModel(SceneObject* m);
     SceneObject* stage() const { return stage_.get(); }

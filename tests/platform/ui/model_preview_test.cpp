@@ -60,7 +60,7 @@ TEST_F(ModelPreviewTest, TileSidesFollowTheSizeOnScreenInFewSteps) {
         EXPECT_EQ(ModelPreview::TileSideFor(c.pixels, c.cap), c.side) << c.pixels;
 }
 
-TEST_F(ModelPreviewTest, APageOfSixteenRedrawsAThirdEachFrameAndEveryOneInTurn) {
+TEST_F(ModelPreviewTest, APageOfSixteenRedrawsAQuarterEachFrameAndEveryOneInTurn) {
     for (int i = 0; i < 16; ++i) Add({196, 196}, {float(i % 4) * 220 - 330, float(i / 4) * 220});
     Frame();
     EXPECT_EQ(Drawn(), 16);  // new pictures are drawn at once
@@ -69,10 +69,11 @@ TEST_F(ModelPreviewTest, APageOfSixteenRedrawsAThirdEachFrameAndEveryOneInTurn) 
     std::vector<int> last(16, 0);
     for (int f = 1; f <= 60; ++f) {
         Frame();
-        EXPECT_LE(Drawn(), 6) << "frame " << f;
+        EXPECT_LE(Drawn(), 4) << "frame " << f;
         for (size_t i = 0; i < previews.size(); ++i) {
             if (ModelPreview::Views()[i]->visible) last[i] = f;
-            EXPECT_LE(f - last[i], 4) << "preview " << i << " waits too long";
+            // All start together, so the last ones wait up to a second period once.
+            EXPECT_LE(f - last[i], 8) << "preview " << i << " waits too long";
         }
     }
 }
@@ -87,7 +88,7 @@ TEST_F(ModelPreviewTest, HiddenPreviewsDrawNothingAndComeBackAtOnce) {
     group->alpha = 1;
     EXPECT_EQ(DrawnOver(2), 1);  // a picture at once, not at its next turn
     // The shop removes every stage when it closes: the preview builds its own again.
-    // Its regular turn is three frames away, so a picture within two is the rebuilt stage's.
+    // Its regular turn is four frames away, so a picture within two is the rebuilt stage's.
     for (SceneObject* r : world.roots())
         if (r->name == ModelPreview::kStageRootName) world.Destroy(r);
     EXPECT_EQ(DrawnOver(2), 1);

@@ -17,6 +17,7 @@ packages=(
   clang-format                          # code formatting
   clang                                 # fuzz targets (libFuzzer comes with it)
   xvfb xdotool                          # end-to-end window runs without a display
+  evilwm                                # a window manager for the full-screen end-to-end test
   emscripten                            # the web build (WebAssembly, WebGL 2)
   chromium nodejs                       # the web build's end-to-end test (headless browser)
   desktop-file-utils appstream          # validating the installed desktop entry and metainfo

@@ -56,8 +56,10 @@ float Autoplayer::AimX(Platform* p) {
     if (mode_ == AutoplayMode::Random) {
         if (p != aimedAt_) {
             aimedAt_ = p;
-            std::uniform_real_distribution<float> u(-1.1f, 1.1f);
-            aimOffset_ = u(rng_) * road.TopRadius(p);
+            // By hand: the standard distributions may round differently in each library,
+            // and the same seed must aim the same on every target.
+            const float u = std::min(float(rng_()) * 0x1p-64f, std::nextafter(1.0f, 0.0f));
+            aimOffset_ = (u * 2.2f - 1.1f) * road.TopRadius(p);
         }
         return centre + aimOffset_;
     }

@@ -20,6 +20,7 @@
 #include "app/visible_run.h"
 #include "app/web_query.h"
 #include "app/web_status.h"
+#include "platform/services/locale.h"
 #include "platform/storage/data_dir.h"
 #include "platform/window/screen.h"
 
@@ -43,6 +44,22 @@ EM_JS(char*, web_query, (), {
     stringToUTF8(q, p, n);
     return p;
 });
+
+// The browser's first language ("fr-CA"), as the desktop reads its locale.
+EM_JS(char*, web_language, (), {
+    var l = (typeof navigator != "undefined" && navigator.language) ? navigator.language : "";
+    var n = lengthBytesUTF8(l) + 1;
+    var p = _malloc(n);
+    stringToUTF8(l, p, n);
+    return p;
+});
+
+std::string BrowserLanguage() {
+    char* l = web_language();
+    std::string code = rt::LanguageOfLocale(l);
+    free(l);
+    return code.empty() ? "en" : code;
+}
 
 void Frame() {
     const double t0 = emscripten_get_now();
@@ -91,7 +108,7 @@ int main() {
     cfg.dataDir = dir.value_or("");
     cfg.fps = o.fps;
     cfg.seed = o.seed.value_or(uint64_t(emscripten_get_now() * 1000) & 0x7fffffff);
-    cfg.language = o.display.lang;
+    cfg.language = o.display.lang.empty() ? BrowserLanguage() : o.display.lang;
     cfg.translationsDir = "/assets/translations";
     cfg.device.screenWidth = rt::Screen::width();
     cfg.device.screenHeight = rt::Screen::height();

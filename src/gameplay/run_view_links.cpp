@@ -99,8 +99,7 @@ void RunMenuLink::SetChallengeTarget(const std::string& text) {
 
 // The race label belongs to the race controller.
 void RunMenuLink::SetRaceText(const std::string& text) {
-    if (RaceManager* r = RaceManager::instance)
-        SetText(r->textNumRace, RaceEndings::Translated(text));
+    if (RaceManager* r = RaceManager::instance) r->ShowResult(RaceEndings::Translated(text));
 }
 
 void RunMenuLink::PrepareScale() {

@@ -1,5 +1,7 @@
 #include "gameplay/smooth_camera_2d.h"
 
+#include <cmath>
+
 #include "challenges/challenge_level.h"
 #include "core/listener_manager.h"
 #include "level/formula_helper.h"
@@ -30,6 +32,7 @@ void SmoothCamera2D::Start() {
     ListenerManager::onFeverModeEnd->AddListener<&SmoothCamera2D::OnFeverModeEnd>(this);
     ListenerManager::onSceneLoaded->AddListener<&SmoothCamera2D::OnSceneLoaded>(this);
     PlaceAtStart();
+    view_.Capture(cam.get());
 }
 
 void SmoothCamera2D::OnDestroy() {
@@ -69,9 +72,18 @@ void SmoothCamera2D::DOUpdate() {
             t->SetEulerAngles(defaultRotationCameraMode);
             break;
     }
+    ApplyKindView();
     const Vec3 p = t->position();
     const Vec3 goal = target->transform().position();
     t->SetPosition({rt::mathf::Lerp(p.x, goal.x, speed * rt::Time::deltaTime()), p.y, goal.z + z});
+}
+
+void SmoothCamera2D::ApplyKindView() {
+    if (!cam) return;
+    auto distance = [this](float depth) { return std::sqrt(y * y + depth * depth); };
+    // At rest the ball is `y` below the camera and `z` ahead of it (behind it when inverted).
+    view_.Apply(*cam, challengeCamera, {0, -y, -z}, transform()->rotation(),
+                distance(defaultPositionCameraModeNormal.z), distance(z));
 }
 
 void SmoothCamera2D::Init(ChallengeLevel* challengeLevel) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/event_payloads.h"
+#include "gameplay/camera_kind_view.h"
 #include "platform/math/vec.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/component.h"
@@ -67,4 +68,8 @@ class SmoothCamera2D : public rt::Component {
     // Position (and, for the normal kind, rotation) of the current kind's start.
     void PlaceForKind(rt::Vec3 normalRotation);
     void SetFeverEffects(bool on);
+    // Projection, fog and light of the current kind (after the kind's rotation is set).
+    void ApplyKindView();
+
+    CameraKindView view_;
 };

@@ -31,19 +31,27 @@ void BotSkin::Start() {
     StartRoutine(Dress());
 }
 
-// A pooled bot keeps the model it was dressed with for as long as it exists.
+// A pooled bot keeps the model it was dressed with, unless the race field gives it another
+// (its model was the player's own or another racer's).
 rt::Routine BotSkin::Dress() {
     while (!RaceManager::instance) co_await rt::NextFrame();
-    rt::SceneObject* model = CharacterResources::Load(RaceManager::instance->GetSkinPath());
-    rt::SceneObject* parent = skinParent ? skinParent.get() : gameObject();
-    if (model) {
-        rt::SceneObject* m = world().Instantiate(model, parent);
-        m->transform().SetLocalScale(rt::Vec3::One());
-        const rt::Vec3 at = parent->transform().position();
-        m->transform().SetPosition({at.x, m->transform().position().y, at.z});
-        m->SetActive(true);
-    }
+    if (wornPath.empty()) Wear(RaceManager::instance->GetSkinPath());
     gameObject()->name = gameObject()->name + " - " + m_name;
+}
+
+void BotSkin::Wear(const std::string& path) {
+    if (path == wornPath && model_) return;
+    rt::SceneObject* model = CharacterResources::Load(path);
+    if (!model) return;
+    if (model_) world().Destroy(model_.get());
+    rt::SceneObject* parent = skinParent ? skinParent.get() : gameObject();
+    rt::SceneObject* m = world().Instantiate(model, parent);
+    m->transform().SetLocalScale(rt::Vec3::One());
+    const rt::Vec3 at = parent->transform().position();
+    m->transform().SetPosition({at.x, m->transform().position().y, at.z});
+    m->SetActive(true);
+    model_.Reset(m);
+    wornPath = path;
 }
 
 }  // namespace Tobrelle::Pogward::Race

@@ -31,6 +31,11 @@ class BotSkin : public rt::Component {
 
     rt::Ref<rt::SceneObject> skinParent;
     std::string m_name;
+    // The model path worn now; empty until dressed.
+    std::string wornPath;
+
+    // Puts on the model at `path` in place of the one worn (nothing when it is the same).
+    void Wear(const std::string& path);
 
     void OnCloned(const rt::CloneMap& map) override { map.Remap(skinParent); }
 
@@ -39,6 +44,7 @@ class BotSkin : public rt::Component {
 
   private:
     rt::Routine Dress();
+    rt::Ref<rt::SceneObject> model_;
 };
 
 }  // namespace Tobrelle::Pogward::Race

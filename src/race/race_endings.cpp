@@ -54,6 +54,8 @@ void RaceEndings::GameOverRace(GameManager* gm) {
     Prefs::Save();
     if (rt::TweenManager* tm = rt::TweenManager::Find()) tm->KillAll();
     rt::Time::SetTimeScale(0);
+    // The player sees why the race stopped while the camera looks at the finish.
+    SetRaceText("YOU LOSE");
 
     const rt::Vec3 finish = FinishPoint();
     rt::Camera* cam = rt::Camera::main();
@@ -82,8 +84,7 @@ std::string RaceEndings::Translated(const std::string& text) {
 }
 
 void RaceEndings::SetRaceText(const char* text) {
-    if (RaceManager* rm = RaceManager::instance)
-        if (rm->textNumRace) rm->textNumRace->text = Translated(text);
+    if (RaceManager* rm = RaceManager::instance) rm->ShowResult(Translated(text));
 }
 
 void RaceEndings::ResetLossCount() {

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/global_variable.h"
+#include "core/listener_manager.h"
+#include "core/saved_state.h"
 #include "gameplay/game_manager.h"
 #include "level/pool_manager.h"
 #include "platform/runtime/scene_object.h"
 #include "race/bot.h"
+#include "race/bot_skin.h"
 #include "race/race_links.h"
 #include "race/race_manager.h"
 
@@ -23,10 +26,35 @@ float RacerZ(const rt::Ref<Ranking>& r) {
 void RaceField::Awake() {
     instance = this;
     listRace.reserve(PoolManager::numberOfBotsToSpawnedAtStart + 1);
+    // A character bought or chosen in the shop while a field stands re-dresses its bots.
+    if (ListenerManager::onUpdateCurrentCharacter)
+        ListenerManager::onUpdateCurrentCharacter->AddListener<&RaceField::OnCharacterChanged>(
+            this);
 }
 
 void RaceField::OnDestroy() {
+    if (ListenerManager::onUpdateCurrentCharacter)
+        ListenerManager::onUpdateCurrentCharacter->RemoveListener<&RaceField::OnCharacterChanged>(
+            this);
     if (instance == this) instance = nullptr;
+}
+
+void RaceField::DressBots() {
+    RaceManager* rm = RaceManager::instance;
+    if (!rm) return;
+    std::vector<std::string> taken;
+    taken.reserve(listRace.size() + 1);
+    taken.push_back(std::string(CharacterResources::kPrefix) + Saved::SELECTED_ITEM.Get());
+    for (auto& ref : listRace) {
+        Ranking* k = ref.get();
+        BotSkin* skin = k ? k->gameObject()->GetComponent<BotSkin>() : nullptr;
+        if (!skin) continue;
+        std::string path = skin->wornPath;
+        if (path.empty() || std::find(taken.begin(), taken.end(), path) != taken.end())
+            path = rm->GetSkinPathAvoiding(taken);
+        skin->Wear(path);
+        taken.push_back(std::move(path));
+    }
 }
 
 RaceField* RaceField::For(rt::Component* runController) {
@@ -77,6 +105,7 @@ rt::Routine RaceField::SetUpBots() {
         Ranking* r = b->gameObject()->GetComponent<Ranking>();
         if (!r) r = b->gameObject()->AddComponent<Ranking>();
         listRace.emplace_back(r);
+        DressBots();
         b->SetPosition(i);
         if (i % kBoostEvery == 0) b->canSpeedUp = true;
         co_await rt::NextFrame();

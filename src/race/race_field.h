@@ -2,6 +2,7 @@
 // The race field of one run: the racers (the ball first, then the bots), placed at the start
 // and ranked by how far along the road they are. Lives beside the run controller, which calls
 // InitRace when a run is prepared or the mode switches, and UpdateRanking at every bounce.
+#include <string>
 #include <vector>
 
 #include "platform/runtime/component.h"
@@ -37,6 +38,9 @@ class RaceField : public rt::Component {
     void UpdateRanking();
     // The ball's ranking, added to the ball when it has none.
     Ranking* PlayerRanking();
+    // Every bot of the field in a model of its own: none the player's, none another bot's
+    // while there are models to spare.
+    void DressBots();
 
   protected:
     void Awake() override;
@@ -44,6 +48,7 @@ class RaceField : public rt::Component {
 
   private:
     rt::Routine SetUpBots();
+    void OnCharacterChanged(const std::string&) { DressBots(); }
     rt::RoutineHandle setUp_;
     rt::Ref<rt::Component> setUpOwner_;
 };

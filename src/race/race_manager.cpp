@@ -1,10 +1,15 @@
 #include "race/race_manager.h"
 
+#include <algorithm>
+
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "core/util.h"
+#include "gameplay/run_view.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/tween/shortcuts.h"
+#include "race/race_endings.h"
 #include "race/race_links.h"
 #include "shell/tb_localization_manager.h"
 
@@ -36,6 +41,8 @@ RaceManager::RaceManager(const RaceManager& o)
       textENDLESS(o.textENDLESS),
       textInGame(o.textInGame),
       canvasGroup(o.canvasGroup),
+      textRank(o.textRank),
+      textResult(o.textResult),
       allSkins(o.allSkins) {}
 
 float RaceManager::distZEnd() {
@@ -56,6 +63,7 @@ void RaceManager::Awake() {
 }
 
 void RaceManager::OnDestroy() {
+    resultPop_.Kill();
     Unsubscribe();
     if (instance == this) instance = nullptr;
 }
@@ -112,6 +120,9 @@ void RaceManager::Refresh() {
 
 void RaceManager::OnClickedRacedMode(bool isRaceMode) {
     Show(textInGame, false);
+    // The rank shows from the race's start; nothing of a race stays up outside one.
+    Show(textRank, false);
+    Show(textResult, false);
     Show(textNumRace, isRaceMode);
     Show(textNumberOfRacers, isRaceMode);
     Show(textENDLESS, !isRaceMode);
@@ -133,7 +144,9 @@ void RaceManager::OnGameStart() {
     if (!textInGame) return;
     if (GlobalVariable::isRaceMode()) {
         Show(textInGame, true);
+        Show(textRank, true);
         if (textNumRace) textInGame->text = textNumRace->text;
+        ShowRaceScore();
     } else if (ForcedLevels()) {
         Show(textInGame, true);
         textInGame->text = EndlessLabel();
@@ -156,6 +169,43 @@ void RaceManager::OnEndlessLevelChanged(int levelEndless) {
     if (ForcedLevels() && textInGame)
         textInGame->text =
             TBLocalizationManager::TranslateNumber("LEVEL_X", "LEVEL {[XXX]}", levelEndless);
+}
+
+// A race scores nothing per landing: its score is what it pays at the end, shown from the
+// start instead of a 0 that never moves.
+void RaceManager::ShowRaceScore() {
+    if (RunMenu* m = RunView::menu) m->SetPointText(std::to_string(RaceEndings::RaceScore()));
+}
+
+void RaceManager::ShowResult(const std::string& text) {
+    if (textNumRace) textNumRace->text = text;
+    rt::Text* t = textResult.get();
+    if (!t) return;
+    Show(textRank, false);  // the outcome says it all, in the rank's place
+    rt::Transform* tr = t->transform();
+    if (!t->gameObject()->activeSelf() || t->text != text) {
+        t->text = text;
+        t->gameObject()->SetActive(true);
+        resultPop_.Kill();
+        tr->SetLocalScale({kResultPopFrom, kResultPopFrom, 1});
+    }
+    // The end of a race stops every tween right after writing its outcome: the pop starts
+    // again (the victory hops write it every frame) until it has grown the label in. It runs
+    // on real time, the game clock being frozen.
+    if (tr->localScale().x < 1 && !resultPop_.IsActive())
+        resultPop_ = rt::DOScale(tr, 1.0f, 0.35f).SetEase(rt::Ease::OutBack).SetRealClock();
+}
+
+const std::string& RaceManager::GetSkinPathAvoiding(const std::vector<std::string>& taken) {
+    auto free = [&](const std::string& p, size_t upTo) {
+        return std::find(taken.begin(), taken.begin() + std::ptrdiff_t(upTo), p) ==
+               taken.begin() + std::ptrdiff_t(upTo);
+    };
+    // Every model taken: repeat one, but still never the one the player wears (first in line).
+    for (size_t upTo : {taken.size(), std::min<size_t>(taken.size(), 1)})
+        for (size_t i = 0; i < allSkins.size(); ++i)
+            if (free(GetSkinPath(), upTo)) return skinPath;
+    return GetSkinPath();
 }
 
 const std::string& RaceManager::GetSkinPath() {

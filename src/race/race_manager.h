@@ -7,6 +7,7 @@
 #include "core/event_payloads.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -29,6 +30,10 @@ class RaceManager : public rt::Component {
     rt::Ref<rt::Text> textENDLESS;
     rt::Ref<rt::Text> textInGame;
     rt::Ref<rt::CanvasGroup> canvasGroup;
+    // The ball's rank during a race, and the race's outcome in large letters at its end: the
+    // menu label that takes "YOU WIN" or "YOU LOSE" is hidden with the title during a run.
+    rt::Ref<rt::Text> textRank;
+    rt::Ref<rt::Text> textResult;
     std::vector<std::string> allSkins;
     int levelRace = 1;
     std::string skinPath;
@@ -46,6 +51,11 @@ class RaceManager : public rt::Component {
     void OnSelectChallenge(ChallengeLevel* challengeLevel);
     void OnEndlessLevelChanged(int levelEndless);
     const std::string& GetSkinPath();
+    // The next path in turn that is none of `taken`; when all are, the next that is not
+    // taken.front() (the player's own).
+    const std::string& GetSkinPathAvoiding(const std::vector<std::string>& taken);
+    // "YOU WIN" or "YOU LOSE" (already translated): into the race label, and shown at once.
+    void ShowResult(const std::string& text);
 
   protected:
     void Awake() override;
@@ -58,7 +68,10 @@ class RaceManager : public rt::Component {
     void Subscribe();
     void Unsubscribe();
     static void Show(const rt::Ref<rt::Text>& t, bool on);
+    void ShowRaceScore();
     bool subscribed_ = false;
+    static constexpr float kResultPopFrom = 0.3f;
+    rt::Tween resultPop_;
 };
 
 }  // namespace Tobrelle::Pogward::Race

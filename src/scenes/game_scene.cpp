@@ -22,6 +22,7 @@
 #include "scenes/game_scene_upgrades.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/palettes.h"
+#include "scenes/race_screens.h"
 #include "scenes/shop_screen_builder.h"
 #include "scenes/templates/platform_template.h"
 #include "shell/canvas_menu_manager.h"
@@ -80,6 +81,7 @@ void Build(rt::World& w) {
     menu->gameObject()->AddComponent<RunMenuLink>()->menu = menu;
     BuildUpgradeButtons(w, *menu);
     BuildChallengeScreens(w, menu->gameObject(), menu->centerButtonParent->gameObject());
+    BuildChallengesLockedHint(w, menu->centerButtonParent->gameObject());
     GameSceneUi::AnimateButtons(menu->gameObject());
     BuildScoring(w, *menu, *rig);
     BuildShop(w, menu->centerButtonParent->gameObject());

@@ -5,6 +5,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_objects.h"
 #include "race/button_switch_mode.h"
+#include "race/challenges_locked_hint.h"
 #include "race/progression_race.h"
 #include "race/race_field.h"
 #include "race/race_manager.h"
@@ -21,12 +22,16 @@ using GameSceneUi::Term;
 
 namespace {
 // Canvas units of the 1080x1920 reference, like the rest of the menu. The race labels take
-// the place of the level label under the title; the mode button sits under them.
-constexpr rt::Vec2 kRaceLabelPos{0, 360};
-constexpr rt::Vec2 kRacersPos{0, 280};
-constexpr rt::Vec2 kLabelSize{700, 100};
+// the level label's row under the title, side by side: the bots' rank labels float over the
+// road just below it. The row is no taller than the text, so it stays clear of the title.
+constexpr float kModeRowY = L::kLevelPos.y;
+constexpr rt::Vec2 kRaceLabelPos{-170, kModeRowY};
+constexpr rt::Vec2 kRaceLabelSize{400, 80};
+constexpr rt::Vec2 kRacersPos{230, kModeRowY};
+constexpr rt::Vec2 kRacersSize{340, 80};
 constexpr float kRaceFontSize = 64;
 constexpr float kRacersFontSize = 46;
+constexpr rt::Vec2 kLabelSize{700, 100};
 // Beside the challenges button at the bottom, clear of the road.
 constexpr rt::Vec2 kModeButtonPos{262, -835};
 constexpr rt::Vec2 kModeButtonSize{480, 130};
@@ -39,12 +44,21 @@ constexpr float kMarkerSize = 58;
 constexpr rt::Vec2 kInGamePos{0, -252};
 constexpr rt::Vec2 kInGameSize{600, 70};
 constexpr float kInGameFontSize = 44;
-// The ball's rank, big, by the bar's start: who leads is the first thing a race shows.
-constexpr rt::Vec2 kRankPos{-458, -150};
-constexpr rt::Vec2 kRankSize{150, 110};
-constexpr float kRankFontSize = 72;
+// The ball's rank, big, under the score (half size in a race): who leads is the first thing
+// a race shows.
+constexpr rt::Vec2 kRankPos{0, -580};
+constexpr rt::Vec2 kRankSize{320, 100};
+constexpr float kRankFontSize = 80;
+// The race's outcome takes the rank's place at the end, above the ball.
+constexpr rt::Vec2 kResultPos = kRankPos;
+constexpr rt::Vec2 kResultSize{960, 150};
+constexpr float kResultFontSize = 120;
 constexpr rt::Vec2 kCornerSize{300, 80};
 constexpr float kCornerFontSize = 44;
+// The note takes the best-score line's place (hidden in race mode), clear of the hint.
+constexpr rt::Vec2 kNotePos = L::kBestScorePos;
+constexpr rt::Vec2 kNoteSize{640, 170};
+constexpr float kNoteFontSize = 52;
 constexpr rt::Color kBarTrack = rt::Color::Hex(0xffffff, 0.45f);
 constexpr rt::Color kBarFinish = rt::Color::Hex(0xffc93c);
 
@@ -108,17 +122,19 @@ RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObjec
     rt::RectTransform* labels = Element(w, "ModeLabels", title, {0, 0}, {0, 0});
     labels->Stretch();
     rt::SceneObject* modeLabels = labels->gameObject();
-    rm->textNumRace = Label(w, "TextNumRace", modeLabels, kRaceLabelPos, kLabelSize, "RACE 1",
+    rm->textNumRace = Label(w, "TextNumRace", modeLabels, kRaceLabelPos, kRaceLabelSize, "RACE 1",
                             kRaceFontSize, L::kDisplayFont);
     rm->textNumRace->color = L::kAccent;
-    rm->textNumberOfRacers = Label(w, "TextNumberOfRacers", modeLabels, kRacersPos, kLabelSize,
+    rm->textNumRace->halign = rt::draw2d::HAlign::Right;
+    rm->textNumberOfRacers = Label(w, "TextNumberOfRacers", modeLabels, kRacersPos, kRacersSize,
                                    "3 players", kRacersFontSize, L::kTextFont);
+    rm->textNumberOfRacers->halign = rt::draw2d::HAlign::Left;
     // The title's own level label serves as the endless label when there is one.
     rt::SceneObject* level = title->Find("Level");
     if (level) level->SetParent(modeLabels, false);
     rm->textENDLESS = level ? level->GetComponent<rt::Text>() : nullptr;
     if (!rm->textENDLESS) {
-        rm->textENDLESS = Label(w, "TextEndless", modeLabels, kRaceLabelPos, kLabelSize, "LEVEL 1",
+        rm->textENDLESS = Label(w, "TextEndless", modeLabels, {0, kModeRowY}, kLabelSize, "LEVEL 1",
                                 kRaceFontSize, L::kDisplayFont);
         rm->textENDLESS->color = L::kAccent;
     }
@@ -133,10 +149,19 @@ RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObjec
 
     BuildModeButton(w, title, s);
 
-    rt::Text* rank = Label(w, "PlayerRank", rm->raceProgression->gameObject(), kRankPos - kBarPos,
-                           kRankSize, "", kRankFontSize, L::kDisplayFont);
+    rt::Text* rank =
+        Label(w, "PlayerRank", root, kRankPos, kRankSize, "", kRankFontSize, L::kDisplayFont);
+    rank->gameObject()->GetComponent<rt::RectTransform>()->SetAnchor({0.5f, 1});
+    rank->gameObject()->SetActive(false);
+    rm->textRank = rank;
     s.playerRank = rank;
     RaceField::menuRankLabel = rank;
+    rt::Text* result = Label(w, "TextRaceResult", root, kResultPos, kResultSize, "",
+                             kResultFontSize, L::kDisplayFont);
+    result->color = L::kAccent;
+    result->gameObject()->GetComponent<rt::RectTransform>()->SetAnchor({0.5f, 1});
+    result->gameObject()->SetActive(false);
+    rm->textResult = result;
 
     rt::RectTransform* corner = Element(w, "TextRaceModeLevelCorner", root, {}, kCornerSize);
     // Top right under the diamond counter: the bottom row holds the title's buttons.
@@ -146,9 +171,44 @@ RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObjec
     auto* c = corner->gameObject()->AddComponent<TextRaceModeLevelCorner>();
     c->textCorner =
         Label(w, "Text", corner->gameObject(), {}, kCornerSize, "", kCornerFontSize, L::kTextFont);
+    // The corner keeps its text up to date but stays off screen: the race level already reads
+    // under the title and at the top of a run, and a third "RACE n" crowded the title.
+    c->textCorner->gameObject()->SetActive(false);
     s.corner = c;
     holder->SetActive(true);
     return s;
+}
+
+void BuildChallengesLockedHint(rt::World& w, rt::SceneObject* title) {
+    rt::SceneObject* open = title->FindDeep("ButtonOpenChallenge");
+    if (!open) return;
+    const rt::RectTransform* openRect = open->GetComponent<rt::RectTransform>();
+    // One holder always on, on the button's own rectangle and right after it: the title's
+    // scale-in switches its children on (and must not switch the catcher on outside race
+    // mode), and grows this one with the button, in step and about the same centre.
+    const rt::Vec2 at = openRect->anchoredPosition;
+    rt::RectTransform* holder = Element(w, "ChallengesLocked", title, at, openRect->sizeDelta);
+    holder->gameObject()->SetSiblingIndex(open->GetSiblingIndex() + 1);
+    rt::SceneObject* h = holder->gameObject();
+    rt::Image* catcher = Panel(w, "ButtonChallengesLocked", h, {}, openRect->sizeDelta,
+                               rt::Color::Hex(0xffffff, 0.0f), 0);
+    auto* button = catcher->gameObject()->AddComponent<rt::Button>();
+
+    rt::RectTransform* noteRect = Element(w, "ChallengesLockedNote", h, kNotePos - at, kNoteSize);
+    auto* group = noteRect->gameObject()->AddComponent<rt::CanvasGroup>();
+    group->blocksTouches = false;
+    group->alpha = 0;
+    Panel(w, "Background", noteRect->gameObject(), {}, kNoteSize, L::kBackdrop, 40)->raycastTarget =
+        false;
+    rt::Text* text = Label(w, "Text", noteRect->gameObject(), {}, {kNoteSize.x - 60, kNoteSize.y},
+                           "", kNoteFontSize, L::kDisplayFont);
+    noteRect->gameObject()->SetActive(false);
+
+    auto* hint = h->AddComponent<ChallengesLockedHint>();
+    hint->catcher = catcher->gameObject();
+    hint->note = group;
+    hint->noteText = text;
+    button->onClick.AddListener<&ChallengesLockedHint::OnPressed>(hint);
 }
 
 }  // namespace GameScene

@@ -26,5 +26,8 @@ struct RaceScreens {
 
 // root: the menu canvas; title: the title screen's group (the mode button scales in with it).
 RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObject* title);
+// The note that says why the challenges button is dimmed in race mode, built over that button
+// (after it, so that it is on top).
+void BuildChallengesLockedHint(rt::World& w, rt::SceneObject* title);
 
 }  // namespace GameScene

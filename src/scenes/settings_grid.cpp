@@ -108,9 +108,11 @@ void BuildSettingsGrid(rt::World& w, rt::SceneObject* parent, int sortingOrder) 
     rt::SceneObject* o = r->gameObject();
     auto* grid = o->AddComponent<rt::GridLayoutGroup>();
     grid->cellSize = {kCell, kCell};
-    grid->constraint = rt::GridLayoutGroup::Constraint::FixedColumnCount;
+    // One row along the top: a column would open over the title's left edge.
+    grid->constraint = rt::GridLayoutGroup::Constraint::FixedRowCount;
     grid->constraintCount = 1;
     auto* folding = o->AddComponent<GridTopLeftSetCanvasOrder>();
+    folding->alongX = true;
     folding->grid = grid;
     folding->baseSortingOrder = sortingOrder;
 

@@ -57,6 +57,9 @@ void ButtonAnimation::SetNonInterectable() {
 
 void ButtonAnimation::OnClicked() {
     PlayHaptic(rt::HapticKind::LightImpact);
+    // The resting scale is the one the button is pressed at: the menu shrinks its title
+    // elements at the scene load, so the scale seen when this woke may be that hidden one.
+    if (!pressing_) defaultScale = transform()->localScale();
     press_.Kill();
     LM::onClick->Invoke();
     rt::Transform* t = transform();

@@ -36,7 +36,7 @@ void GridTopLeftSetCanvasOrder::ForceClose() {
         c->sortingOrder = baseSortingOrder + n - i;
         ++i;
     }
-    if (grid) grid->spacing = {grid->spacing.x, closeValue};
+    if (grid) (alongX ? grid->spacing.x : grid->spacing.y) = closeValue;
     isOpen = false;
     std::vector<rt::CanvasGroup*> groups;
     gameObject()->GetComponentsInChildren(groups, true);
@@ -61,7 +61,7 @@ void GridTopLeftSetCanvasOrder::OnClicked() {
     const float target = isOpen ? closeValue : openValue;
     if (grid) {
         rt::GridLayoutGroup* g = grid.get();
-        floatTweener = rt::DOFloat(g, &g->spacing.y, target, kDuration);
+        floatTweener = rt::DOFloat(g, alongX ? &g->spacing.x : &g->spacing.y, target, kDuration);
     }
     if (imageEngrenage) {
         rt::Transform* gear = imageEngrenage->transform();

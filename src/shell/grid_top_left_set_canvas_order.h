@@ -21,7 +21,8 @@ class GridTopLeftSetCanvasOrder : public rt::Component {
           closeValue(o.closeValue),
           isOpen(o.isOpen),
           imageEngrenage(o.imageEngrenage),
-          baseSortingOrder(o.baseSortingOrder) {}
+          baseSortingOrder(o.baseSortingOrder),
+          alongX(o.alongX) {}
 
     static constexpr float kDuration = 0.3f;
 
@@ -32,6 +33,8 @@ class GridTopLeftSetCanvasOrder : public rt::Component {
     rt::Ref<rt::Image> imageEngrenage;  // the gear
     // The children's drawing orders count up from here, so the group draws with its canvas.
     int baseSortingOrder = 0;
+    // The buttons spread sideways (a one-row grid) instead of downwards.
+    bool alongX = false;
     rt::Tween floatTweener;
 
     void ForceClose();

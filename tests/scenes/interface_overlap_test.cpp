@@ -2,6 +2,7 @@
 // visible texts drawn over each other and none cut by the window's edge.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "../gameplay/run_fixture.h"
@@ -77,14 +78,8 @@ struct KnownOverlap {
     const char *a, *b;  // paths of the pair
     const char* why;
 };
-constexpr KnownOverlap kKnown[] = {
-    {Screen::RaceTitle, 540, "CanvasMenu/CenterButtons/Title",
-     "CanvasMenu/TextRaceModeLevelCorner/Text",
-     "race screens: the corner's \"RACE n\" runs into the title"},
-    {Screen::RaceTitle, 1080, "CanvasMenu/CenterButtons/Title",
-     "CanvasMenu/TextRaceModeLevelCorner/Text",
-     "race screens: the corner's \"RACE n\" runs into the title"},
-};
+// None at present; a pair goes here, with the reason, while its fix is under way.
+constexpr std::array<KnownOverlap, 0> kKnown{};
 
 TEST_P(InterfaceOverlapTest, NoVisibleTextsOverlapAndAllAreInsideTheWindow) {
     const Case& c = GetParam();

@@ -39,6 +39,10 @@ class SettingsTest : public GameTest {
     GridTopLeftSetCanvasOrder* Grid() {
         return world().FindObjectOfType<GridTopLeftSetCanvasOrder>();
     }
+    // The grid opens along the top (a column would cover the title's left edge).
+    static float Spread(GridTopLeftSetCanvasOrder* g) {
+        return g->alongX ? g->grid->spacing.x : g->grid->spacing.y;
+    }
     std::vector<rt::CanvasGroup*> Groups() {
         std::vector<rt::CanvasGroup*> g;
         Grid()->gameObject()->GetComponentsInChildren(g, true);
@@ -54,8 +58,9 @@ TEST_F(SettingsTest, TheGearFoldsTheSettingsOutAndBackAndAQuickSecondPressStopsT
     ASSERT_NE(Find("ButtonSettings"), nullptr);
     for (const char* name : {"ButtonFX", "ButtonVibrate", "ButtonNightMode"})
         EXPECT_NE(Find(name), nullptr) << name;
+    EXPECT_TRUE(grid->alongX);
     // Closed: tucked under the gear, which draws on top.
-    EXPECT_FLOAT_EQ(grid->grid->spacing.y, -50.6f);
+    EXPECT_FLOAT_EQ(Spread(grid), -50.6f);
     EXPECT_FALSE(grid->isOpen);
     std::vector<rt::Canvas*> canvases;
     grid->gameObject()->GetComponentsInChildren(canvases, true);
@@ -68,27 +73,27 @@ TEST_F(SettingsTest, TheGearFoldsTheSettingsOutAndBackAndAQuickSecondPressStopsT
 
     grid->OnClicked();
     app->StepSeconds(0.1);
-    const float midway = grid->grid->spacing.y;
+    const float midway = Spread(grid);
     EXPECT_GT(midway, -50.6f);
     EXPECT_LT(midway, 8.54f);
     grid->OnClicked();  // closing again before the opening ended
     app->StepSeconds(0.05);
-    EXPECT_LT(grid->grid->spacing.y, midway);  // the opening tween no longer pulls it up
+    EXPECT_LT(Spread(grid), midway);  // the opening tween no longer pulls it up
     app->StepSeconds(0.3);
-    EXPECT_FLOAT_EQ(grid->grid->spacing.y, -50.6f);
+    EXPECT_FLOAT_EQ(Spread(grid), -50.6f);
     EXPECT_FALSE(grid->isOpen);
 
     grid->OnClicked();
     app->StepSeconds(0.35);
     EXPECT_TRUE(grid->isOpen);
-    EXPECT_FLOAT_EQ(grid->grid->spacing.y, 8.54f);
+    EXPECT_FLOAT_EQ(Spread(grid), 8.54f);
     for (rt::CanvasGroup* g : Groups()) {
         EXPECT_FLOAT_EQ(g->alpha, 1);
         EXPECT_TRUE(g->interactable);
     }
     ListenerManager::onSceneLoaded->Invoke();
     EXPECT_FALSE(grid->isOpen);
-    EXPECT_FLOAT_EQ(grid->grid->spacing.y, -50.6f);
+    EXPECT_FLOAT_EQ(Spread(grid), -50.6f);
 }
 
 TEST_F(SettingsTest, APressBlocksTouchesForItsFifthOfASecondAndTicks) {

@@ -1,7 +1,7 @@
 // The web build end to end in headless Chromium emulating a phone: the page draws, a tap
 // starts a run, drags steer the ball from disc to disc, a fall ends the run, the best score
-// survives a reload, the page starts with the network cut, and the built-in player's level 1
-// is set beside the desktop's headless run of the same seed.
+// survives a reload, the page starts with the network cut, and the built-in player plays the
+// seeded level 1 to its end with the desktop's headless result.
 //
 //   node web_e2e.mjs WEB_DIR DESKTOP_BINARY
 // Exits 77 (skipped) when Chromium or the web build is missing.
@@ -99,9 +99,10 @@ try {
   let x = 195, moves = 0, followed = 0;
   const from = await status(page);
   await touch(cdp, 'touchStart', x);
-  let last = from;
+  // One status a step: a loaded machine makes each round trip slow, and the ball does not
+  // wait for the finger.
+  let s = from;
   for (let i = 0; i < 600; ++i) {
-    const s = await status(page);
     if (s.game_over || s.ending || s.bounces >= from.bounces + 10) break;
     if (s.next_disc_x !== undefined && s.units_per_px > 0) {
       const gap = s.next_disc_x - s.ball_x;
@@ -115,11 +116,12 @@ try {
           moves++;
           if (Math.sign(after.ball_x - s.ball_x) === Math.sign(dx)) followed++;
         }
-        last = after;
+        s = after;
         continue;
       }
     }
     await new Promise((r) => setTimeout(r, 15));
+    s = await status(page);
   }
   const steered = await status(page);
   check(moves >= 3 && followed >= moves * 0.8, `the ball follows the finger: ${followed} of ${moves} moves`);
@@ -159,6 +161,15 @@ try {
     'the manifest installs a full-screen portrait app');
   await context.close();
 
+  // A 3x phone: the buffer follows the pixel ratio up to a 1080x1920 screen's pixels.
+  const dense = await browser.newContext({ ...phone, deviceScaleFactor: 3 });
+  const dp = await dense.newPage();
+  check(await open(dp, '?fullscreen=0'), 'the page runs on a 3x screen');
+  const px = await dp.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
+  check(px[0] * px[1] <= 1080 * 1920 && px[0] > 2 * 390 && Math.abs(px[0] / px[1] - 390 / 844) < 0.01,
+    'a dense screen gets a sharp picture of at most 1080x1920 pixels: ' + px);
+  await dense.close();
+
   // The built-in player on the fixed clock plays the desktop's level 1, run for run.
   if (desktop) {
     const dir = mkdtempSync(join(tmpdir(), 'pogward-web-'));
@@ -169,15 +180,23 @@ try {
       const auto = await browser.newContext(phone);
       const p = await auto.newPage();
       await open(p, '?autoplay=perfect&seed=1&fullscreen=0');
-      // The web build stops laying the road after its first 21 discs (see the issue's note), so
-      // a level cannot end here yet: the built-in player is checked to get that far, and its
-      // run is set beside the desktop's.
-      check(await waitFor(p, 'the autoplayed run', 's.bounces >= 15 || s.summary.runs.length > 0', 120000),
-        'the built-in player plays the seeded road');
-      const st = await status(p);
+      // Passed discs leave the road and new ones are laid at its front, past the first 21
+      // (the pool laid at the start), until the level ends.
+      let st = await status(p), laid = 0;
+      const until = Date.now() + 120000;
+      while (st.summary.runs.length === 0 && Date.now() < until) {
+        laid = Math.max(laid, st.discs_laid || 0);
+        await new Promise((r) => setTimeout(r, 50));
+        st = await status(p);
+      }
+      const got = st.summary.runs[0];
+      check(laid > 30 && got && (got.ending === 'level_passed' || got.ending === 'fell'),
+        `the built-in player's road goes on until the run ends: ${laid} discs laid, ` +
+        (got ? got.ending : 'no ending'));
       console.log(`frame times at 390x844: ${st.frame_ms} ms of work, ${st.frame_interval_ms} ms between frames`);
-      console.log(`  web     ${JSON.stringify({ bounces: st.bounces, score: st.score, discs_laid: st.discs_laid })}` +
-        `\n  desktop ${JSON.stringify(want)}`);
+      const same = (r) => r && JSON.stringify(['level', 'score', 'bounces', 'perfects', 'ending'].map((k) => r[k]));
+      check(same(got) === same(want), 'the seeded run is the desktop\'s, run for run:\n' +
+        `  web     ${JSON.stringify(got)}\n  desktop ${JSON.stringify(want)}`);
       await auto.close();
     } finally {
       rmSync(dir, { recursive: true, force: true });

@@ -44,9 +44,15 @@ Mat4 Camera::worldToCameraMatrix() const {
 }
 
 Mat4 Camera::projectionMatrix() const {
-    if (orthographic)
-        return Mat4::Orthographic(orthographicSize, aspect(), nearClipPlane, farClipPlane);
-    return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    Mat4 p = orthographic
+                 ? Mat4::Orthographic(orthographicSize, aspect(), nearClipPlane, farClipPlane)
+                 : Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    // A translation after the projection: clip x += shift x * w, the same for y.
+    for (int c = 0; c < 4; ++c) {
+        p.at(0, c) += lensShift.x * p.at(3, c);
+        p.at(1, c) += lensShift.y * p.at(3, c);
+    }
+    return p;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 w) const {
@@ -58,14 +64,15 @@ Vec3 Camera::WorldToViewportPoint(Vec3 w) const {
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
     // Back through the projection at the eye depth asked for.
     const float d = v.z;
+    const float nx = v.x * 2 - 1 - lensShift.x, ny = v.y * 2 - 1 - lensShift.y;
     float ex, ey;
     if (orthographic) {
-        ex = (v.x * 2 - 1) * orthographicSize * aspect();
-        ey = (v.y * 2 - 1) * orthographicSize;
+        ex = nx * orthographicSize * aspect();
+        ey = ny * orthographicSize;
     } else {
         float th = std::tan(fieldOfView * kDeg2Rad * 0.5f);
-        ex = (v.x * 2 - 1) * th * aspect() * d;
-        ey = (v.y * 2 - 1) * th * d;
+        ex = nx * th * aspect() * d;
+        ey = ny * th * d;
     }
     Vec3 local{ex, ey, d};  // camera-local, +Z forward
     const Transform* t = transform();

@@ -20,6 +20,9 @@ class Camera : public Component {
     float farClipPlane = 1000;
     bool orthographic = false;
     float orthographicSize = 5;  // half the view height in world units
+    // Moves the picture on the screen without turning the camera, in halves of the view
+    // (x 0.5: what was at the centre shows half way to the right edge).
+    Vec2 lensShift{};
     Color backgroundColor = Color(0.19f, 0.3f, 0.47f);
     CameraClear clearFlags = CameraClear::SolidColor;
     float depth = 0;             // cameras draw in increasing depth

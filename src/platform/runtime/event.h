@@ -32,19 +32,22 @@ class Event {
     void AddListener(FreeFn fn) {
         Listener l;
         l.free = fn;
+        l.obj = reinterpret_cast<void*>(fn);
+        l.tramp = &FreeTrampoline;
         Add(std::move(l));
     }
     template <auto Method, class C>
     void RemoveListener(C* owner) {
         Remove(owner, &Trampoline<Method, C>, nullptr);
     }
-    void RemoveListener(FreeFn fn) { Remove(nullptr, nullptr, fn); }
+    void RemoveListener(FreeFn fn) { Remove(reinterpret_cast<void*>(fn), &FreeTrampoline, fn); }
     // Room for n listeners, so objects that subscribe when first shown do not grow it.
     void Reserve(size_t n) { list_.reserve(n); }
     void RemoveAllListeners() {
         for (auto& l : list_)
             if (!l.removed) {
                 l.removed = true;
+                dirty_ = true;
                 l.removedAt = raiseSerial_;
             }
         if (depth_ == 0) Compact();
@@ -60,21 +63,36 @@ class Event {
                 if (--e->depth_ == 0) e->Compact();
             }
         } guard{this};
-        for (size_t i = 0; i < count; ++i) {
+        size_t i = 0;
+        // Nothing removed and nobody died since the last full look: call straight through,
+        // until a listener kills an object (whose listener may be further on).
+        if (!dirty_ && deathsSeen_ == Object::Deaths()) {
+            for (; i < count; ++i) {
+                Listener& l = list_[i];
+                l.tramp(l.obj, args...);
+                if (deathsSeen_ != Object::Deaths()) break;
+            }
+            if (i == count) return;
+            ++i;
+        }
+        const bool whole = i == 0;
+        const uint64_t deaths = Object::Deaths();
+        for (; i < count; ++i) {
             Listener& l = list_[i];
             // A removal made during a raise still lets the raises that began before it run.
             if (l.removed && serial > l.removedAt) continue;
             if (l.life && !*l.life) {
                 l.removed = true;
                 l.removedAt = 0;
+                dirty_ = true;
                 continue;
             }
-            if (l.free)
-                l.free(args...);
-            else
-                l.tramp(l.obj, args...);
+            l.tramp(l.obj, args...);
         }
+        // Every listener was looked at after the deaths counted then.
+        if (whole) deathsSeen_ = deaths;
     }
+
     void operator()(Args... args) { Invoke(args...); }
 
     // Live registrations (destroyed owners and pending removals not counted).
@@ -101,9 +119,11 @@ class Event {
     static void Trampoline(void* o, Args... a) {
         (static_cast<C*>(o)->*Method)(a...);
     }
+    static void FreeTrampoline(void* f, Args... a) { reinterpret_cast<FreeFn>(f)(a...); }
 
     void Add(Listener&& l) {
         if (depth_ == 0) DropDead();
+        if (l.life && !*l.life) dirty_ = true;
         list_.push_back(std::move(l));
     }
     void Remove(void* obj, void (*tramp)(void*, Args...), FreeFn fn) {
@@ -112,6 +132,7 @@ class Event {
             if (l.removed || (l.life && !*l.life)) continue;
             if (l.obj == obj && l.tramp == tramp && l.free == fn) {
                 l.removed = true;
+                dirty_ = true;
                 l.removedAt = raiseSerial_;
                 break;
             }
@@ -120,10 +141,12 @@ class Event {
     }
     void DropDead() {
         for (auto& l : list_)
-            if (l.life && !*l.life) l.removed = true;
+            if (l.life && !*l.life) l.removed = dirty_ = true;
         Compact();
     }
     void Compact() {
+        if (!dirty_) return;
+        dirty_ = false;
         size_t w = 0;
         for (size_t r = 0; r < list_.size(); ++r) {
             if (list_[r].removed) continue;
@@ -136,6 +159,8 @@ class Event {
     std::vector<Listener> list_;
     int depth_ = 0;
     unsigned long long raiseSerial_ = 0;
+    bool dirty_ = false;       // some entry is marked removed
+    uint64_t deathsSeen_ = 0;  // Object::Deaths() when every listener was last checked
 };
 
 }  // namespace rt

@@ -12,20 +12,27 @@ class Object {
     Object() : life_(std::make_shared<bool>(true)), serial_(++lastSerial_) {}
     Object(const Object&) : life_(std::make_shared<bool>(true)), serial_(++lastSerial_) {}
     Object& operator=(const Object&) { return *this; }
-    virtual ~Object() { *life_ = false; }
+    virtual ~Object() { MarkDead(); }
 
     bool alive() const { return *life_; }
     const std::shared_ptr<bool>& life() const { return life_; }
     // 1 for the first object made, then counting up; a copy is a new object.
     uint64_t serial() const { return serial_; }
+    // Goes up whenever an object dies: a list of listeners unchanged since its last look
+    // holds no dead one.
+    static uint64_t Deaths() { return deaths_; }
 
   protected:
-    void MarkDead() { *life_ = false; }
+    void MarkDead() {
+        *life_ = false;
+        ++deaths_;
+    }
 
   private:
     std::shared_ptr<bool> life_;
     uint64_t serial_;
     static inline uint64_t lastSerial_ = 0;
+    static inline uint64_t deaths_ = 0;
 };
 
 // A handle that reads as null once its target is destroyed.

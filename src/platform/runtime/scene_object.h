@@ -72,8 +72,10 @@ class SceneObject : public Object {
     template <class T>
     T* GetComponentExact() const {
         static_assert(std::is_final_v<T>);
-        for (auto& c : components_)
-            if (!c->destroyed_ && typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+        for (auto& c : components_) {
+            const Component& comp = *c;  // typeid of a plain reference: no call in its operand
+            if (!comp.destroyed_ && typeid(comp) == typeid(T)) return static_cast<T*>(c.get());
+        }
         return nullptr;
     }
     template <class T>

@@ -1,6 +1,8 @@
 #pragma once
 // Easing curves: map linear progress 0..1 to eased progress. Every curve gives exactly 0 at
 // 0 and exactly 1 at 1; the back curves overshoot on the way (by the usual 1.70158).
+// Inline: the tween manager evaluates one per running tween a frame.
+#include <cmath>
 #include <cstdint>
 
 namespace rt {
@@ -27,6 +29,81 @@ enum class Ease : uint8_t {
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 inline constexpr float kBackOvershoot = 1.70158f;
 
-float Evaluate(Ease e, float t);
+namespace ease_detail {
+
+inline float InQuad(float t) {
+    return t * t;
+}
+inline float InCubic(float t) {
+    return t * t * t;
+}
+inline float InQuart(float t) {
+    return t * t * t * t;
+}
+inline float InExpo(float t) {
+    return t <= 0 ? 0 : std::exp2(10 * (t - 1));
+}
+inline float InBack(float t) {
+    return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+}
+// The in-out form overshoots by the customary 1.525 times more on each half.
+inline float InBackWide(float t) {
+    constexpr float s = kBackOvershoot * 1.525f;
+    return t * t * ((s + 1) * t - s);
+}
+
+// Out and in-out forms are mirrors of the in form.
+template <float (*In)(float)>
+inline float Out(float t) {
+    return 1 - In(1 - t);
+}
+template <float (*In)(float)>
+inline float InOut(float t) {
+    return t < 0.5f ? In(2 * t) * 0.5f : 1 - In(2 - 2 * t) * 0.5f;
+}
+
+}  // namespace ease_detail
+
+inline float Evaluate(Ease e, float t) {
+    using namespace ease_detail;
+    // Pin the ends so a finished tween lands exactly on its value.
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    switch (e) {
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return InQuad(t);
+        case Ease::OutQuad:
+            return Out<InQuad>(t);
+        case Ease::InOutQuad:
+            return InOut<InQuad>(t);
+        case Ease::InCubic:
+            return InCubic(t);
+        case Ease::OutCubic:
+            return Out<InCubic>(t);
+        case Ease::InOutCubic:
+            return InOut<InCubic>(t);
+        case Ease::InQuart:
+            return InQuart(t);
+        case Ease::OutQuart:
+            return Out<InQuart>(t);
+        case Ease::InOutQuart:
+            return InOut<InQuart>(t);
+        case Ease::InExpo:
+            return InExpo(t);
+        case Ease::OutExpo:
+            return Out<InExpo>(t);
+        case Ease::InOutExpo:
+            return InOut<InExpo>(t);
+        case Ease::InBack:
+            return InBack(t);
+        case Ease::OutBack:
+            return Out<InBack>(t);
+        case Ease::InOutBack:
+            return InOut<InBackWide>(t);
+    }
+    return t;
+}
 
 }  // namespace rt

@@ -12,26 +12,23 @@ Tween OnTransform(Transform* t, TweenKind kind, Vec3 to, float duration, uint8_t
                   RotateMode mode = RotateMode::Fast) {
     Tween out;
     if (!t) return out;
-    TweenRecord& r = TweenManager::Get().Create(kind, duration, out);
-    r.transform = t;
-    r.target = t;
-    r.owner = t->owner();
-    if (t->owner()) r.life = t->owner()->life();
-    r.axis = axis;
-    r.rotateMode = mode;
-    r.to[0] = to.x, r.to[1] = to.y, r.to[2] = to.z;
+    TweenManager& m = TweenManager::Get();
+    TweenRecord& r = m.Create(kind, duration, t, t, t->owner(), out);
+    TweenLanes& l = m.lanes();
+    l.axis[r.lane] = axis;
+    l.Set(r.lane, TweenLanes::kBeyond360, mode == RotateMode::FastBeyond360);
+    float* v = l.to[r.lane].v;
+    v[0] = to.x, v[1] = to.y, v[2] = to.z;
     return out;
 }
 
 Tween OnField(const Object* owner, void* field, TweenKind kind, Color to, float duration) {
     Tween out;
     if (!field) return out;
-    TweenRecord& r = TweenManager::Get().Create(kind, duration, out);
-    r.field = field;
-    r.target = field;
-    r.owner = owner;
-    if (owner) r.life = owner->life();
-    r.to[0] = to.r, r.to[1] = to.g, r.to[2] = to.b, r.to[3] = to.a;
+    TweenManager& m = TweenManager::Get();
+    TweenRecord& r = m.Create(kind, duration, field, field, owner, out);
+    float* v = m.lanes().to[r.lane].v;
+    v[0] = to.r, v[1] = to.g, v[2] = to.b, v[3] = to.a;
     return out;
 }
 
@@ -80,7 +77,7 @@ Tween DOShakePosition(Transform* t, float d, Vec3 strength, int vibrato, float r
     if (!t) return out;
     TweenManager& m = TweenManager::Get();
     TweenRecord& r = *m.Resolve(out.handle());
-    r.ease = Ease::Linear;
+    m.lanes().ease[r.lane] = Ease::Linear;
     ShakeWalk& s = r.shake;
     s.strength = strength;
     s.randomness = randomness < 0 ? 0 : (randomness > 180 ? 180 : randomness);
@@ -111,11 +108,9 @@ Tween DOFade(const Object* owner, Color* field, float alpha, float d) {
 
 Tween DelayedCall(float delay, TweenCallback f, const Object* owner) {
     Tween out;
-    TweenRecord& r = TweenManager::Get().Create(TweenKind::Delay, delay, out);
-    r.ease = Ease::Linear;
-    r.owner = owner;
-    r.target = owner;
-    if (owner) r.life = owner->life();
+    TweenManager& m = TweenManager::Get();
+    TweenRecord& r = m.Create(TweenKind::Delay, delay, nullptr, owner, owner, out);
+    m.lanes().ease[r.lane] = Ease::Linear;
     r.onComplete = std::move(f);
     return out;
 }

@@ -4,44 +4,56 @@
 
 namespace rt {
 
-TweenRecord* Tween::Get() const {
+namespace {
+using L = TweenLanes;
+}
+
+TweenRecord* Tween::Get(TweenLanes** lanes) const {
     if (h_.generation == 0) return nullptr;
     TweenManager* m = TweenManager::Find();
-    return m ? m->Resolve(h_) : nullptr;
+    TweenRecord* r = m ? m->Resolve(h_) : nullptr;
+    if (r && lanes) *lanes = &m->lanes();
+    return r;
 }
 
 Tween& Tween::SetEase(Ease e) {
-    if (auto* r = Get()) r->ease = e;
+    TweenLanes* l = nullptr;
+    if (auto* r = Get(&l)) l->ease[r->lane] = e;
     return *this;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* r = Get())
-        if (!r->started) r->delayLeft = seconds > 0 ? seconds : 0;
+    TweenLanes* l = nullptr;
+    if (auto* r = Get(&l))
+        if (!l->Has(r->lane, L::kStarted)) l->delayLeft[r->lane] = seconds > 0 ? seconds : 0;
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
-    if (auto* r = Get()) {
-        r->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-        r->loopType = type;
+    TweenLanes* l = nullptr;
+    if (auto* r = Get(&l)) {
+        l->loops[r->lane] = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
+        l->Set(r->lane, L::kYoyo, type == LoopType::Yoyo);
     }
     return *this;
 }
 
 Tween& Tween::SetRealClock(bool real) {
-    if (auto* r = Get()) r->realClock = real;
+    TweenLanes* l = nullptr;
+    if (auto* r = Get(&l)) l->Set(r->lane, L::kRealClock, real);
     return *this;
 }
 
 Tween& Tween::SetSpeed(float speed) {
-    if (auto* r = Get()) r->speed = speed > 0 ? speed : 0;
+    TweenLanes* l = nullptr;
+    if (auto* r = Get(&l)) l->speed[r->lane] = speed > 0 ? speed : 0;
     return *this;
 }
 
 Tween& Tween::SetRelative(bool relative) {
-    if (auto* r = Get())
-        if (!r->started) r->relative = relative;
+    TweenLanes* l = nullptr;
+    if (auto* r = Get(&l))
+        if (!l->Has(r->lane, L::kStarted)) r->relative = relative;
     return *this;
 }
 
@@ -59,19 +71,22 @@ Tween& Tween::SetTarget(const void* target) {
 }
 
 Tween& Tween::SetCallback(int which, TweenCallback cb) {
-    if (auto* r = Get()) {
-        if (which == 1) r->hasUpdate = bool(cb);
+    TweenLanes* l = nullptr;
+    if (auto* r = Get(&l)) {
+        if (which == 1) l->Set(r->lane, L::kHasUpdate, bool(cb));
         (which == 0 ? r->onStart : which == 1 ? r->onUpdate : r->onComplete) = std::move(cb);
     }
     return *this;
 }
 
 void Tween::Pause() {
-    if (auto* r = Get()) r->paused = true;
+    TweenLanes* l = nullptr;
+    if (auto* r = Get(&l)) l->Set(r->lane, L::kPaused, true);
 }
 
 void Tween::Play() {
-    if (auto* r = Get()) r->paused = false;
+    TweenLanes* l = nullptr;
+    if (auto* r = Get(&l)) l->Set(r->lane, L::kPaused, false);
 }
 
 void Tween::Kill(bool complete) {
@@ -84,18 +99,21 @@ bool Tween::IsActive() const {
 }
 
 bool Tween::IsPlaying() const {
-    auto* r = Get();
-    return IsActive() && !r->paused;
+    TweenLanes* l = nullptr;
+    auto* r = Get(&l);
+    return r && IsActive() && !l->Has(r->lane, L::kPaused);
 }
 
 float Tween::Speed() const {
-    auto* r = Get();
-    return r ? r->speed : 0;
+    TweenLanes* l = nullptr;
+    auto* r = Get(&l);
+    return r ? l->speed[r->lane] : 0;
 }
 
 long long Tween::CompletedLoops() const {
-    auto* r = Get();
-    return r ? r->completedLoops : 0;
+    TweenLanes* l = nullptr;
+    auto* r = Get(&l);
+    return r ? l->completedLoops[r->lane] : 0;
 }
 
 }  // namespace rt

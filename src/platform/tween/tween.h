@@ -34,6 +34,7 @@ struct TweenHandle {
 };
 
 struct TweenRecord;
+struct TweenLanes;
 
 class Tween {
   public:
@@ -85,7 +86,8 @@ class Tween {
 
   private:
     Tween& SetCallback(int which, TweenCallback cb);
-    TweenRecord* Get() const;
+    // The live record and its lanes, or null (lanes untouched) when the tween is gone.
+    TweenRecord* Get(TweenLanes** lanes = nullptr) const;
     TweenHandle h_;
 };
 

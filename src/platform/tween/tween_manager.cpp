@@ -56,12 +56,25 @@ Vec3 ToVec(const float* v) {
     return {v[0], v[1], v[2]};
 }
 
+// Sine and cosine of half an angle in degrees. Untouched axes are zero: that skips the calls
+// with the very values they give (sin of a signed zero is that zero, its cosine 1).
+inline void HalfSinCos(float deg, float& s, float& c) {
+    if (deg == 0) {
+        s = deg;
+        c = 1;
+        return;
+    }
+    const float a = deg * (kDeg2Rad * 0.5f);
+    s = std::sin(a);
+    c = std::cos(a);
+}
+
 // Quat::Euler without the axis normalisation: rotations are tweened every frame.
 Quat EulerToQuat(const float* deg) {
-    const float h = kDeg2Rad * 0.5f;
-    const float sx = std::sin(deg[0] * h), cx = std::cos(deg[0] * h);
-    const float sy = std::sin(deg[1] * h), cy = std::cos(deg[1] * h);
-    const float sz = std::sin(deg[2] * h), cz = std::cos(deg[2] * h);
+    float sx, cx, sy, cy, sz, cz;
+    HalfSinCos(deg[0], sx, cx);
+    HalfSinCos(deg[1], sy, cy);
+    HalfSinCos(deg[2], sz, cz);
     // Yaw * pitch * roll, the order Quat::Euler uses.
     return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz};
@@ -85,23 +98,26 @@ Quat SlerpUnclamped(Quat a, Quat b, float t) {
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
+using L = TweenLanes;
+
 // Current value of the target (rotations as Euler degrees).
-void Capture(const TweenRecord& r, float* v) {
-    Transform* t = r.transform;
-    switch (r.kind) {
+void Capture(const TweenLanes& l, size_t p, float* v) {
+    void* d = l.dest[p];
+    Transform* t = static_cast<Transform*>(d);
+    switch (l.kind[p]) {
         case TweenKind::Float:
-            v[0] = *static_cast<float*>(r.field);
+            v[0] = *static_cast<float*>(d);
             break;
         case TweenKind::Vec3Field:
-            FromVec(*static_cast<Vec3*>(r.field), v);
+            FromVec(*static_cast<Vec3*>(d), v);
             break;
         case TweenKind::ColorField: {
-            const Color& c = *static_cast<Color*>(r.field);
+            const Color& c = *static_cast<Color*>(d);
             v[0] = c.r, v[1] = c.g, v[2] = c.b, v[3] = c.a;
             break;
         }
         case TweenKind::Alpha:
-            v[0] = static_cast<Color*>(r.field)->a;
+            v[0] = static_cast<Color*>(d)->a;
             break;
         case TweenKind::Position:
             FromVec(t->position(), v);
@@ -111,10 +127,10 @@ void Capture(const TweenRecord& r, float* v) {
             FromVec(t->localPosition(), v);
             break;
         case TweenKind::PositionAxis:
-            v[0] = t->position()[r.axis];
+            v[0] = t->position()[l.axis[p]];
             break;
         case TweenKind::LocalPositionAxis:
-            v[0] = t->localPosition()[r.axis];
+            v[0] = t->localPosition()[l.axis[p]];
             break;
         case TweenKind::Scale:
             FromVec(t->localScale(), v);
@@ -130,28 +146,29 @@ void Capture(const TweenRecord& r, float* v) {
     }
 }
 
-void WriteRotation(const TweenRecord& r, Quat q) {
-    if (r.kind == TweenKind::Rotation)
-        r.transform->SetRotation(q);
+void WriteRotation(TweenKind kind, Transform* t, Quat q) {
+    if (kind == TweenKind::Rotation)
+        t->SetRotation(q);
     else
-        r.transform->SetLocalRotation(q);
+        t->SetLocalRotation(q);
 }
 
 // Puts a value on the target. Rotations take a quaternion in Fast mode, Euler degrees else.
-void Write(const TweenRecord& r, const float* v) {
-    Transform* t = r.transform;
-    switch (r.kind) {
+inline void Write(const TweenLanes& l, size_t p, const float* v) {
+    void* d = l.dest[p];
+    Transform* t = static_cast<Transform*>(d);
+    switch (l.kind[p]) {
         case TweenKind::Float:
-            *static_cast<float*>(r.field) = v[0];
+            *static_cast<float*>(d) = v[0];
             break;
         case TweenKind::Vec3Field:
-            *static_cast<Vec3*>(r.field) = ToVec(v);
+            *static_cast<Vec3*>(d) = ToVec(v);
             break;
         case TweenKind::ColorField:
-            *static_cast<Color*>(r.field) = {v[0], v[1], v[2], v[3]};
+            *static_cast<Color*>(d) = {v[0], v[1], v[2], v[3]};
             break;
         case TweenKind::Alpha:
-            static_cast<Color*>(r.field)->a = v[0];
+            static_cast<Color*>(d)->a = v[0];
             break;
         case TweenKind::Position:
             t->SetPosition(ToVec(v));
@@ -161,15 +178,15 @@ void Write(const TweenRecord& r, const float* v) {
             t->SetLocalPosition(ToVec(v));
             break;
         case TweenKind::PositionAxis: {
-            Vec3 p = t->position();
-            p[r.axis] = v[0];
-            t->SetPosition(p);
+            Vec3 pos = t->position();
+            pos[l.axis[p]] = v[0];
+            t->SetPosition(pos);
             break;
         }
         case TweenKind::LocalPositionAxis: {
-            Vec3 p = t->localPosition();
-            p[r.axis] = v[0];
-            t->SetLocalPosition(p);
+            Vec3 pos = t->localPosition();
+            pos[l.axis[p]] = v[0];
+            t->SetLocalPosition(pos);
             break;
         }
         case TweenKind::Scale:
@@ -177,7 +194,7 @@ void Write(const TweenRecord& r, const float* v) {
             break;
         case TweenKind::Rotation:
         case TweenKind::LocalRotation:
-            WriteRotation(r, r.rotateMode == RotateMode::Fast ? ToQuat(v) : EulerToQuat(v));
+            WriteRotation(l.kind[p], t, l.Has(p, L::kBeyond360) ? EulerToQuat(v) : ToQuat(v));
             break;
         case TweenKind::Delay:
             break;
@@ -207,11 +224,91 @@ TweenManager::~TweenManager() {
     world_.RemoveSystem(this);
 }
 
+void TweenLanes::Reserve(size_t n) {
+    record.reserve(n);
+    flags.reserve(n);
+    kind.reserve(n);
+    ease.reserve(n);
+    axis.reserve(n);
+    speed.reserve(n);
+    duration.reserve(n);
+    loopEnd.reserve(n);
+    invDuration.reserve(n);
+    delayLeft.reserve(n);
+    loopTime.reserve(n);
+    loops.reserve(n);
+    completedLoops.reserve(n);
+    from.reserve(n);
+    to.reserve(n);
+    dest.reserve(n);
+    alive.reserve(n);
+}
+
+void TweenLanes::Push(uint32_t rec, TweenKind k, float d) {
+    record.push_back(rec);
+    flags.push_back(0);
+    kind.push_back(k);
+    ease.push_back(kDefaultEase);
+    axis.push_back(0);
+    speed.push_back(1);
+    duration.push_back(d > 0 ? d : 0);
+    loopEnd.push_back(double(duration.back()) - kTimeEpsilon);
+    invDuration.push_back(d > 0 ? 1.0f / d : 0);
+    delayLeft.push_back(0);
+    loopTime.push_back(0);
+    loops.push_back(1);
+    completedLoops.push_back(0);
+    from.push_back({});
+    to.push_back({});
+    dest.push_back(nullptr);
+    alive.push_back(nullptr);
+}
+
+void TweenLanes::Move(size_t t, size_t f) {
+    record[t] = record[f];
+    flags[t] = flags[f];
+    kind[t] = kind[f];
+    ease[t] = ease[f];
+    axis[t] = axis[f];
+    speed[t] = speed[f];
+    duration[t] = duration[f];
+    loopEnd[t] = loopEnd[f];
+    invDuration[t] = invDuration[f];
+    delayLeft[t] = delayLeft[f];
+    loopTime[t] = loopTime[f];
+    loops[t] = loops[f];
+    completedLoops[t] = completedLoops[f];
+    from[t] = from[f];
+    to[t] = to[f];
+    dest[t] = dest[f];
+    alive[t] = alive[f];
+}
+
+void TweenLanes::Resize(size_t n) {
+    record.resize(n);
+    flags.resize(n);
+    kind.resize(n);
+    ease.resize(n);
+    axis.resize(n);
+    speed.resize(n);
+    duration.resize(n);
+    loopEnd.resize(n);
+    invDuration.resize(n);
+    delayLeft.resize(n);
+    loopTime.resize(n);
+    loops.resize(n);
+    completedLoops.resize(n);
+    from.resize(n);
+    to.resize(n);
+    dest.resize(n);
+    alive.resize(n);
+}
+
 void TweenManager::Grow() {
     const uint32_t base = uint32_t(chunks_.size()) * kChunk;
     chunks_.push_back(std::make_unique<TweenRecord[]>(kChunk));
     free_.reserve(base + kChunk);
-    live_.reserve(base + kChunk);
+    lanes_.Reserve(base + kChunk);
     // Lowest slots on top of the free list, so tweens fill the pool in order.
     for (uint32_t i = kChunk; i-- > 0;) {
         At(base + i).index = base + i;
@@ -219,7 +316,8 @@ void TweenManager::Grow() {
     }
 }
 
-TweenRecord& TweenManager::Create(TweenKind kind, float duration, Tween& out) {
+TweenRecord& TweenManager::Create(TweenKind kind, float duration, void* dest, const void* target,
+                                  const Object* owner, Tween& out) {
     if (free_.empty()) Grow();
     const uint32_t idx = free_.back();
     free_.pop_back();
@@ -228,11 +326,14 @@ TweenRecord& TweenManager::Create(TweenKind kind, float duration, Tween& out) {
     r = TweenRecord{};
     r.generation = gen;
     r.index = idx;
+    r.lane = uint32_t(lanes_.size());
     r.state = TweenRecord::State::Live;
-    r.kind = kind;
-    r.duration = duration > 0 ? duration : 0;
-    r.invDuration = duration > 0 ? 1.0f / duration : 0;
-    live_.push_back(idx);
+    r.owner = owner;
+    r.target = target;
+    if (owner) r.life = owner->life();
+    lanes_.Push(idx, kind, duration);
+    lanes_.dest.back() = dest;
+    lanes_.alive.back() = r.life.get();
     out = Tween(TweenHandle{idx, gen, serial_});
     return r;
 }
@@ -244,7 +345,9 @@ TweenRecord* TweenManager::Resolve(TweenHandle h) {
     return &r;
 }
 
-void TweenManager::MarkDead(TweenRecord& r) {
+void TweenManager::MarkDead(size_t p) {
+    TweenRecord& r = RecordOf(p);
+    lanes_.flags[p] |= L::kDead;
     r.state = TweenRecord::State::Dead;
     if (++r.generation == 0) r.generation = 1;  // stale handles stop resolving at once
     needsCompact_ = true;
@@ -263,22 +366,25 @@ void TweenManager::Compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
     size_t w = 0;
-    for (size_t i = 0; i < live_.size(); ++i) {
-        TweenRecord& r = At(live_[i]);
-        if (r.state == TweenRecord::State::Dead)
+    const size_t n = lanes_.size();
+    for (size_t i = 0; i < n; ++i) {
+        TweenRecord& r = RecordOf(i);
+        if (r.state == TweenRecord::State::Dead) {
             Release(r);
-        else
-            live_[w++] = live_[i];
+            continue;
+        }
+        if (w != i) lanes_.Move(w, i);
+        r.lane = uint32_t(w++);
     }
-    live_.resize(w);
+    lanes_.Resize(w);
     // Built again from the survivors at the next kill.
     std::fill(std::begin(filter_), std::end(filter_), 0);
     filtered_ = 0;
 }
 
 void TweenManager::CatchUpFilter() {
-    for (; filtered_ < live_.size(); ++filtered_) {
-        const TweenRecord& r = At(live_[filtered_]);
+    for (; filtered_ < lanes_.size(); ++filtered_) {
+        const TweenRecord& r = RecordOf(filtered_);
         Note(r.target);
         Note(r.owner);
     }
@@ -294,139 +400,244 @@ void TweenManager::Tick(FramePhase phase) {
         TweenManager* m;
         ~Guard() { m->Compact(); }
     } guard{this};
-    // Tweens made by callbacks during this pass wait for the next frame.
-    const size_t n = live_.size();
+    // Tweens made by callbacks during this pass wait for the next frame. Callbacks may grow
+    // the lanes, so the arrays are looked up again after each.
+    const size_t n = lanes_.size();
     for (size_t i = 0; i < n; ++i) {
-        TweenRecord& r = At(live_[i]);
-        if (r.state != TweenRecord::State::Live) continue;
-        if (r.life && !*r.life) {
-            MarkDead(r);  // the target's owner is gone: drop without a word
+        const uint8_t f = lanes_.flags[i];
+        if (f & L::kDead) continue;
+        if (GuardFailed(i)) {
+            MarkDead(i);  // the target's owner is gone: drop without a word
             continue;
         }
-        Advance(r, r.realClock ? c.realDelta : c.gameDelta);
+        if (f & L::kPaused) continue;
+        double dt = ((f & L::kRealClock) ? c.realDelta : c.gameDelta) * lanes_.speed[i];
+        if (dt < 0) dt = 0;
+        // Mid-loop frame of a running tween; starts, loop ends and instant tweens go the long
+        // way (a zero duration's loop end is below any playing time).
+        const double lt = lanes_.loopTime[i] + dt;
+        if (!(f & L::kStarted) || lt >= lanes_.loopEnd[i]) {
+            AdvanceSlow(i, dt);
+            continue;
+        }
+        lanes_.loopTime[i] = lt;
+        float t = float(lt) * lanes_.invDuration[i];
+        if ((f & L::kYoyo) && (lanes_.completedLoops[i] & 1) &&
+            lanes_.kind[i] != TweenKind::ShakePosition)
+            t = 1 - t;
+        const TweenKind kind = lanes_.kind[i];
+        if (kind <= TweenKind::Alpha) {
+            // Plain fields, the bulk of interface tweens: written here, no call.
+            const float e = Evaluate(lanes_.ease[i], t);
+            const float* from = lanes_.from[i].v;
+            const float* to = lanes_.to[i].v;
+            void* dest = lanes_.dest[i];
+            auto blend = [&](int k) { return from[k] + (to[k] - from[k]) * e; };
+            switch (kind) {
+                case TweenKind::Float:
+                    *static_cast<float*>(dest) = blend(0);
+                    break;
+                case TweenKind::Vec3Field:
+                    *static_cast<Vec3*>(dest) = {blend(0), blend(1), blend(2)};
+                    break;
+                case TweenKind::ColorField:
+                    *static_cast<Color*>(dest) = {blend(0), blend(1), blend(2), blend(3)};
+                    break;
+                default:
+                    static_cast<Color*>(dest)->a = blend(0);
+                    break;
+            }
+        } else {
+            ApplyProgress(i, t);
+        }
+        if (f & L::kHasUpdate) RecordOf(i).onUpdate();
     }
 }
 
-void TweenManager::Begin(TweenRecord& r) {
-    r.started = true;
-    if (r.kind != TweenKind::Delay) {
-        Capture(r, r.from);
-        const int n = Channels(r.kind);
-        if (r.relative && r.kind != TweenKind::ShakePosition)
-            for (int i = 0; i < n; ++i) r.to[i] += r.from[i];
-        if (IsRotation(r.kind) && r.rotateMode == RotateMode::Fast) {
+void TweenManager::Begin(size_t p) {
+    lanes_.flags[p] |= L::kStarted;
+    const TweenKind kind = lanes_.kind[p];
+    TweenRecord& r = RecordOf(p);
+    if (kind != TweenKind::Delay) {
+        float* from = lanes_.from[p].v;
+        float* to = lanes_.to[p].v;
+        Capture(lanes_, p, from);
+        const int n = Channels(kind);
+        if (r.relative && kind != TweenKind::ShakePosition)
+            for (int i = 0; i < n; ++i) to[i] += from[i];
+        if (IsRotation(kind) && !lanes_.Has(p, L::kBeyond360)) {
             // Shortest way: interpolate orientations, starting from the exact current one.
-            Quat start = r.kind == TweenKind::Rotation ? r.transform->rotation()
-                                                       : r.transform->localRotation();
-            FromQuat(start, r.from);
-            FromQuat(Quat::Euler(ToVec(r.to)), r.to);
+            Transform* t = static_cast<Transform*>(lanes_.dest[p]);
+            Quat start = kind == TweenKind::Rotation ? t->rotation() : t->localRotation();
+            FromQuat(start, from);
+            FromQuat(Quat::Euler(ToVec(to)), to);
         }
-        if (r.kind == TweenKind::ShakePosition) r.shake.Reset();
+        if (kind == TweenKind::ShakePosition) r.shake.Reset();
     }
     if (r.onStart) r.onStart();
 }
 
 void TweenManager::MakeFrom(TweenRecord& r) {
-    if (r.started || r.kind == TweenKind::Delay || r.kind == TweenKind::ShakePosition) return;
-    if (r.life && !*r.life) return;
+    const size_t p = r.lane;
+    const TweenKind kind = lanes_.kind[p];
+    if (lanes_.Has(p, L::kStarted) || kind == TweenKind::Delay || kind == TweenKind::ShakePosition)
+        return;
+    if (GuardFailed(p)) return;
     float current[4] = {};
-    Capture(r, current);
+    Capture(lanes_, p, current);
+    float* to = lanes_.to[p].v;
     if (r.relative) {
-        for (int i = 0; i < 4; ++i) r.to[i] += current[i];
+        for (int i = 0; i < 4; ++i) to[i] += current[i];
         r.relative = false;
     }
-    if (IsRotation(r.kind))
-        WriteRotation(r, Quat::Euler(ToVec(r.to)));
+    if (IsRotation(kind))
+        WriteRotation(kind, static_cast<Transform*>(lanes_.dest[p]), Quat::Euler(ToVec(to)));
     else
-        Write(r, r.to);
-    std::copy(current, current + 4, r.to);
+        Write(lanes_, p, to);
+    std::copy(current, current + 4, to);
 }
 
-void TweenManager::ApplyProgress(TweenRecord& r, float t) {
-    if (r.kind == TweenKind::Delay) return;
-    float v[4];
-    if (r.kind == TweenKind::ShakePosition) {
-        // A shake plays at an even pace; the fade-out is its easing.
-        FromVec(ToVec(r.from) + r.shake.OffsetAt(t), v);
-    } else if (IsRotation(r.kind) && r.rotateMode == RotateMode::Fast) {
-        FromQuat(SlerpUnclamped(ToQuat(r.from), ToQuat(r.to), Evaluate(r.ease, t)), v);
-    } else {
-        const float e = Evaluate(r.ease, t);
-        for (int i = 0; i < 4; ++i) v[i] = r.from[i] + (r.to[i] - r.from[i]) * e;
+// One switch on the kind: each interpolates only the channels it writes (the same per-channel
+// sums as a four-channel blend, so the same values).
+inline void TweenManager::ApplyProgress(size_t p, float t) {
+    const float* from = lanes_.from[p].v;
+    const float* to = lanes_.to[p].v;
+    void* dest = lanes_.dest[p];
+    Transform* tr = static_cast<Transform*>(dest);
+    auto blend = [&](int i, float e) { return from[i] + (to[i] - from[i]) * e; };
+    auto blend3 = [&](float e) { return Vec3{blend(0, e), blend(1, e), blend(2, e)}; };
+    const TweenKind kind = lanes_.kind[p];
+    switch (kind) {
+        case TweenKind::Delay:
+            return;
+        case TweenKind::Float:
+            *static_cast<float*>(dest) = blend(0, Evaluate(lanes_.ease[p], t));
+            return;
+        case TweenKind::Alpha:
+            static_cast<Color*>(dest)->a = blend(0, Evaluate(lanes_.ease[p], t));
+            return;
+        case TweenKind::Vec3Field:
+            *static_cast<Vec3*>(dest) = blend3(Evaluate(lanes_.ease[p], t));
+            return;
+        case TweenKind::ColorField: {
+            const float e = Evaluate(lanes_.ease[p], t);
+            *static_cast<Color*>(dest) = {blend(0, e), blend(1, e), blend(2, e), blend(3, e)};
+            return;
+        }
+        case TweenKind::Position:
+            tr->SetPosition(blend3(Evaluate(lanes_.ease[p], t)));
+            return;
+        case TweenKind::LocalPosition:
+            tr->SetLocalPosition(blend3(Evaluate(lanes_.ease[p], t)));
+            return;
+        case TweenKind::PositionAxis: {
+            const float x = blend(0, Evaluate(lanes_.ease[p], t));
+            Vec3 pos = tr->position();
+            pos[lanes_.axis[p]] = x;
+            tr->SetPosition(pos);
+            return;
+        }
+        case TweenKind::LocalPositionAxis: {
+            const float x = blend(0, Evaluate(lanes_.ease[p], t));
+            Vec3 pos = tr->localPosition();
+            pos[lanes_.axis[p]] = x;
+            tr->SetLocalPosition(pos);
+            return;
+        }
+        case TweenKind::Scale:
+            tr->SetLocalScale(blend3(Evaluate(lanes_.ease[p], t)));
+            return;
+        case TweenKind::ShakePosition:
+            // A shake plays at an even pace; the fade-out is its easing.
+            tr->SetLocalPosition(ToVec(from) + RecordOf(p).shake.OffsetAt(t));
+            return;
+        case TweenKind::Rotation:
+        case TweenKind::LocalRotation: {
+            const float e = Evaluate(lanes_.ease[p], t);
+            if (lanes_.Has(p, L::kBeyond360)) {
+                const float v[3] = {blend(0, e), blend(1, e), blend(2, e)};
+                WriteRotation(kind, tr, EulerToQuat(v));
+            } else {
+                WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
+            }
+            return;
+        }
     }
-    Write(r, v);
 }
 
-void TweenManager::ApplyEnd(TweenRecord& r) {
-    if (r.kind == TweenKind::Delay) return;
+void TweenManager::ApplyEnd(size_t p) {
+    const TweenKind kind = lanes_.kind[p];
+    if (kind == TweenKind::Delay) return;
     // An even count of forth-and-back loops ends where it began; a shake always does.
-    const bool atStart = r.kind == TweenKind::ShakePosition ||
-                         (r.loopType == LoopType::Yoyo && r.loops > 0 && r.loops % 2 == 0);
-    Write(r, atStart ? r.from : r.to);
+    const int loops = lanes_.loops[p];
+    const bool atStart = kind == TweenKind::ShakePosition ||
+                         (lanes_.Has(p, L::kYoyo) && loops > 0 && loops % 2 == 0);
+    Write(lanes_, p, atStart ? lanes_.from[p].v : lanes_.to[p].v);
 }
 
-void TweenManager::Finish(TweenRecord& r) {
-    if (r.life && !*r.life) {
-        MarkDead(r);
+void TweenManager::Finish(size_t p) {
+    if (GuardFailed(p)) {
+        MarkDead(p);
         return;
     }
-    ApplyEnd(r);
-    r.completedLoops = r.loops;
-    MarkDead(r);
+    ApplyEnd(p);
+    lanes_.completedLoops[p] = lanes_.loops[p];
+    const bool hasUpdate = lanes_.Has(p, L::kHasUpdate);
+    MarkDead(p);
     // The record keeps its callbacks until the end of the frame's pass.
-    if (r.hasUpdate) r.onUpdate();
+    TweenRecord& r = RecordOf(p);
+    if (hasUpdate) r.onUpdate();
     if (r.onComplete) r.onComplete();
 }
 
-void TweenManager::Advance(TweenRecord& r, double dt) {
-    if (r.paused) return;
-    dt *= r.speed;
-    if (dt < 0) dt = 0;
-    if (!r.started) {
-        if (r.delayLeft > 0) {
-            r.delayLeft -= float(dt);
-            if (r.delayLeft > kTimeEpsilon) return;
-            dt = std::max(0.0, -double(r.delayLeft));  // the part of the step past the delay
-            r.delayLeft = 0;
+void TweenManager::AdvanceSlow(size_t p, double dt) {
+    if (!lanes_.Has(p, L::kStarted)) {
+        if (lanes_.delayLeft[p] > 0) {
+            lanes_.delayLeft[p] -= float(dt);
+            if (lanes_.delayLeft[p] > kTimeEpsilon) return;
+            dt = std::max(0.0, -double(lanes_.delayLeft[p]));  // the part past the delay
+            lanes_.delayLeft[p] = 0;
         }
-        Begin(r);
-        if (r.state != TweenRecord::State::Live) return;
+        Begin(p);
+        if (lanes_.Has(p, L::kDead)) return;
     }
-    const double d = r.duration;
+    const double d = lanes_.duration[p];
     if (d <= 0) {
-        if (r.loops >= 0) return Finish(r);
-        ApplyEnd(r);  // endless and instant: sits on its end value
-        if (r.hasUpdate) r.onUpdate();
+        if (lanes_.loops[p] >= 0) return Finish(p);
+        ApplyEnd(p);  // endless and instant: sits on its end value
+        if (lanes_.Has(p, L::kHasUpdate)) RecordOf(p).onUpdate();
         return;
     }
-    r.loopTime += dt;
-    if (r.loopTime >= d - kTimeEpsilon) {
+    double& loopTime = lanes_.loopTime[p];
+    loopTime += dt;
+    if (loopTime >= d - kTimeEpsilon) {
         // One or more loops ended this frame (a long step may span several).
-        const double n = std::floor((r.loopTime + kTimeEpsilon) / d);
-        r.loopTime = std::max(0.0, r.loopTime - n * d);
-        r.completedLoops += (long long)n;
-        if (r.loops >= 0 && r.completedLoops >= r.loops) return Finish(r);
-        if (r.kind == TweenKind::ShakePosition) r.shake.Reset();
+        const double n = std::floor((loopTime + kTimeEpsilon) / d);
+        loopTime = std::max(0.0, loopTime - n * d);
+        lanes_.completedLoops[p] += (long long)n;
+        if (lanes_.loops[p] >= 0 && lanes_.completedLoops[p] >= lanes_.loops[p]) return Finish(p);
+        if (lanes_.kind[p] == TweenKind::ShakePosition) RecordOf(p).shake.Reset();
     }
-    float t = float(r.loopTime) * r.invDuration;
-    const bool backward = r.loopType == LoopType::Yoyo && (r.completedLoops & 1) &&
-                          r.kind != TweenKind::ShakePosition;
+    float t = float(loopTime) * lanes_.invDuration[p];
+    const bool backward = lanes_.Has(p, L::kYoyo) && (lanes_.completedLoops[p] & 1) &&
+                          lanes_.kind[p] != TweenKind::ShakePosition;
     if (backward) t = 1 - t;
-    ApplyProgress(r, t);
-    if (r.hasUpdate) r.onUpdate();
+    ApplyProgress(p, t);
+    if (lanes_.Has(p, L::kHasUpdate)) RecordOf(p).onUpdate();
 }
 
 void TweenManager::Kill(TweenRecord& r, bool complete) {
     if (r.state != TweenRecord::State::Live) return;
-    if (complete && r.loops >= 0) {
-        if (!r.started && !(r.life && !*r.life)) {
-            Begin(r);
+    const size_t p = r.lane;
+    if (complete && lanes_.loops[p] >= 0) {
+        if (!lanes_.Has(p, L::kStarted) && !GuardFailed(p)) {
+            Begin(p);
             if (r.state != TweenRecord::State::Live) return;
         }
-        Finish(r);
+        Finish(p);
         return;
     }
-    MarkDead(r);
+    MarkDead(p);
 }
 
 int TweenManager::KillTweensOf(const void* p, bool complete) {
@@ -434,9 +645,9 @@ int TweenManager::KillTweensOf(const void* p, bool complete) {
     CatchUpFilter();
     if (!MayHave(p)) return 0;
     int n = 0;
-    const size_t count = live_.size();
+    const size_t count = lanes_.size();
     for (size_t i = 0; i < count; ++i) {
-        TweenRecord& r = At(live_[i]);
+        TweenRecord& r = RecordOf(i);
         if (r.state != TweenRecord::State::Live) continue;
         if (r.target != p && r.owner != p) continue;
         Kill(r, complete);
@@ -446,15 +657,16 @@ int TweenManager::KillTweensOf(const void* p, bool complete) {
 }
 
 void TweenManager::KillAll(bool complete) {
-    const size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) Kill(At(live_[i]), complete);
+    const size_t count = lanes_.size();
+    for (size_t i = 0; i < count; ++i) Kill(RecordOf(i), complete);
 }
 
 bool TweenManager::IsTweening(const void* p) const {
-    for (uint32_t i : live_) {
-        const TweenRecord& r = At(i);
+    const size_t count = lanes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const TweenRecord& r = RecordOf(i);
         if (r.state == TweenRecord::State::Live && (r.target == p || r.owner == p) &&
-            !(r.life && !*r.life))
+            !GuardFailed(i))
             return true;
     }
     return false;
@@ -462,8 +674,9 @@ bool TweenManager::IsTweening(const void* p) const {
 
 size_t TweenManager::ActiveCount() const {
     size_t n = 0;
-    for (uint32_t i : live_)
-        if (At(i).state == TweenRecord::State::Live) ++n;
+    const size_t count = lanes_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (!(lanes_.flags[i] & L::kDead)) ++n;
     return n;
 }
 

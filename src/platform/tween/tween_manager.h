@@ -35,38 +35,61 @@ enum class TweenKind : uint8_t {
     Delay,          // no target: a delayed call
 };
 
+// Hot state of the live tweens, field by field, one entry per place in the manager's live
+// list (creation order): the frame's pass walks these arrays front to back and touches a
+// record only for callbacks, guards and shakes.
+struct TweenLanes {
+    enum Flag : uint8_t {
+        kDead = 1,
+        kPaused = 2,
+        kStarted = 4,
+        kRealClock = 8,
+        kHasUpdate = 16,
+        kYoyo = 32,
+        kBeyond360 = 64,  // rotation interpolated as Euler numbers
+    };
+    struct Value {
+        float v[4];
+    };
+
+    std::vector<uint32_t> record;  // pool slot
+    std::vector<uint8_t> flags;
+    std::vector<TweenKind> kind;
+    std::vector<Ease> ease;
+    std::vector<uint8_t> axis;
+    std::vector<float> speed, duration, invDuration, delayLeft;
+    std::vector<double> loopTime;  // playing time into the current loop
+    std::vector<double> loopEnd;   // duration less the rounding allowance
+    std::vector<int> loops;
+    std::vector<long long> completedLoops;
+    std::vector<Value> from, to;
+    std::vector<void*> dest;         // float*, Vec3*, Color* or Transform*
+    std::vector<const bool*> alive;  // the record's life flag; null: needs no guard
+
+    size_t size() const { return record.size(); }
+    void Reserve(size_t n);
+    void Push(uint32_t rec, TweenKind k, float d);
+    void Move(size_t to, size_t from);
+    void Resize(size_t n);
+
+    bool Has(size_t p, Flag f) const { return flags[p] & f; }
+    void Set(size_t p, Flag f, bool on) { flags[p] = uint8_t(on ? flags[p] | f : flags[p] & ~f); }
+};
+
+// What a tween keeps beside its lanes: identity, kill keys, guard, shake and callbacks.
 struct TweenRecord {
     enum class State : uint8_t { Free, Live, Dead };
 
     uint32_t generation = 1;
     uint32_t index = 0;  // slot in the pool
+    uint32_t lane = 0;   // place in the lanes while live
     State state = State::Free;
-    TweenKind kind = TweenKind::Delay;
-    uint8_t axis = 0;
-    Ease ease = kDefaultEase;
-    LoopType loopType = LoopType::Restart;
-    RotateMode rotateMode = RotateMode::Fast;
-    bool realClock = false;
-    bool paused = false;
-    bool started = false;
     bool relative = false;
-    bool hasUpdate = false;  // kept beside the hot fields: onUpdate lies lines further on
-    int loops = 1;
-    long long completedLoops = 0;
-    float duration = 0;
-    float invDuration = 0;
-    float delayLeft = 0;
-    float speed = 1;
-    double loopTime = 0;  // playing time into the current loop
 
-    void* field = nullptr;  // float*, Vec3* or Color*
-    Transform* transform = nullptr;
     const void* owner = nullptr;   // the object whose life guards the target
     const void* target = nullptr;  // what KillTweensOf matches besides the owner
     std::shared_ptr<bool> life;    // null: the target needs no guard
 
-    float from[4] = {};
-    float to[4] = {};
     ShakeWalk shake;
 
     TweenCallback onStart, onUpdate, onComplete;
@@ -87,7 +110,9 @@ class TweenManager final : public System, public WorldExtension {
     void Tick(FramePhase phase) override;
 
     // A fresh record, already live, to be filled in by the caller before the next frame.
-    TweenRecord& Create(TweenKind kind, float duration, Tween& out);
+    // dest is the float*, Vec3*, Color* or Transform* written; owner's life guards it.
+    TweenRecord& Create(TweenKind kind, float duration, void* dest, const void* target,
+                        const Object* owner, Tween& out);
     TweenRecord* Resolve(TweenHandle h);
     void Kill(TweenRecord& r, bool complete);
     // Turns a not yet started tween around: it will play from its end value to the current one.
@@ -107,6 +132,9 @@ class TweenManager final : public System, public WorldExtension {
     // Lets a kill by this pointer find the tween (a target set after creation).
     void NoteTarget(const void* p) { Note(p); }
 
+    TweenLanes& lanes() { return lanes_; }
+    const TweenLanes& lanes() const { return lanes_; }
+
     uint32_t serial() const { return serial_; }
     World& world() const { return world_; }
 
@@ -115,12 +143,17 @@ class TweenManager final : public System, public WorldExtension {
 
     TweenRecord& At(uint32_t i) const { return chunks_[i / kChunk][i % kChunk]; }
     void Grow();
-    void Advance(TweenRecord& r, double dt);
-    void Begin(TweenRecord& r);
-    void ApplyProgress(TweenRecord& r, float t);
-    void ApplyEnd(TweenRecord& r);
-    void Finish(TweenRecord& r);
-    void MarkDead(TweenRecord& r);
+    TweenRecord& RecordOf(size_t lane) const { return At(lanes_.record[lane]); }
+    bool GuardFailed(size_t lane) const {
+        const bool* a = lanes_.alive[lane];
+        return a && !*a;
+    }
+    void AdvanceSlow(size_t lane, double dt);
+    void Begin(size_t lane);
+    void ApplyProgress(size_t lane, float t);
+    void ApplyEnd(size_t lane);
+    void Finish(size_t lane);
+    void MarkDead(size_t lane);
     void Release(TweenRecord& r);
     void Compact();
     // A quick "no" for KillTweensOf, which the game calls for many objects a frame: one bit per
@@ -146,10 +179,10 @@ class TweenManager final : public System, public WorldExtension {
     uint32_t serial_;
     std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> live_;  // in creation order: tweens run in the order they were made
+    TweenLanes lanes_;  // in creation order: tweens run in the order they were made
     bool needsCompact_ = false;
     uint64_t filter_[kFilterWords] = {};
-    size_t filtered_ = 0;  // how many of live_ are in filter_
+    size_t filtered_ = 0;  // how many of the lanes are in filter_
     uint32_t shakeRng_ = 0x2545F491u;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/ui/rect_transform.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -55,9 +58,20 @@ void RectTransform::ComputeAsRoot(Vec2 windowSize, float scale) {
     rect_ = {0, 0, windowSize.x / scale, windowSize.y / scale};
     toWindow_ = UiAffine::TRS({0, 0}, 0, {scale, scale});
     pivotInParent_ = {};
+    hasLastInputs_ = false;
+}
+
+RectTransform::Inputs RectTransform::CurrentInputs(const RectTransform& parent) const {
+    const Transform& t = gameObject()->transform();
+    return {parent.rect_,     parent.toWindow_, anchorMin, anchorMax,
+            anchoredPosition, sizeDelta,        pivot,     t.localPosition(),
+            t.localScale(),   t.localRotation()};
 }
 
 void RectTransform::ComputeInParent(const RectTransform& parent) {
+    static_assert(sizeof(Inputs) == sizeof(float) * 30, "Inputs: floats only, no padding");
+    Inputs now = CurrentInputs(parent);
+    if (hasLastInputs_ && std::memcmp(&now, &lastInputs_, sizeof(Inputs)) == 0) return;
     Vec2 scale;
     float rot;
     ReadTransform(scale, rot);
@@ -70,6 +84,9 @@ void RectTransform::ComputeInParent(const RectTransform& parent) {
     rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     toWindow_ = parent.toWindow_ * UiAffine::TRS(pivotInParent_, rot, scale);
     WriteTransform();
+    // Kept only when reading the same position back moves nothing (finite values).
+    hasLastInputs_ = std::isfinite(pivotInParent_.x) && std::isfinite(pivotInParent_.y);
+    if (hasLastInputs_) lastInputs_ = CurrentInputs(parent);
 }
 
 void RectTransform::ApplyGroup(const Inherited& above, Inherited& out) const {

@@ -7,6 +7,7 @@
 // point the pivot would have between the anchors. Scale and rotation (about the view axis)
 // are the object's Transform, so scale and rotation tweens act on interface elements too.
 // The interface pass computes every element's rectangle once a frame.
+#include "platform/math/quat.h"
 #include "platform/runtime/component.h"
 #include "platform/ui/ui_geometry.h"
 
@@ -83,16 +84,32 @@ class RectTransform final : public Component {
     };
     const Parts& parts();
 
-    void OnCloned(const CloneMap&) override { partsKey_ = nullptr, partsCount_ = 0; }
+    void OnCloned(const CloneMap&) override {
+        partsKey_ = nullptr, partsCount_ = 0;
+        hasLastInputs_ = false;
+    }
 
   private:
     friend class UiSystem;
     void ReadTransform(Vec2& scale, float& rotDeg);
     void WriteTransform();
 
+    // What the last ComputeInParent read, as it stood when it finished: the same bits again
+    // give the same rectangle, so the work (and the write-back) is skipped.
+    struct Inputs {
+        UiRect parentRect;
+        UiAffine parentToWindow;
+        Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
+        Vec3 localPosition, localScale;
+        Quat localRotation;
+    };
+    Inputs CurrentInputs(const RectTransform& parent) const;
+
     UiRect rect_{};
     UiAffine toWindow_{};
     Vec2 pivotInParent_{};
+    Inputs lastInputs_{};
+    bool hasLastInputs_ = false;
     Vec2 writtenPosition_{};
     bool wrotePosition_ = false;
     float groupAlpha_ = 1;

@@ -10,6 +10,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/input/steer_controls.h"
@@ -26,8 +27,11 @@ constexpr const char* kCanvas = "#canvas";
 // Past this many device pixels per CSS pixel the picture gains little and a phone's GPU
 // fills three times as many pixels again.
 constexpr double kMaxPixelRatio = 3.0;
+// Nor more pixels than the desktop's largest usual window (a 1080x1920 phone screen): a 3x
+// phone would otherwise fill half as many again for a sharpness nobody sees at arm's length.
+constexpr double kMaxPixels = 1080.0 * 1920.0;
 
-enum class Kind : uint8_t { Touch, Mouse, Key, Hidden, Shown, Lost };
+enum class Kind : uint8_t { Touch, Mouse, Wheel, Key, Hidden, Shown, Lost };
 // Keys the game knows, by the browser's layout-independent codes.
 enum WebKey { kKeyLeft = 1, kKeyRight, kKeyTap, kKeyBack, kKeyPause };
 struct Queued {
@@ -44,7 +48,8 @@ Queued queue[kQueue];
 int queued = 0;
 
 void Push(const Queued& q) {
-    const bool move = (q.kind == Kind::Touch || q.kind == Kind::Mouse) && q.phase == Window::kMove;
+    const bool move = q.kind == Kind::Wheel || ((q.kind == Kind::Touch || q.kind == Kind::Mouse) &&
+                                                q.phase == Window::kMove);
     if (queued >= kQueue - (move ? 32 : 0)) return;
     queue[queued++] = q;
 }
@@ -68,6 +73,20 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
                                                            : Window::kUp;
     Push({Kind::Mouse, phase, 0, float(e->targetX), float(e->targetY)});
     return EM_TRUE;
+}
+
+// Whole notches in lines or pages, pixels from touchpads at about 100 per notch; steps > 0
+// scroll up as on the desktop. The turn rides in x/y, the pointer in the queue's id slots.
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void*) {
+    double steps = -e->deltaY;
+    if (e->deltaMode == DOM_DELTA_PIXEL)
+        steps /= 100.0;
+    else if (e->deltaMode == DOM_DELTA_PAGE)
+        steps *= 3.0;
+    if (steps == 0) return EM_TRUE;
+    Push({Kind::Wheel, 0, long(std::lround(steps * 1000.0)), float(e->mouse.targetX),
+          float(e->mouse.targetY)});
+    return EM_TRUE;  // the page itself never scrolls
 }
 
 int KeyOf(const char* code) {
@@ -145,6 +164,7 @@ bool Window::Open(const WindowOptions& opt) {
     // Moves and releases outside the canvas still belong to a drag that started on it.
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouse);
+    emscripten_set_wheel_callback(kCanvas, nullptr, EM_TRUE, OnWheel);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
@@ -168,7 +188,9 @@ void Window::UpdateSize() {
     double cw = 0, ch = 0;
     emscripten_get_element_css_size(kCanvas, &cw, &ch);
     if (cw < 1 || ch < 1) cw = ch = 1;
-    const double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
+    double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
+    if (cw * ch * ratio * ratio > kMaxPixels)
+        ratio = std::max(1.0, std::sqrt(kMaxPixels / (cw * ch)));
     const int w = std::max(16, int(cw * ratio + 0.5)), h = std::max(16, int(ch * ratio + 0.5));
     CssWidth = cw;
     CssHeight = ch;
@@ -184,6 +206,7 @@ bool Window::PollEvents(World& world) {
     const int n = queued;
     queued = 0;
     for (int i = 0; i < n; ++i) HandleEvent(&queue[i], world);
+    SendPadState();
     return !world.quitRequested;
 }
 
@@ -192,29 +215,17 @@ void Window::HandleEvent(const void* ev, World& world) {
     const float x = q.x * float(width_) / float(CssWidth);
     const float y = q.y * float(height_) / float(CssHeight);
     switch (q.kind) {
-        case Kind::Mouse: {
-            if (q.phase == kMove && !mouseDown_) break;
-            if (q.phase == kDown && fingerUsed_[0]) break;  // a finger has 0
-            if (q.phase != kMove && (q.phase == kDown) == mouseDown_) break;
-            mouseDown_ = q.phase == kDown ? true : q.phase == kUp ? false : mouseDown_;
-            if (controls_ && q.phase != kMove) controls_->SetPointerBusy(mouseDown_);
-            mouseX_ = x;
-            mouseY_ = y;
-            if (touch_) touch_(0, q.phase, x, y);
+        case Kind::Mouse:
+            if (q.phase == kMove && !pointers_.mouseDown()) break;
+            if (q.phase != kMove && (q.phase == kDown) == pointers_.mouseDown()) break;
+            Pointer(PointerSlots::Mouse(), q.phase, x, y);
             break;
-        }
-        case Kind::Touch: {
-            const int slot = FingerSlot(q.id, q.phase == kDown);
-            if (slot < 0) break;
-            fingerX_[slot] = x;
-            fingerY_[slot] = y;
-            if (q.phase == kUp) fingerUsed_[slot] = false;
-            // A finger on finger 0 keeps the keys from pressing it too.
-            if (controls_ && slot == 0 && q.phase != kMove)
-                controls_->SetPointerBusy(q.phase == kDown);
-            if (touch_) touch_(slot, q.phase, x, y);
+        case Kind::Touch:
+            Pointer(PointerSlots::Finger(q.id), q.phase, x, y);
             break;
-        }
+        case Kind::Wheel:
+            if (wheel_) wheel_(x, y, float(q.id) / 1000.0f);
+            break;
         case Kind::Key:
             HandleKey(int(q.id), q.phase != 0, q.phase == 2);
             break;
@@ -233,29 +244,25 @@ void Window::HandleEvent(const void* ev, World& world) {
     }
 }
 
-// Touch identifiers are the browser's; we hand out small numbers while a finger is down. The
-// first finger is 0, as on phones (the game steers with finger 0); the mouse is 0 as well, so
-// a touch that comes while the mouse button is held takes the next number.
-int Window::FingerSlot(int64_t id, bool claim) {
-    for (int i = 0; i < kMaxFingers; ++i)
-        if (fingerUsed_[i] && fingerIds_[i] == id) return claim ? -1 : i;
-    if (!claim) return -1;
-    for (int i = mouseDown_ ? 1 : 0; i < kMaxFingers; ++i)
-        if (!fingerUsed_[i]) {
-            fingerUsed_[i] = true;
-            fingerIds_[i] = id;
-            return i;
-        }
-    return -1;
+// Touch identifiers are the browser's; pointers get small numbers while down, the first one
+// 0 as on phones (the game steers with pointer 0).
+void Window::Pointer(PointerSlots::Id id, int phase, float x, float y) {
+    const int slot = phase == kDown ? pointers_.Claim(id) : pointers_.Find(id);
+    if (slot < 0) return;
+    pointerX_[slot] = x;
+    pointerY_[slot] = y;
+    if (phase == kUp) pointers_.Release(slot);
+    // Whoever holds pointer 0 keeps the keys and controllers from pressing it too.
+    if (controls_ && slot == 0 && phase != kMove) controls_->SetPointerBusy(phase == kDown);
+    if (touch_) touch_(slot, phase, x, y);
 }
 
 void Window::LiftEverything() {
-    if (mouseDown_ && touch_) touch_(0, kUp, mouseX_, mouseY_);
-    mouseDown_ = false;
+    if (controls_) controls_->SetPointerBusy(false);
     for (int i = 0; i < kMaxFingers; ++i)
-        if (fingerUsed_[i]) {
-            fingerUsed_[i] = false;
-            if (touch_) touch_(i, kUp, fingerX_[i], fingerY_[i]);
+        if (pointers_.held(i)) {
+            pointers_.Release(i);
+            if (touch_) touch_(i, kUp, pointerX_[i], pointerY_[i]);
         }
 }
 
@@ -282,9 +289,26 @@ void Window::HandleKey(int key, bool down, bool repeat) {
     }
 }
 
-// Browser game controllers are not read yet.
+// Controllers the browser has shown us (it shows one once a button on it was pressed).
 int Window::controllersConnected() const {
-    return 0;
+    return webPads_.connected();
+}
+
+// The browser keeps no controller events: every frame reads them all afresh.
+void Window::SendPadState() {
+    PadSample samples[WebPads::kMaxPads];
+    int count = 0;
+    if (emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS) {
+        count = std::min(emscripten_get_num_gamepads(), WebPads::kMaxPads);
+        for (int i = 0; i < count; ++i) {
+            EmscriptenGamepadEvent g;
+            if (emscripten_get_gamepad_status(i, &g) != EMSCRIPTEN_RESULT_SUCCESS) continue;
+            samples[i] = ReadStandardPad(g.connected, std::strcmp(g.mapping, "standard") == 0,
+                                         std::min(g.numAxes, 64), g.axis,
+                                         std::min(g.numButtons, 64), g.digitalButton);
+        }
+    }
+    webPads_.Update(samples, count, controls_);
 }
 
 void Window::Present() {}

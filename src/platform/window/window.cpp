@@ -115,15 +115,37 @@ void Window::UpdateSize() {
     width_ = w;
     height_ = h;
     Screen::SetSize(w, h);
-    const bool full = SDL_GetWindowFlags(static_cast<SDL_Window*>(window_)) & SDL_WINDOW_FULLSCREEN;
-    if (!full && !fullscreen_)
-        SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &windowedW_, &windowedH_);
+    SDL_Window* win = static_cast<SDL_Window*>(window_);
+    const bool full = SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN;
+    if (full || fullscreen_) return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(win, &ww, &wh);
+    // Leaving full screen, the window passes through the screen's size before it is back at
+    // its own: that is not a size the player chose.
+    if (restoring_ && (ww != windowedW_ || wh != windowedH_)) return;
+    restoring_ = false;
+    windowedW_ = ww;
+    windowedH_ = wh;
 }
 
 bool Window::PollEvents(World& world) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(&e, world);
+    FollowDrawableSize();
     return !world.quitRequested;
+}
+
+void Window::FollowDrawableSize() {
+    if (!window_) return;
+    // Full-screen switches resize the drawable after the call returns, and not every window
+    // manager reports each step: the viewport and the interface follow what is there now.
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
+    if (w > 0 && h > 0 && (w != width_ || h != height_)) {
+        UpdateSize();
+        log::Info("window: drawable " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    if (restoring_ && --restoreFrames_ <= 0) restoring_ = false;
 }
 
 void Window::HandleEvent(const void* ev, World& world) {
@@ -132,9 +154,6 @@ void Window::HandleEvent(const void* ev, World& world) {
         width_ = Screen::width();
         height_ = Screen::height();
     }
-    auto touch = [&](int finger, int phase, float x, float y) {
-        if (touch_) touch_(finger, phase, x, y);
-    };
     // Window coordinates to drawable pixels (they differ on high-density screens).
     auto scale = [&](float& x, float& y) {
         int ww = 0, wh = 0;
@@ -194,24 +213,18 @@ void Window::HandleEvent(const void* ev, World& world) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            if (down == mouseDown_) break;
-            mouseDown_ = down;
-            if (controls_) controls_->SetPointerBusy(down);
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (down == pointers_.mouseDown()) break;
             float x = float(e.button.x), y = float(e.button.y);
             scale(x, y);
-            mouseX_ = x;
-            mouseY_ = y;
-            touch(0, down ? kDown : kUp, x, y);
+            Pointer(PointerSlots::Mouse(), down ? kDown : kUp, x, y);
             break;
         }
         case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !pointers_.mouseDown()) break;
             float x = float(e.motion.x), y = float(e.motion.y);
             scale(x, y);
-            mouseX_ = x;
-            mouseY_ = y;
-            touch(0, kMove, x, y);
+            Pointer(PointerSlots::Mouse(), kMove, x, y);
             break;
         }
         case SDL_MOUSEWHEEL: {
@@ -229,13 +242,8 @@ void Window::HandleEvent(const void* ev, World& world) {
             const int phase = e.type == SDL_FINGERDOWN ? kDown
                               : e.type == SDL_FINGERUP ? kUp
                                                        : kMove;
-            const int slot = FingerSlot(e.tfinger.fingerId, phase == kDown);
-            if (slot < 0) break;  // more fingers than we track, or one we never saw go down
-            const float x = e.tfinger.x * float(width_), y = e.tfinger.y * float(height_);
-            fingerX_[slot] = x;
-            fingerY_[slot] = y;
-            if (phase == kUp) fingerUsed_[slot] = false;
-            touch(slot, phase, x, y);
+            Pointer(PointerSlots::Finger(e.tfinger.fingerId), phase, e.tfinger.x * float(width_),
+                    e.tfinger.y * float(height_));
             break;
         }
         default:
@@ -243,33 +251,27 @@ void Window::HandleEvent(const void* ev, World& world) {
     }
 }
 
-// SDL's finger ids are arbitrary 64-bit values; we hand out small numbers from 1 up (the
-// mouse is finger 0) and take them back when the finger lifts.
-int Window::FingerSlot(int64_t id, bool claim) {
-    for (int i = 1; i < kMaxFingers; ++i)
-        if (fingerUsed_[i] && fingerIds_[i] == id) return claim ? -1 : i;
-    if (!claim) return -1;
-    for (int i = 1; i < kMaxFingers; ++i)
-        if (!fingerUsed_[i]) {
-            fingerUsed_[i] = true;
-            fingerIds_[i] = id;
-            return i;
-        }
-    return -1;
+void Window::Pointer(PointerSlots::Id id, int phase, float x, float y) {
+    const int slot = phase == kDown ? pointers_.Claim(id) : pointers_.Find(id);
+    if (slot < 0) return;  // more pointers than we track, or one we never saw go down
+    pointerX_[slot] = x;
+    pointerY_[slot] = y;
+    if (phase == kUp) pointers_.Release(slot);
+    // Whoever holds pointer 0 keeps the keys and controllers from pressing it too.
+    if (controls_ && slot == 0 && phase != kMove) controls_->SetPointerBusy(phase == kDown);
+    if (touch_) touch_(slot, phase, x, y);
 }
 
 void Window::LiftEverything() {
-    if (mouseDown_ && touch_) touch_(0, kUp, mouseX_, mouseY_);
-    mouseDown_ = false;
     if (controls_) {
         controls_->SetPointerBusy(false);
         controls_->ReleaseAll();
     }
     for (Pad& p : pads_) p.stick = 0, p.left = p.right = false;
-    for (int i = 1; i < kMaxFingers; ++i)
-        if (fingerUsed_[i]) {
-            fingerUsed_[i] = false;
-            if (touch_) touch_(i, kUp, fingerX_[i], fingerY_[i]);
+    for (int i = 0; i < kMaxFingers; ++i)
+        if (pointers_.held(i)) {
+            pointers_.Release(i);
+            if (touch_) touch_(i, kUp, pointerX_[i], pointerY_[i]);
         }
 }
 
@@ -414,15 +416,25 @@ void Window::Present() {
 
 void Window::ToggleFullscreen() {
     if (!window_ || offscreen_) return;
+    SDL_Window* win = static_cast<SDL_Window*>(window_);
+    if (!fullscreen_) {
+        SDL_GetWindowSize(win, &windowedW_, &windowedH_);
+    }
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_),
-                            fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(win, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen_) {
+        // Back as large as it was (some window managers leave it screen-sized); the window
+        // manager puts it back where it was.
+        SDL_SetWindowSize(win, windowedW_, windowedH_);
+        restoring_ = true;
+        restoreFrames_ = kRestoreFrames;
+    }
     UpdateSize();
+    log::Info(std::string("window: full screen ") + (fullscreen_ ? "on" : "off"));
 }
 
 double Window::WaitForNextFrame(const World& world) {
-    int fps = world.clock().targetFrameRate;
-    if (fps <= 0) fps = 60;
+    const int fps = FrameRateFor(world.clock().targetFrameRate, minimized_);
     const int64_t period = 1'000'000'000LL / fps;
     int64_t now = NowNs();
     if (now < nextFrameNs_) {

@@ -3,10 +3,11 @@
 //
 // Events: window focus and minimise go to World::onApplicationFocus / onApplicationPause
 // (the game saves on pause), closing raises onApplicationQuit and asks the world to quit,
-// F11 toggles full screen. Pointer input goes to the touch callback: the mouse as finger 0
-// and touchscreen fingers from SDL's finger events (SDL's mouse events made up from touches
-// are ignored so a drag is not seen twice). Positions are drawable pixels from the top-left,
-// as Input::PushTouch takes them; fingers are numbered 1..kMaxFingers-1 while down.
+// F11 toggles full screen. Pointer input goes to the touch callback: the mouse and
+// touchscreen fingers from SDL's finger events (SDL's mouse events made up from touches are
+// ignored so a drag is not seen twice). Positions are drawable pixels from the top-left, as
+// Input::PushTouch takes them; pointers are numbered as a phone numbers touches (the first
+// one down is 0, see PointerSlots).
 // Losing focus lifts whatever is down, so a drag cannot stay stuck.
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,8 @@
 #include <string_view>
 
 #include "platform/input/touch.h"
+#include "platform/window/pointer_slots.h"
+#include "platform/window/web_gamepad.h"
 
 namespace rt {
 
@@ -73,13 +76,23 @@ class Window {
     // for "as fast as possible": swap intervals are not reliable, so we pace ourselves), and
     // returns the real time since the previous call, clamped to the runtime's largest step.
     double WaitForNextFrame(const World& world);
+    // The pace WaitForNextFrame keeps: a minimised window nobody sees draws a few frames a
+    // second, enough to notice its restore, instead of burning a core.
+    static constexpr int kHiddenFrameRate = 10;
+    static int FrameRateFor(int target, bool minimized) {
+        if (target <= 0) target = 60;
+        return minimized && target > kHiddenFrameRate ? kHiddenFrameRate : target;
+    }
+    bool minimized() const { return minimized_; }
 
     // Feeds one SDL event (tests drive this directly).
     void HandleEvent(const void* sdlEvent, World& world);
 
   private:
     void UpdateSize();
-    int FingerSlot(int64_t sdlFinger, bool claim);
+    void FollowDrawableSize();
+    // A pointer goes down, moves or lifts: numbered, remembered and passed on.
+    void Pointer(PointerSlots::Id id, int phase, float x, float y);
     void LiftEverything();
     void HandleKey(int sym, bool down, bool repeat);
     void HandlePad(const void* sdlEvent);
@@ -102,16 +115,18 @@ class Window {
     void* fence_ = nullptr;    // GLsync of the previous offscreen frame
     bool offscreen_ = false;
     bool fullscreen_ = false;
-    bool mouseDown_ = false;
     bool minimized_ = false;
     int width_ = 0, height_ = 0;
     int windowedW_ = 0, windowedH_ = 0;
+    // Just left full screen: the window is on its way back to its windowed size.
+    bool restoring_ = false;
+    int restoreFrames_ = 0;
+    static constexpr int kRestoreFrames = 60;
     TouchFn touch_;
     WheelFn wheel_;
-    int64_t fingerIds_[kMaxFingers] = {};
-    bool fingerUsed_[kMaxFingers] = {};
-    float fingerX_[kMaxFingers] = {}, fingerY_[kMaxFingers] = {};
-    float mouseX_ = 0, mouseY_ = 0;
+    PointerSlots pointers_;
+    float pointerX_[kMaxFingers] = {}, pointerY_[kMaxFingers] = {};
+    WebPads webPads_;  // the browser's controllers (the desktop reads SDL's)
     int64_t lastFrameNs_ = 0;
     int64_t nextFrameNs_ = 0;
 };

@@ -61,6 +61,15 @@ TEST_P(CameraConversions, RayThroughAScreenPointHitsItsWorldPoint) {
     ExpectNear(onRay, target, 5e-3f);
 }
 
+TEST_P(CameraConversions, LensShiftMovesThePictureAndConversionsFollow) {
+    cam->lensShift = {0.25f, -0.1f};
+    const Transform* t = cam->transform();
+    ExpectNear(cam->WorldToScreenPoint(t->position() + t->forward() * 10),
+               {270 + 0.25f * 270, 480 - 0.1f * 480, 10}, 0.05f);
+    const Vec3 points[] = {{3, -1, 10}, {-4, 2, 25}};
+    for (Vec3 p : points) ExpectNear(cam->ScreenToWorldPoint(cam->WorldToScreenPoint(p)), p, 2e-3f);
+}
+
 INSTANTIATE_TEST_SUITE_P(PerspectiveAndOrtho, CameraConversions, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Ortho" : "Perspective"; });
 

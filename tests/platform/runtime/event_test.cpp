@@ -183,6 +183,50 @@ TEST(Event, DestroyedOwnersAreSkippedAndDropped) {
     EXPECT_EQ(e.StoredCount(), 2u);
 }
 
+// Raises already running straight through (nothing removed, nobody dead) must still see an
+// owner that dies between raises, or during one at the hands of an earlier listener.
+struct Killer {
+    rt::World* w;
+    Note* victim = nullptr;
+    void On(int) {
+        if (victim) w->DestroyImmediate(victim->gameObject());
+        victim = nullptr;
+    }
+};
+
+TEST(Event, OwnersDyingAfterCleanRaisesAreStillSkipped) {
+    rt::World w;
+    rt::Event<int> e;
+    Killer killer{&w};
+    e.AddListener<&Killer::On>(&killer);
+    std::vector<rt::Ref<Note>> notes;
+    for (int i = 0; i < 3; ++i) {
+        auto* n = w.CreateObject("n")->AddComponent<Note>();
+        e.AddListener<&Note::On>(n);
+        notes.emplace_back(n);
+    }
+    e.Invoke(0);
+    e.Invoke(1);
+    w.DestroyImmediate(notes[0]->gameObject());
+    e.Invoke(2);
+    EXPECT_FALSE(notes[0]);
+    EXPECT_EQ(notes[1]->heard, 3);
+    killer.victim = notes[2].get();  // dies during the next raise, before its turn
+    e.Invoke(3);
+    e.Invoke(4);
+    EXPECT_FALSE(notes[2]);
+    EXPECT_EQ(notes[1]->heard, 5);
+    EXPECT_EQ(e.ListenerCount(), 2u);
+    e.RemoveListener(FreeListener);  // never added: nothing happens
+    e.AddListener(FreeListener);
+    freeHits = 0;
+    e.Invoke(5);
+    e.RemoveListener(FreeListener);
+    e.Invoke(6);
+    EXPECT_EQ(freeHits, 1);
+    EXPECT_EQ(notes[1]->heard, 7);
+}
+
 struct Owner : rt::Object {
     int heard = 0;
     void On(int) { ++heard; }

@@ -1,6 +1,8 @@
 #include "platform/ui/rect_transform.h"
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/ui_fixture.h"
@@ -97,6 +99,74 @@ TEST_F(UiFixture, ForceUpdateComputesBeforeThePass) {
     r->anchoredPosition = {100, 0};
     r->ForceUpdate();
     EXPECT_NEAR(r->windowRect().center().x, 270 + 50, 0.01f);
+}
+
+// Layout skips rects whose inputs read as after the last pass: a change to any of them after
+// settled frames must land exactly where a fresh tree with that change lands.
+TEST_F(UiFixture, ChangesAfterSettledFramesLandLikeAFreshLayout) {
+    struct Pair {
+        RectTransform* panel;
+        RectTransform* child;
+    };
+    auto make = [&] {
+        RectTransform* panel = Element("panel", canvas, {200, 100}, {10, 20});
+        return Pair{panel, Element("child", panel, {20, 20}, {50, 0})};
+    };
+    using Change = void (*)(Pair);
+    const Change changes[] = {
+        [](Pair p) {
+            p.child->anchoredPosition = {-30, 7};
+        },
+        [](Pair p) {
+            p.child->sizeDelta = {40, 5};
+        },
+        [](Pair p) {
+            p.child->pivot = {0, 1};
+        },
+        [](Pair p) {
+            p.child->anchorMin = {0, 0};
+        },
+        [](Pair p) {
+            p.panel->sizeDelta = {300, 50};
+        },
+        [](Pair p) {
+            p.panel->anchoredPosition = {-80, 0};
+        },
+        [](Pair p) {
+            p.panel->gameObject()->transform().SetLocalScale({1.5f, 0.5f, 1});
+        },
+        [](Pair p) {
+            p.panel->gameObject()->transform().SetLocalEulerAngles({0, 0, 30});
+        },
+        [](Pair p) {
+            p.child->gameObject()->transform().SetLocalScale({2, 2, 1});
+        },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        Pair settled = make();
+        for (int f = 0; f < 3; ++f) Frame();
+        changes[i](settled);
+        Pair fresh = make();
+        changes[i](fresh);
+        Frame();
+        for (auto [a, b] : {std::pair{settled.panel, fresh.panel}, {settled.child, fresh.child}}) {
+            const UiRect ra = a->windowRect(), rb = b->windowRect();
+            EXPECT_EQ(ra.x, rb.x);
+            EXPECT_EQ(ra.y, rb.y);
+            EXPECT_EQ(ra.w, rb.w);
+            EXPECT_EQ(ra.h, rb.h);
+        }
+        world.DestroyImmediate(settled.panel->gameObject());
+        world.DestroyImmediate(fresh.panel->gameObject());
+    }
+    // The window itself.
+    Pair p = make();
+    Frame();
+    const UiRect before = p.child->windowRect();
+    ui.SetScreenSize(1080, 1920);
+    Frame();
+    EXPECT_NEAR(p.child->windowRect().w, before.w * 2, 0.01f);
 }
 
 }  // namespace

@@ -72,6 +72,45 @@ TEST_F(WindowControls, TheMouseWheelGoesOutWithThePointerAndItsDirection) {
     EXPECT_EQ(turns[1].z, -2);
 }
 
+TEST_F(WindowControls, ATouchscreenFingerIsTheSteeringFingerAndKeepsTheKeysOff) {
+    Input& in = world.Extension<Input>();
+    in.AddSource(&controls);
+    win.SetTouchCallback([&in](int f, int p, float x, float y) {
+        in.PushTouch(f,
+                     p == Window::kDown   ? TouchPhase::Down
+                     : p == Window::kMove ? TouchPhase::Move
+                                          : TouchPhase::Up,
+                     x, y);
+    });
+    static int starts;
+    static int startFinger;
+    starts = 0;
+    startFinger = -1;
+    in.onTouchStart.AddListener([](const Gesture& g) {
+        ++starts;
+        startFinger = g.fingerIndex;
+    });
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 12345;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    Feed(e);
+    Key(SDLK_LEFT, true);  // held while the finger steers: stays out of its way
+    world.Step(1.0 / 60);
+    world.Step(1.0 / 60);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(startFinger, 0) << "the game steers with finger 0";
+    EXPECT_TRUE(in.IsFingerDown(0));
+    EXPECT_FALSE(controls.fingerDown());
+    e.type = SDL_FINGERUP;
+    Feed(e);
+    world.Step(1.0 / 60);
+    world.Step(1.0 / 60);
+    EXPECT_TRUE(controls.fingerDown()) << "the key takes finger 0 once the finger lifts";
+    in.RemoveSource(&controls);
+}
+
 TEST_F(WindowControls, AVirtualControllerSteersTapsAndCanBeUnplugged) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
     SDL_VirtualJoystickDesc desc{};

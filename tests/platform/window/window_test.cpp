@@ -117,7 +117,7 @@ TEST_F(WindowEvents, MouseMadeUpFromTouchesIsIgnoredFingersAreScaled) {
     e.type = SDL_FINGERUP;
     Feed(e);
     ASSERT_EQ(touches.size(), 2u);
-    EXPECT_EQ(touches[0].finger, 1);
+    EXPECT_EQ(touches[0].finger, 0) << "the first finger on a touchscreen steers, as on a phone";
     EXPECT_EQ(touches[0].phase, Window::kDown);
     EXPECT_FLOAT_EQ(touches[0].x, 50);
     EXPECT_FLOAT_EQ(touches[0].y, 300);
@@ -125,7 +125,7 @@ TEST_F(WindowEvents, MouseMadeUpFromTouchesIsIgnoredFingersAreScaled) {
     EXPECT_EQ(touches[1].phase, Window::kUp);
 }
 
-TEST_F(WindowEvents, FingersGetSmallNumbersAndTooManyAreIgnored) {
+TEST_F(WindowEvents, PointersAreNumberedAsOnAPhone) {
     SDL_Event e{};
     e.type = SDL_FINGERMOTION;
     e.tfinger.fingerId = 99;  // never went down
@@ -136,17 +136,44 @@ TEST_F(WindowEvents, FingersGetSmallNumbersAndTooManyAreIgnored) {
         e.tfinger.fingerId = 1000000007LL * (i + 1);
         Feed(e);
     }
-    ASSERT_EQ(touches.size(), size_t(kMaxFingers - 1));
-    for (size_t i = 0; i < touches.size(); ++i) EXPECT_EQ(touches[i].finger, int(i) + 1);
-    // A lifted finger's number is free for the next one.
+    ASSERT_EQ(touches.size(), size_t(kMaxFingers)) << "past the last number fingers are ignored";
+    for (size_t i = 0; i < touches.size(); ++i) EXPECT_EQ(touches[i].finger, int(i));
+    Feed(e);  // a finger that is down already does not go down twice
+    EXPECT_EQ(touches.size(), size_t(kMaxFingers));
+    // A lifted finger's number is free for the next one, whatever the order of lifts.
     e.type = SDL_FINGERUP;
     e.tfinger.fingerId = 1000000007LL * 3;
+    Feed(e);
+    e.tfinger.fingerId = 1000000007LL * 1;
     Feed(e);
     e.type = SDL_FINGERDOWN;
     e.tfinger.fingerId = 5;
     Feed(e);
-    EXPECT_EQ(touches.back().finger, 3);
+    EXPECT_EQ(touches.back().finger, 0);
     EXPECT_EQ(touches.back().phase, Window::kDown);
+    // The mouse is one more pointer: the lowest free number, here 2.
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    EXPECT_EQ(touches.back().finger, 2);
+    Mouse(SDL_MOUSEMOTION, 20, 10);
+    EXPECT_EQ(touches.back().finger, 2);
+    EXPECT_EQ(touches.back().phase, Window::kMove);
+}
+
+TEST_F(WindowEvents, AFingerWhileTheMouseHoldsZeroTakesOne) {
+    Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 3;
+    Feed(e);
+    Mouse(SDL_MOUSEBUTTONUP, 10, 10);
+    e.tfinger.fingerId = 4;
+    Feed(e);
+    ASSERT_EQ(touches.size(), 4u);
+    EXPECT_EQ(touches[0].finger, 0);
+    EXPECT_EQ(touches[1].finger, 1);
+    EXPECT_EQ(touches[2].finger, 0);
+    EXPECT_EQ(touches[2].phase, Window::kUp);
+    EXPECT_EQ(touches[3].finger, 0) << "the next finger down takes the free 0";
 }
 
 TEST_F(WindowEvents, LosingFocusLiftsWhatIsDown) {
@@ -173,7 +200,9 @@ TEST_F(WindowEvents, PauseFocusAndQuitReachTheWorld) {
     WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     WindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // once is enough
+    EXPECT_TRUE(win.minimized());
     WindowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_FALSE(win.minimized());
     WindowEvent(SDL_WINDOWEVENT_RESTORED);  // restoring a window that was not minimised
     WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     EXPECT_EQ(g_pauses, (std::vector<bool>{true, false}));
@@ -184,6 +213,18 @@ TEST_F(WindowEvents, PauseFocusAndQuitReachTheWorld) {
     Feed(q);
     EXPECT_EQ(g_quits, 1);
     EXPECT_TRUE(world.quitRequested);
+}
+
+TEST(WindowPace, AMinimisedWindowDrawsOnlyAFewFramesASecond) {
+    struct Case {
+        int target;
+        bool minimized;
+        int want;
+    } cases[] = {{60, false, 60}, {0, false, 60}, {-1, false, 60}, {60, true, 10},
+                 {0, true, 10},   {5, true, 5},   {144, true, 10}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Window::FrameRateFor(c.target, c.minimized), c.want)
+            << c.target << (c.minimized ? " minimised" : "");
 }
 
 }  // namespace

@@ -54,21 +54,27 @@ inline constexpr float kGaugeFontSize = 44;
 inline constexpr float kGridTop = 470;
 inline constexpr float kGridBottom = 40;
 
-// Grid of item cards.
-inline constexpr int kColumns = 3;
-inline constexpr rt::Vec2 kCellSize{310, 350};
-inline constexpr rt::Vec2 kCellSpacing{30, 30};
-inline constexpr float kCellRadius = 36;
-inline constexpr float kPlateSize = 230;
-inline constexpr rt::Vec2 kPlatePos{0, 30};
-inline constexpr float kPreviewSize = 260;
-inline constexpr float kLockSize = 70;
-inline constexpr float kHintFontSize = 44;
-inline constexpr float kNewFontSize = 40;
-inline constexpr float kCheckSize = 72;
-inline constexpr rt::Vec2 kPricePos{0, -132};
-inline constexpr rt::Vec2 kPriceSize{220, 68};
-inline constexpr float kPriceFontSize = 46;
+// Grid of item cards: four by four fill the first screen of a page.
+inline constexpr int kColumns = 4;
+inline constexpr rt::Vec2 kCellSize{232, 322};
+inline constexpr rt::Vec2 kCellSpacing{24, 24};
+inline constexpr float kCellRadius = 30;
+inline constexpr float kPlateSize = 176;
+inline constexpr rt::Vec2 kPlatePos{0, 36};
+inline constexpr float kPreviewSize = 200;
+inline constexpr float kPreviewResolution = 192;  // its tile at most, pixels
+inline constexpr rt::Vec2 kLockPos{0, 48};
+inline constexpr float kLockSize = 60;
+inline constexpr rt::Vec2 kHintPos{0, -104};
+inline constexpr rt::Vec2 kHintSize{224, 64};
+inline constexpr float kHintFontSize = 40;
+inline constexpr rt::Vec2 kNewPos{-kCellSize.x / 2 + 54, kCellSize.y / 2 - 32};
+inline constexpr float kNewFontSize = 36;
+inline constexpr float kCheckSize = 60;
+inline constexpr rt::Vec2 kCheckPos{kCellSize.x / 2 - 38, kCellSize.y / 2 - 38};
+inline constexpr rt::Vec2 kPricePos{0, -108};
+inline constexpr rt::Vec2 kPriceSize{196, 62};
+inline constexpr float kPriceFontSize = 42;
 
 // Description popup.
 inline constexpr rt::Vec2 kPopupSize{820, 900};

@@ -119,30 +119,30 @@ void BuildItem(rt::World& w, rt::SceneObject* page, const C::Item& item, rt::Sce
     preview->model = model;
     preview->modelRadius = modelRadius;
     preview->pitch = pitch;
+    preview->resolution = int(L::kPreviewResolution);
 
     // The veil: dark, with a lock and how to open the item.
     rt::Image* veil = Panel(w, "canvasHideButton", o, {}, L::kCellSize, L::kVeil, L::kCellRadius);
     veil->raycastTarget = false;
     auto* veilGroup = veil->gameObject()->AddComponent<rt::CanvasGroup>();
     veilGroup->blocksTouches = false;
-    Icon(w, "Lock", veil->gameObject(), {0, 50}, L::kLockSize, L::kIconLock, MenuLayout::kText);
+    Icon(w, "Lock", veil->gameObject(), L::kLockPos, L::kLockSize, L::kIconLock, MenuLayout::kText);
     const std::string hint = Hint(item);
     if (!hint.empty()) {
         auto* how = veil->gameObject()->AddComponent<HowToUnlockItem>();
-        how->text = Label(w, "HowToUnlock", veil->gameObject(), {0, -70}, {280, 70}, hint,
+        how->text = Label(w, "HowToUnlock", veil->gameObject(), L::kHintPos, L::kHintSize, hint,
                           L::kHintFontSize, MenuLayout::kDisplayFont);
     }
 
-    rt::Image* check = Panel(w, "Checked", o, {L::kCellSize.x / 2 - 46, L::kCellSize.y / 2 - 46},
-                             {L::kCheckSize, L::kCheckSize}, L::kCheck, L::kCheckSize / 2);
+    rt::Image* check = Panel(w, "Checked", o, L::kCheckPos, {L::kCheckSize, L::kCheckSize},
+                             L::kCheck, L::kCheckSize / 2);
     check->raycastTarget = false;
     Icon(w, "Icon", check->gameObject(), {}, L::kCheckSize * 0.55f, L::kIconCheck,
          MenuLayout::kText);
     check->gameObject()->SetActive(false);
 
-    rt::Text* fresh =
-        Label(w, "Text New", o, {-L::kCellSize.x / 2 + 70, L::kCellSize.y / 2 - 40}, {130, 56},
-              Term("NEW", "new"), L::kNewFontSize, MenuLayout::kDisplayFont);
+    rt::Text* fresh = Label(w, "Text New", o, L::kNewPos, {104, 50}, Term("NEW", "new"),
+                            L::kNewFontSize, MenuLayout::kDisplayFont);
     fresh->color = L::kNew;
     fresh->outlineColor = rt::Color::White();
     fresh->gameObject()->SetActive(false);
@@ -151,10 +151,10 @@ void BuildItem(rt::World& w, rt::SceneObject* page, const C::Item& item, rt::Sce
         Panel(w, "PriceShop", o, L::kPricePos, L::kPriceSize, L::kPrice, L::kPriceSize.y / 2);
     tag->raycastTarget = false;
     auto* price = tag->gameObject()->AddComponent<PriceShop>();
-    Icon(w, "Diamond", tag->gameObject(), {-L::kPriceSize.x / 2 + 40, 0}, 44, L::kIconDiamond,
+    Icon(w, "Diamond", tag->gameObject(), {-L::kPriceSize.x / 2 + 36, 0}, 40, L::kIconDiamond,
          MenuLayout::kDiamond);
     price->textPrice =
-        Label(w, "TextPrice", tag->gameObject(), {22, 0}, {150, 60}, std::to_string(item.target),
+        Label(w, "TextPrice", tag->gameObject(), {20, 0}, {136, 58}, std::to_string(item.target),
               L::kPriceFontSize, MenuLayout::kDisplayFont);
     tag->gameObject()->SetActive(false);
 

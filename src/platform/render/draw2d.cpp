@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/render/draw2d_batch.h"
+#include "platform/render/draw2d_merge.h"
 #include "platform/render/font.h"
 
 namespace rt::draw2d {
@@ -487,6 +488,11 @@ void EndFrame() {
 
 void RunInterfaceHook() {
     if (S().hook) S().hook();
+}
+
+void MergeFrameBatches() {
+    static MergeScratch scratch;
+    MergeBatches(S().verts, S().batches, scratch);
 }
 
 const std::vector<Vertex>& Vertices() {

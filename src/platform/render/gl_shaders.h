@@ -128,10 +128,12 @@ layout(location = 6) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vUV;
 out vec2 vLocal;
-out vec4 vShape;
-out vec2 vMode;
-out vec4 vFill;
-out vec4 vColor;
+// The same on all four corners of a quad: flat, so a software rasteriser does not
+// interpolate them per pixel.
+flat out vec4 vShape;
+flat out vec2 vMode;
+flat out vec4 vFill;
+flat out vec4 vColor;
 void main() {
     gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
     vUV = aUV;
@@ -147,10 +149,10 @@ inline constexpr const char* kUiFs = R"(
 precision highp float;
 in vec2 vUV;
 in vec2 vLocal;
-in vec4 vShape;
-in vec2 vMode;
-in vec4 vFill;
-in vec4 vColor;
+flat in vec4 vShape;
+flat in vec2 vMode;
+flat in vec4 vFill;
+flat in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 oColor;
 const float kTau = 6.2831853;

@@ -7,6 +7,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/draw2d_batch.h"
+#include "platform/render/draw2d_merge.h"
 #include "platform/render/font.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -90,6 +91,7 @@ void Renderer::RenderFrame() {
     // Screen effects lie on the camera's glass: over the scene, under the interface.
     for (const ScreenRain* rain : Registry<ScreenRain>::All()) rain->Draw(w, h);
     draw2d::batch::RunInterfaceHook();
+    draw2d::batch::MergeFrameBatches();
     backend_.Draw2d(w, h);
     draw2d::batch::EndFrame();
 

@@ -33,6 +33,25 @@ SceneObject* StageRoot(World& w) {
 
 constexpr float kFieldOfView = 30;
 
+// Tile sides: few enough that previews of about one size share one atlas.
+constexpr int kSides[] = {64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 448, 512};
+
+// Shared by the previews of a frame: how many are shown and how many drew.
+struct Turns {
+    long long frame = -1;
+    int shown = 0, shownBefore = 0, drawn = 0;
+};
+Turns& FrameTurns() {
+    static Turns t;
+    if (t.frame != Time::frameCount()) {
+        t.frame = Time::frameCount();
+        t.shownBefore = t.shown;
+        t.shown = 0;
+        t.drawn = 0;
+    }
+    return t;
+}
+
 }  // namespace
 
 const std::vector<PreviewView*>& ModelPreview::Views() {
@@ -65,25 +84,39 @@ void ModelPreview::DropStage() {
     view_.meshes.clear();
 }
 
-void ModelPreview::OnEnable() {
-    if (!view_.target) {
-        const RenderTargetPool::Tile t = RenderTargetPool::Acquire(resolution);
-        view_.target = t.texture;
-        view_.x = t.x;
-        view_.y = t.y;
-        view_.side = t.side;
-    }
+int ModelPreview::TileSideFor(float pixels, int cap) {
+    cap = std::max(cap, kSides[0]);
+    for (int s : kSides)
+        if (s >= pixels || s >= cap) return std::min(s, cap);
+    return cap;
+}
+
+void ModelPreview::TakeTile(int side) {
+    const RenderTargetPool::Tile t = RenderTargetPool::Acquire(side);
+    view_.target = t.texture;
+    view_.x = t.x;
+    view_.y = t.y;
+    view_.side = t.side;
     if (auto* im = gameObject()->GetComponent<Image>()) {
-        const RenderTargetPool::Tile t{view_.target, view_.x, view_.y, view_.side};
         const draw2d::Rect uv = t.uv();
         im->texture = view_.target;
         im->uvRect = {uv.x, uv.y, uv.w, uv.h};
     }
+    drawn_ = false;
+}
+
+void ModelPreview::DropTile() {
+    if (view_.target) RenderTargetPool::Release({view_.target, view_.x, view_.y, view_.side});
+    view_.target = 0;
+    if (auto* im = gameObject()->GetComponent<Image>()) im->texture = 0;
+}
+
+void ModelPreview::OnEnable() {
+    // The size on screen is not known before layout: start at the largest, adjust when seen.
+    if (!view_.target) TakeTile(resolution);
     if (!stage_) MakeStage();
     view_.visible = false;
     drawn_ = false;
-    static int nextPhase = 0;
-    phase_ = nextPhase++;
     if (!listed_) List().push_back(&view_);
     listed_ = true;
 }
@@ -92,9 +125,7 @@ void ModelPreview::OnDisable() {
     if (listed_) List().erase(std::find(List().begin(), List().end(), &view_));
     listed_ = false;
     view_.visible = false;
-    if (view_.target) RenderTargetPool::Release({view_.target, view_.x, view_.y, view_.side});
-    view_.target = 0;
-    if (auto* im = gameObject()->GetComponent<Image>()) im->texture = 0;
+    DropTile();
 }
 
 void ModelPreview::OnDestroy() {
@@ -122,13 +153,32 @@ void ModelPreview::UpdateView() {
             visible = r.x < c.xMax() && r.xMax() > c.x && r.y < c.yMax() && r.yMax() > c.y;
         }
     }
-    // Off screen it keeps nothing worth showing; on screen it waits for its turn.
+    // A tile about as large as the image on screen: no pixels drawn that are not seen.
+    if (visible && rect) {
+        const UiRect r = rect->windowRect();
+        const int side = TileSideFor(std::max(r.w, r.h), resolution);
+        if (side != view_.side) {
+            DropTile();
+            TakeTile(side);
+            visible = view_.target != 0;
+        }
+    }
+    // Off screen it keeps nothing worth showing; on screen it waits for its turn: a new
+    // picture is drawn at once, a turning one when old enough and within the frame's share.
+    Turns& turns = FrameTurns();
     if (!visible) drawn_ = false;
-    if (visible && drawn_ && redrawEvery > 1)
-        visible = (Time::frameCount() + phase_) % redrawEvery == 0;
+    if (visible) {
+        ++turns.shown;
+        if (drawn_ && redrawEvery > 1) {
+            const int share = std::max(1, (turns.shownBefore + redrawEvery - 1) / redrawEvery);
+            visible = Time::frameCount() - drawnAt_ >= redrawEvery && turns.drawn < share;
+        }
+    }
     view_.visible = visible;
     if (!visible) return;
+    ++turns.drawn;
     drawn_ = true;
+    drawnAt_ = Time::frameCount();
     stage_->transform().SetLocalRotation(Quat::Euler(0, angle_, 0));
     // A camera on a circle round the model, looking down at it by `pitch`.
     const float dist = modelRadius / std::tan(kFieldOfView * 0.5f * kDeg2Rad) * 1.1f;

@@ -30,15 +30,21 @@ class ModelPreview : public Component {
     float degreesPerSecond = 45;  // real time
     float pitch = 18;             // the view looks down this many degrees
     float modelRadius = 0.75f;    // the model's size that fills the view
-    int resolution = 192;         // side of the render target, pixels
-    // Redrawn every this many frames (in turns with the other previews); the target keeps
-    // the last picture between, so a page of previews costs a fraction of its count.
-    int redrawEvery = 2;
+    // Largest side of its tile, pixels; the tile follows the image's size on screen (in a
+    // few fixed steps, so that each step's atlas is shared) up to this.
+    int resolution = 192;
+    // Redrawn every this many frames at most, in turns with the other previews: each frame
+    // redraws about 1/redrawEvery of the shown previews, and the tile keeps the last picture
+    // between. The models turn slowly, so 15 pictures a second look smooth.
+    int redrawEvery = 4;
 
     void SetModel(SceneObject* m);
     SceneObject* stage() const { return stage_.get(); }
     float angle() const { return angle_; }
     draw2d::TextureId target() const { return view_.target; }
+    int tileSide() const { return view_.side; }
+    // The tile side for an image this many pixels wide, at most `cap`.
+    static int TileSideFor(float pixels, int cap);
     // Every preview shown now (the renderer draws these).
     static const std::vector<PreviewView*>& Views();
 
@@ -54,12 +60,14 @@ class ModelPreview : public Component {
     void MakeStage();
     void DropStage();
     void UpdateView();
+    void TakeTile(int side);
+    void DropTile();
     Ref<SceneObject> stage_;
     PreviewView view_;
     float angle_ = 0;
     bool listed_ = false;
-    bool drawn_ = false;  // the target holds a picture of this preview
-    int phase_ = 0;
+    bool drawn_ = false;     // the target holds a picture of this preview
+    long long drawnAt_ = 0;  // frame of the last picture
 };
 
 }  // namespace rt

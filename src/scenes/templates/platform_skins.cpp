@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "economy/jump_effect_color.h"
+#include "economy/skin_platform.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/runtime/world.h"
@@ -187,7 +188,9 @@ void AddAll(rt::SceneObject* cube, rt::SceneObject* jump, PlatformShopManager* s
     for (size_t i = 0; i < kNames.size(); ++i) {
         rt::SceneObject* skin = w.CreateObject(kNames[i], cube);
         skin->transform().SetLocalPosition({0, -0.5f, 0});
-        shop->cylinders.emplace_back(skin->AddComponent<rt::MeshRenderer>(SkinMesh(int(i)), disc));
+        auto* r = skin->AddComponent<rt::MeshRenderer>(SkinMesh(int(i)), disc);
+        shop->cylinders.emplace_back(r);
+        skin->AddComponent<SkinPlatform>()->meshRenderer = r;
         Decorate(skin, int(i));
         skin->SetActive(i == 0);
 

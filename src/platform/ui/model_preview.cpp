@@ -163,16 +163,15 @@ void ModelPreview::UpdateView() {
             visible = view_.target != 0;
         }
     }
-    // Off screen it keeps nothing worth showing; on screen it waits for its turn: a new
-    // picture is drawn at once, a turning one when old enough and within the frame's share.
+    // Off screen it keeps nothing worth showing; on screen a new picture is drawn at once, a
+    // turning one every redrawEvery frames.
     Turns& turns = FrameTurns();
     if (!visible) drawn_ = false;
     if (visible) {
         ++turns.shown;
-        if (drawn_ && redrawEvery > 1) {
-            const int share = std::max(1, (turns.shownBefore + redrawEvery - 1) / redrawEvery);
-            visible = Time::frameCount() - drawnAt_ >= redrawEvery && turns.drawn < share;
-        }
+        // Turning ones all redraw on the same frames: the software rasteriser pays for
+        // switching to the atlas and back once per pass, whatever the count of tiles drawn.
+        if (drawn_ && redrawEvery > 1) visible = Time::frameCount() % redrawEvery == 0;
     }
     view_.visible = visible;
     if (!visible) return;

@@ -33,9 +33,8 @@ class ModelPreview : public Component {
     // Largest side of its tile, pixels; the tile follows the image's size on screen (in a
     // few fixed steps, so that each step's atlas is shared) up to this.
     int resolution = 192;
-    // Redrawn every this many frames at most, in turns with the other previews: each frame
-    // redraws about 1/redrawEvery of the shown previews, and the tile keeps the last picture
-    // between. The models turn slowly, so 15 pictures a second look smooth.
+    // Redrawn every this many frames, all shown previews on the same frame; the tile keeps
+    // the last picture between. The models turn slowly, so 15 pictures a second look smooth.
     int redrawEvery = 4;
 
     void SetModel(SceneObject* m);

@@ -60,22 +60,21 @@ TEST_F(ModelPreviewTest, TileSidesFollowTheSizeOnScreenInFewSteps) {
         EXPECT_EQ(ModelPreview::TileSideFor(c.pixels, c.cap), c.side) << c.pixels;
 }
 
-TEST_F(ModelPreviewTest, APageOfSixteenRedrawsAQuarterEachFrameAndEveryOneInTurn) {
+TEST_F(ModelPreviewTest, APageOfSixteenRedrawsTogetherEveryFourthFrame) {
     for (int i = 0; i < 16; ++i) Add({196, 196}, {float(i % 4) * 220 - 330, float(i / 4) * 220});
     Frame();
     EXPECT_EQ(Drawn(), 16);  // new pictures are drawn at once
     Frame();                 // laid out: each takes a tile of its size and draws again
     for (ModelPreview* p : previews) EXPECT_EQ(p->tileSide(), 112);
-    std::vector<int> last(16, 0);
+    std::vector<int> redraws(16, 0);
     for (int f = 1; f <= 60; ++f) {
         Frame();
-        EXPECT_LE(Drawn(), 4) << "frame " << f;
-        for (size_t i = 0; i < previews.size(); ++i) {
-            if (ModelPreview::Views()[i]->visible) last[i] = f;
-            // All start together, so the last ones wait up to a second period once.
-            EXPECT_LE(f - last[i], 8) << "preview " << i << " waits too long";
-        }
+        const int n = Drawn();
+        EXPECT_TRUE(n == 0 || n == 16) << "frame " << f << ": " << n << " drawn";
+        for (size_t i = 0; i < previews.size(); ++i)
+            redraws[i] += ModelPreview::Views()[i]->visible;
     }
+    for (size_t i = 0; i < redraws.size(); ++i) EXPECT_EQ(redraws[i], 15) << "preview " << i;
 }
 
 TEST_F(ModelPreviewTest, HiddenPreviewsDrawNothingAndComeBackAtOnce) {
@@ -86,9 +85,14 @@ TEST_F(ModelPreviewTest, HiddenPreviewsDrawNothingAndComeBackAtOnce) {
     Frame();  // the interface pass sees the new alpha after the frame's updates
     EXPECT_EQ(DrawnOver(6), 0);
     group->alpha = 1;
-    EXPECT_EQ(DrawnOver(2), 1);  // a picture at once, not at its next turn
-    // The shop removes every stage when it closes: the preview builds its own again.
-    // Its regular turn is four frames away, so a picture within two is the rebuilt stage's.
+    EXPECT_GE(DrawnOver(2), 1);  // a picture at once, not at its next turn
+    // The shop removes every stage when it closes: the preview builds its own again, and
+    // draws it at once. Wait for a regular redraw first, so the next three frames are not.
+    ASSERT_TRUE([&] {
+        for (int f = 0; f < 8; ++f)
+            if (DrawnOver(1)) return true;
+        return false;
+    }());
     for (SceneObject* r : world.roots())
         if (r->name == ModelPreview::kStageRootName) world.Destroy(r);
     EXPECT_EQ(DrawnOver(2), 1);

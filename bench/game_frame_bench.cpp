@@ -25,12 +25,16 @@ void GameFrame(benchmark::State& state, int upgradeLevel) {
     AppConfig cfg;
     cfg.setPrefs.push_back({"ENDLESS_LEVEL", 8});  // a road of 10 x 8 + 20 = 100 platforms
     cfg.setPrefs.push_back({"UpgradeManager_level", upgradeLevel});
+    // A seed whose level the built-in player plays to its end: the measured frames must all
+    // be play, not a lost run's reload (seed 1 meets a spike it does not dodge at bounce 38).
+    cfg.seed = 2;
     Application app(cfg);
-    app.world().Extension<rt::Input>().AddSource(
-        std::make_unique<Autoplayer>(AutoplayMode::Perfect, ContinueChoice::Decline, 1, 540, 960));
+    app.world().Extension<rt::Input>().AddSource(std::make_unique<Autoplayer>(
+        AutoplayMode::Perfect, ContinueChoice::Decline, cfg.seed, 540, 960));
     app.StepUntil([] { return GameManager::instance && GameManager::instance->gameIsStarted; },
                   60 * 30);
     app.StepSeconds(5);  // warm-up: pools, tweens and listeners in their steady sizes
+    const int loadsBefore = app.world().scenes().loadCount();
     const long long before = bench::allocations.load();
     long long frames = 0;
     for (auto _ : state) {
@@ -38,7 +42,8 @@ void GameFrame(benchmark::State& state, int upgradeLevel) {
         ++frames;
     }
     GameManager* gm = GameManager::instance;
-    if (!gm || !gm->gameIsStarted || gm->isGameOver || gm->fallInProgress)
+    if (!gm || !gm->gameIsStarted || gm->isGameOver || gm->fallInProgress ||
+        app.world().scenes().loadCount() != loadsBefore)
         state.SkipWithError("the run did not stay in play while measured");
     state.counters["allocs_per_frame"] =
         double(bench::allocations.load() - before) / double(frames);

@@ -520,13 +520,16 @@ void Platform::DoCheckVisibility(rt::Vec3 playerPosition) {
     if (playerZ > z + 20) DODestroy();
 }
 
+void Platform::GatherLooks() {
+    if (looksGathered_) return;
+    looksGathered_ = true;
+    std::vector<SkinRenderer*> found;
+    gameObject()->GetComponentsInChildren(found, true);
+    for (SkinRenderer* r : found) looks_.emplace_back(r);
+}
+
 void Platform::SetLookScale(float scale) {
-    if (!looksGathered_) {
-        looksGathered_ = true;
-        std::vector<SkinRenderer*> found;
-        gameObject()->GetComponentsInChildren(found, true);
-        for (SkinRenderer* r : found) looks_.emplace_back(r);
-    }
+    GatherLooks();
     const rt::Vec3 pivot = transform()->position();
     for (auto& r : looks_)
         if (r) r->drawScale = scale, r->drawPivot = pivot;

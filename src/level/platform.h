@@ -141,6 +141,11 @@ class Platform : public rt::Component, public IPlatform {
     // Shrinks the disc's picture (and what it carries) about its centre; 1 is full size.
     void SetLookScale(float scale);
 
+  public:
+    // Finds the disc's renderers once; the pool calls it when it makes the platform, so
+    // play never searches or allocates for them.
+    void GatherLooks();
+
   private:
     SkinMaterial* OwnDiscMaterial(SkinRenderer* r);
     // Every mesh under the disc, gathered on first use (a copy gathers its own).

@@ -92,6 +92,7 @@ rt::Routine PoolManager::StartUp() {
     };
     for (int i = 0; i < numberOfPlatformToSpawnedAtStart; ++i) {
         build(platforms, numberOfPlatformToSpawnedAtStart, platformTemplate, kNoRotation, i);
+        if (!platforms.empty()) platforms.back()->GatherLooks();
         co_await rt::NextFrame();
     }
     for (int i = 0; i < numberOfTextScoresToSpawnedAtStart; ++i) {

@@ -244,19 +244,6 @@ void Window::HandleEvent(const void* ev, World& world) {
     }
 }
 
-// Touch identifiers are the browser's; pointers get small numbers while down, the first one
-// 0 as on phones (the game steers with pointer 0).
-void Window::Pointer(PointerSlots::Id id, int phase, float x, float y) {
-    const int slot = phase == kDown ? pointers_.Claim(id) : pointers_.Find(id);
-    if (slot < 0) return;
-    pointerX_[slot] = x;
-    pointerY_[slot] = y;
-    if (phase == kUp) pointers_.Release(slot);
-    // Whoever holds pointer 0 keeps the keys and controllers from pressing it too.
-    if (controls_ && slot == 0 && phase != kMove) controls_->SetPointerBusy(phase == kDown);
-    if (touch_) touch_(slot, phase, x, y);
-}
-
 void Window::LiftEverything() {
     if (controls_) controls_->SetPointerBusy(false);
     for (int i = 0; i < kMaxFingers; ++i)

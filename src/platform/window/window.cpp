@@ -251,17 +251,6 @@ void Window::HandleEvent(const void* ev, World& world) {
     }
 }
 
-void Window::Pointer(PointerSlots::Id id, int phase, float x, float y) {
-    const int slot = phase == kDown ? pointers_.Claim(id) : pointers_.Find(id);
-    if (slot < 0) return;  // more pointers than we track, or one we never saw go down
-    pointerX_[slot] = x;
-    pointerY_[slot] = y;
-    if (phase == kUp) pointers_.Release(slot);
-    // Whoever holds pointer 0 keeps the keys and controllers from pressing it too.
-    if (controls_ && slot == 0 && phase != kMove) controls_->SetPointerBusy(phase == kDown);
-    if (touch_) touch_(slot, phase, x, y);
-}
-
 void Window::LiftEverything() {
     if (controls_) {
         controls_->SetPointerBusy(false);

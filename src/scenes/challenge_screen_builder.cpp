@@ -35,6 +35,7 @@ using GameSceneUi::Icon;
 using GameSceneUi::Label;
 using GameSceneUi::Panel;
 using GameSceneUi::Term;
+using GameSceneUi::TopGrid;
 
 namespace {
 
@@ -168,18 +169,8 @@ CreateChallengeGrid* BuildGrid(rt::World& w, rt::SceneObject* container) {
     auto* scroll = view->gameObject()->AddComponent<rt::ScrollView>();
     scroll->horizontal = false;
 
-    rt::RectTransform* content = Element(w, "Grid", view->gameObject(), {}, {0, 0});
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
-    auto* layout = content->gameObject()->AddComponent<rt::GridLayoutGroup>();
-    layout->cellSize = L::kCellSize;
-    layout->spacing = L::kCellSpacing;
-    layout->constraint = rt::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = L::kColumns;
-    layout->childAlignment = rt::ChildAlignment::UpperCenter;
-    layout->padding = {0, 0, L::kGridPadding, L::kGridPadding};
-    layout->fitContent = true;
+    rt::RectTransform* content = TopGrid(w, "Grid", view->gameObject(), L::kCellSize,
+                                         L::kCellSpacing, L::kColumns, L::kGridPadding);
     scroll->content = content;
     scroll->viewport = view;
 

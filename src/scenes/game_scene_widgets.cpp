@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/ui/button.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/ui_objects.h"
 #include "scenes/menu_layout.h"
 #include "shell/button_animation.h"
@@ -76,6 +77,23 @@ rt::Image* Panel(rt::World& w, const char* name, rt::SceneObject* parent, rt::Ve
     img->cornerRadius = cornerRadius;
     img->color = color;
     return img;
+}
+
+rt::RectTransform* TopGrid(rt::World& w, const char* name, rt::SceneObject* view, rt::Vec2 cell,
+                           rt::Vec2 spacing, int columns, float padding) {
+    rt::RectTransform* content = Element(w, name, view, {}, {0, 0});
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    auto* layout = content->gameObject()->AddComponent<rt::GridLayoutGroup>();
+    layout->cellSize = cell;
+    layout->spacing = spacing;
+    layout->constraint = rt::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = columns;
+    layout->childAlignment = rt::ChildAlignment::UpperCenter;
+    layout->padding = {0, 0, padding, padding};
+    layout->fitContent = true;
+    return content;
 }
 
 }  // namespace GameSceneUi

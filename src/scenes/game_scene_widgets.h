@@ -32,5 +32,8 @@ rt::Text* CachedTranslation(rt::Text* label, const char* term);
 void AnimateButtons(rt::SceneObject* root);
 rt::Image* Panel(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
                  rt::Vec2 size, rt::Color color, float cornerRadius);
+// A grid of fixed cells hung from the top of its scroll view, growing down with its cells.
+rt::RectTransform* TopGrid(rt::World& w, const char* name, rt::SceneObject* view, rt::Vec2 cell,
+                           rt::Vec2 spacing, int columns, float padding);
 
 }  // namespace GameSceneUi

@@ -42,6 +42,7 @@ using GameSceneUi::Icon;
 using GameSceneUi::Label;
 using GameSceneUi::Panel;
 using GameSceneUi::Term;
+using GameSceneUi::TopGrid;
 using namespace Tobrelle::Shop;
 
 namespace {
@@ -162,18 +163,8 @@ void BuildItem(rt::World& w, rt::SceneObject* page, const C::Item& item, rt::Sce
 }
 
 PlaceHolder* BuildPage(rt::World& w, rt::SceneObject* view, const char* name) {
-    rt::RectTransform* content = Element(w, name, view, {}, {0, 0});
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
-    auto* layout = content->gameObject()->AddComponent<rt::GridLayoutGroup>();
-    layout->cellSize = L::kCellSize;
-    layout->spacing = L::kCellSpacing;
-    layout->constraint = rt::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = L::kColumns;
-    layout->childAlignment = rt::ChildAlignment::UpperCenter;
-    layout->padding = {0, 0, 20, 20};
-    layout->fitContent = true;
+    rt::RectTransform* content =
+        TopGrid(w, name, view, L::kCellSize, L::kCellSpacing, L::kColumns, 20);
     return content->gameObject()->AddComponent<PlaceHolder>();
 }
 

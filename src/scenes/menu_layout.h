@@ -34,8 +34,9 @@ inline constexpr rt::Color kMuted = rt::Color::Hex(0x8a93ad);
 inline constexpr float kOutline = 5;
 
 // Title screen.
-inline constexpr rt::Vec2 kTitlePos{0, 620};
-inline constexpr rt::Vec2 kTitleSize{960, 240};
+// Clear room under the road's bar at the top.
+inline constexpr rt::Vec2 kTitlePos{0, 610};
+inline constexpr rt::Vec2 kTitleSize{960, 216};
 inline constexpr float kTitleFontSize = 190;
 inline constexpr rt::Vec2 kLevelPos{0, 460};
 inline constexpr rt::Vec2 kLevelSize{700, 100};

@@ -332,10 +332,10 @@ StoreManager* BuildShop(rt::World& w, rt::SceneObject* buttonRow) {
     characters->fillImageShop = gauge;
     platforms->fillImageShop = gauge;
 
-    ButtonSelectShop* t0 = BuildTab(w, s->gameObject(), "ButtonCharacters", -255,
-                                    Term("SHOP_CHARACTERS", "Characters"), 0);
-    ButtonSelectShop* t1 = BuildTab(w, s->gameObject(), "ButtonPlatforms", 255,
-                                    Term("SHOP_PLATFORMS", "Platforms"), 1);
+    ButtonSelectShop* t0 =
+        BuildTab(w, s->gameObject(), "ButtonCharacters", -255, Term("CHARACTERS", "Characters"), 0);
+    ButtonSelectShop* t1 =
+        BuildTab(w, s->gameObject(), "ButtonPlatforms", 255, Term("PLATFORMS", "Platforms"), 1);
     for (ButtonSelectShop* t : {t0, t1}) {
         t->storeManager = store;
         t->scrollRect = scroll;

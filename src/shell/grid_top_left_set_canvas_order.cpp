@@ -44,6 +44,19 @@ void GridTopLeftSetCanvasOrder::ForceClose() {
         g->alpha = 0;
         g->interactable = false;
     }
+    FadeStepAside(1, 0);
+}
+
+void GridTopLeftSetCanvasOrder::FadeStepAside(float alpha, float duration) {
+    for (auto& ref : stepAside) {
+        rt::CanvasGroup* g = ref.get();
+        if (!g) continue;
+        rt::DOKill(&g->alpha);
+        if (duration <= 0)
+            g->alpha = alpha;
+        else
+            rt::DOFloat(g, &g->alpha, alpha, duration).SetTarget(&g->alpha);
+    }
 }
 
 void GridTopLeftSetCanvasOrder::FadeGroups(float alpha, bool interactable) {
@@ -70,5 +83,6 @@ void GridTopLeftSetCanvasOrder::OnClicked() {
         rt::DOLocalRotate(gear, e, kDuration, rt::RotateMode::FastBeyond360);
     }
     FadeGroups(isOpen ? 0.0f : 1.0f, !isOpen);
+    FadeStepAside(isOpen ? 1.0f : 0.0f, kDuration);
     isOpen = !isOpen;
 }

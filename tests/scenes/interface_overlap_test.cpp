@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_query.h"
 #include "platform/window/screen.h"
+#include "shell/grid_top_left_set_canvas_order.h"
 #include "support/ui_overlap.h"
 
 namespace {
@@ -157,6 +158,38 @@ TEST_P(TitleTopRowTest, TheRoadBarKeepsClearOfTheGearTheCounterAndTheName) {
     ASSERT_GT(name.w, 0) << "the name is not drawn";
     EXPECT_GE(Room(bar, name) / unit, 24) << "from the name's ink";
     EXPECT_GE(Room(bar, counter) / unit, 24) << "from the diamond counter";
+}
+
+// Spread, the settings buttons cover the bar's left end in a portrait window: the bar steps
+// aside while they are out and comes back when they fold.
+TEST_P(TitleTopRowTest, TheSpreadSettingsButtonsLeaveTheBarClear) {
+    const Case& c = GetParam();
+    Show(c);
+    if (HasFatalFailure()) return;
+    rt::World& w = world();
+    rt::SceneObject* gridObject = rt::FindUiElement(w, "GridTopLeft");
+    ASSERT_TRUE(gridObject);
+    auto* grid = gridObject->GetComponent<GridTopLeftSetCanvasOrder>();
+    ASSERT_TRUE(grid);
+    auto* bar = rt::FindUiElement(w, "RaceProgression")->GetComponent<rt::RectTransform>();
+    ASSERT_EQ(bar->groupAlpha(), 1);
+    grid->OnClicked();
+    app->StepSeconds(0.6);
+    ASSERT_TRUE(grid->isOpen);
+    const rt::UiRect barRect =
+        Union(WindowRect(w, "RaceProgression/Track"), WindowRect(w, "RaceProgression/PlayerImage"));
+    int spread = 0;
+    for (const char* name : {"ButtonFX", "ButtonVibrate", "ButtonNightMode"}) {
+        auto* b = rt::FindUiElement(w, name)->GetComponent<rt::RectTransform>();
+        if (!b->gameObject()->activeInHierarchy() || b->groupAlpha() <= 0) continue;
+        ++spread;
+        if (bar->groupAlpha() > 0)
+            EXPECT_GE(Room(barRect, b->windowRect()), 0) << name << " lies over the shown bar";
+    }
+    EXPECT_GE(spread, 2);
+    grid->OnClicked();
+    app->StepSeconds(0.6);
+    EXPECT_EQ(bar->groupAlpha(), 1) << "the bar did not come back";
 }
 
 std::vector<Case> TitleCases() {

@@ -35,12 +35,14 @@ class InterfaceOverlapTest : public RunTest, public ::testing::WithParamInterfac
         rt::Screen::SetSize(540, 960);
     }
     testutil::TempDir dir;
+    std::vector<std::pair<std::string, bool>> flags;  // build flags switched for the case
     void Show(const Case& c) {
         rt::Screen::SetSize(c.w, c.h);
         AppConfig cfg;
         cfg.dataDir = dir.path();  // with the translated texts
         const bool race = c.screen == Screen::RaceTitle || c.screen == Screen::RaceRun;
         cfg.setPrefs = {{"IS_RACE_MODE", race ? 1 : 0}};
+        cfg.flags = flags;
         ReadyToStart(std::move(cfg));
         // The title has grown in, the cover has faded and the hint is up.
         app->StepSeconds(2);
@@ -192,6 +194,38 @@ TEST_P(TitleTopRowTest, TheSpreadSettingsButtonsLeaveTheBarClear) {
     EXPECT_EQ(bar->groupAlpha(), 1) << "the bar did not come back";
 }
 
+// The game-over card (a build flag) comes up while the fall beat still shows the score and
+// the "New best!" line above it: the card keeps below that line.
+class GameOverCardTest : public InterfaceOverlapTest {};
+
+TEST_P(GameOverCardTest, KeepsBelowTheFallBeatsBestLine) {
+    const Case& c = GetParam();
+    flags = {{"FORCE_ACTIVATE_GAME_OVER_MENU", true}};
+    Show(c);
+    if (HasFatalFailure()) return;
+    rt::World& w = world();
+    rt::SceneObject* menu = rt::FindUiElement(w, "CanvasMenu");
+    ASSERT_TRUE(menu);
+    rt::SceneObject *beat = nullptr, *over = nullptr;
+    for (rt::SceneObject* o : menu->children()) {
+        if (o->name == "FallBeat") beat = o;
+        if (o->name == "GameOverMenu") over = o;
+    }
+    ASSERT_TRUE(beat && over);
+    beat->SetActive(true);
+    over->SetActive(true);
+    app->Step();  // lays the two out
+    auto rectOf = [](rt::SceneObject* parent, const char* name) {
+        rt::SceneObject* o = parent->Find(name);
+        return o ? o->GetComponent<rt::RectTransform>()->windowRect() : rt::UiRect{};
+    };
+    const rt::UiRect best = rectOf(beat, "FallBest");
+    const rt::UiRect card = rectOf(over, "Card");
+    ASSERT_GT(best.w, 0);
+    ASSERT_GT(card.w, 0);
+    EXPECT_GE(best.y - card.yMax(), 0) << "the card's top edge runs through the best line";
+}
+
 std::vector<Case> TitleCases() {
     std::vector<Case> v;
     for (auto [s, name] : {std::pair{Screen::Title, "Title"}, {Screen::RaceTitle, "RaceTitle"}})
@@ -200,6 +234,11 @@ std::vector<Case> TitleCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstScreens, TitleTopRowTest, ::testing::ValuesIn(TitleCases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
+                                    "x" + std::to_string(i.param.h);
+                         });
+INSTANTIATE_TEST_SUITE_P(FirstScreens, GameOverCardTest, ::testing::ValuesIn(TitleCases()),
                          [](const ::testing::TestParamInfo<Case>& i) {
                              return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
                                     "x" + std::to_string(i.param.h);

@@ -182,6 +182,9 @@ FillImageShop* BuildGauge(rt::World& w, rt::SceneObject* parent, rt::Vec2 pos, r
     fill->ImageToScale = RectOf(bar);
     fill->textRatio = Label(w, "TextRatio", g->gameObject(), {0, 0}, {size.x, size.y * 1.6f},
                             "0 / 0", fontSize, MenuLayout::kDisplayFont);
+    // Dark on the light track: the menu's white outlined text washed out on it.
+    fill->textRatio->color = MenuLayout::kCardText;
+    fill->textRatio->outlineWidth = 0;
     return fill;
 }
 

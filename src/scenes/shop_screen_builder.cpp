@@ -301,7 +301,9 @@ StoreManager* BuildShop(rt::World& w, rt::SceneObject* buttonRow) {
 
     rt::RectTransform* s = Element(w, "Store", root, {}, {});
     s->Stretch();
-    s->gameObject()->AddComponent<rt::CanvasGroup>();
+    // Faded out from the start: the store is switched on for its first frames while its pages
+    // collect their parts, and must not show then (a reload without the cover flashed it).
+    s->gameObject()->AddComponent<rt::CanvasGroup>()->alpha = 0;
     store->m_store = s->gameObject();
     rt::Image* background = Panel(w, "Background", s->gameObject(), {}, {}, L::kScreen, 0);
     RectOf(background)->Stretch();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "challenges/challenge.h"
 #include "core/debug.h"
@@ -531,6 +532,12 @@ void Platform::GatherLooks() {
 void Platform::SetLookScale(float scale) {
     GatherLooks();
     const rt::Vec3 pivot = transform()->position();
+    // Nothing else writes these, so the renderers still hold what was written last: most
+    // discs are whole and still, and ~40 renderers each (every skin's parts) is a lot to
+    // rewrite with the same numbers every frame. Compared bit for bit.
+    const LookWritten now{scale, pivot};
+    if (lookWritten_ && std::memcmp(&now, &*lookWritten_, sizeof now) == 0) return;
+    lookWritten_ = now;
     for (auto& r : looks_)
         if (r) r->drawScale = scale, r->drawPivot = pivot;
 }

@@ -510,14 +510,16 @@ void Platform::DOPerfectEffect() {
 void Platform::DoCheckVisibility(rt::Vec3 playerPosition) {
     // Pooled platforms keep listening while put away: this flag says so without a walk up.
     if (!isActiveAndEnabled()) return;
-    const float z = transform()->position().z;
+    rt::Vec3 pos = transform()->position();
+    const float z = pos.z;
     if (diamondShowing() && diamondCollider && diamondCollider->enabled() &&
         playerPosition.z > z + 2) {
         diamondCollider->SetEnabled(false);
         ListenerManager::onDiamiond->Invoke(-1, false);
+        pos = transform()->position();  // in case a listener moved the disc
     }
     const float playerZ = player ? player->transform().position().z : playerPosition.z;
-    SetLookScale(PassedDiscs::LookScale(z, playerZ));
+    SetLookScale(PassedDiscs::LookScale(z, playerZ), pos);
     if (playerZ > z + 20) DODestroy();
 }
 
@@ -530,8 +532,11 @@ void Platform::GatherLooks() {
 }
 
 void Platform::SetLookScale(float scale) {
+    SetLookScale(scale, transform()->position());
+}
+
+void Platform::SetLookScale(float scale, rt::Vec3 pivot) {
     GatherLooks();
-    const rt::Vec3 pivot = transform()->position();
     // Nothing else writes these, so the renderers still hold what was written last: most
     // discs are whole and still, and ~40 renderers each (every skin's parts) is a lot to
     // rewrite with the same numbers every frame. Compared bit for bit.

@@ -141,6 +141,8 @@ class Platform : public rt::Component, public IPlatform {
 
     // Shrinks the disc's picture (and what it carries) about its centre; 1 is full size.
     void SetLookScale(float scale);
+    // The same about `pivot`, the disc's world position as the caller already has it.
+    void SetLookScale(float scale, rt::Vec3 pivot);
 
   public:
     // Finds the disc's renderers once; the pool calls it when it makes the platform, so

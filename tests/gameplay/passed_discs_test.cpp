@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/world.h"
+#include "platform/tween/shortcuts.h"
 #include "platform/window/screen.h"
 #include "race/race_field.h"
 #include "race/ranking.h"
@@ -87,6 +88,12 @@ std::vector<SkinRenderer*> Looks(Platform* p) {
     return v;
 }
 
+void ExpectPivotAt(const SkinRenderer* r, rt::Vec3 c) {
+    EXPECT_FLOAT_EQ(r->drawPivot.x, c.x);
+    EXPECT_FLOAT_EQ(r->drawPivot.y, c.y);
+    EXPECT_FLOAT_EQ(r->drawPivot.z, c.z);
+}
+
 // The share of the picture's bottom third that a disc covers, drawn at `scale` (the
 // viewport box of its rim, clipped to the picture).
 float BottomThirdShare(const rt::Camera& cam, rt::Vec3 c, float radius) {
@@ -144,5 +151,27 @@ TEST_F(RunTest, PassedDiscsShrinkAwayOutOfTheBottomThirdOnlyInTheirLook) {
         EXPECT_GT(gone, 0) << w << "x" << h;
         EXPECT_GT(whole, 0.3f) << w << "x" << h;  // the fault this guards against
         EXPECT_LT(drawn, 0.15f) << w << "x" << h;
+    }
+
+    // A whole disc ahead that moves keeps its scale, and its looks follow it: they are
+    // rewritten when the pivot alone changed. (Its own slide or dip is stopped, so that it
+    // stands still where the test puts it.)
+    Platform* ahead = nullptr;
+    std::vector<Platform*> road;
+    for (rt::SceneObject* root : world().roots())
+        if (!root->isTemplate()) root->GetComponentsInChildren(road);
+    for (Platform* p : road)
+        if (p->isActiveAndEnabled() && p->transform()->position().z > ballZ + 3) ahead = p;
+    ASSERT_TRUE(ahead);
+    rt::DOKill(ahead->transform());
+    const rt::Vec3 moved = ahead->transform()->position() + rt::Vec3{0.75f, 0, 0};
+    ahead->transform()->SetPosition(moved);
+    ASSERT_TRUE(StepToNextJump());
+    ASSERT_TRUE(ahead->isActiveAndEnabled());
+    const rt::Vec3 now = ahead->transform()->position();
+    EXPECT_FLOAT_EQ(now.x, moved.x);
+    for (SkinRenderer* r : Looks(ahead)) {
+        EXPECT_FLOAT_EQ(r->drawScale, 1);
+        ExpectPivotAt(r, now);
     }
 }

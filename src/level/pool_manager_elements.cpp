@@ -83,9 +83,18 @@ void PoolManagerElementTextScore::KeepInsideTheView() {
     rt::Transform& t = gameObject()->transform();
     const rt::Vec3 p = t.position();
     const rt::Vec3 right = cam->transform()->TransformDirection({1, 0, 0});
-    const rt::Vec3 centre = cam->WorldToScreenPoint(p);
+    // Both points through the camera's matrices, made once: the same steps as
+    // Camera::WorldToScreenPoint, which makes them (an inverse and a projection) per point.
+    const rt::Mat4 view = cam->worldToCameraMatrix(), projection = cam->projectionMatrix();
+    const float pw = float(cam->pixelWidth()), ph = float(cam->pixelHeight());
+    auto toScreen = [&](rt::Vec3 w) -> rt::Vec3 {
+        const rt::Vec3 eye = view.MultiplyPoint(w);
+        const rt::Vec3 ndc = projection.MultiplyPoint(eye);
+        return {(ndc.x * 0.5f + 0.5f) * pw, (ndc.y * 0.5f + 0.5f) * ph, -eye.z};
+    };
+    const rt::Vec3 centre = toScreen(p);
     if (centre.z <= 0) return;  // behind the camera
-    const float halfPx = cam->WorldToScreenPoint(p + right * halfWidth_).x - centre.x;
+    const float halfPx = toScreen(p + right * halfWidth_).x - centre.x;
     if (halfPx <= 0) return;
     const float w = float(cam->pixelWidth()), margin = kEdgeMargin * w;
     float shiftPx = 0;

@@ -538,10 +538,14 @@ void Platform::SetLookScale(float scale) {
 void Platform::SetLookScale(float scale, rt::Vec3 pivot) {
     GatherLooks();
     // Nothing else writes these, so the renderers still hold what was written last: most
-    // discs are whole and still, and ~40 renderers each (every skin's parts) is a lot to
-    // rewrite with the same numbers every frame. Compared bit for bit.
+    // discs are whole, and ~40 renderers each (every skin's parts) is a lot to rewrite with
+    // the same numbers every frame. Compared bit for bit. A whole look is drawn with its
+    // plain matrix, the pivot unused, so a whole disc that slides or dips rewrites nothing
+    // either: the pivot is written again with the first scale that uses it.
     const LookWritten now{scale, pivot};
-    if (lookWritten_ && std::memcmp(&now, &*lookWritten_, sizeof now) == 0) return;
+    if (lookWritten_ && (std::memcmp(&now, &*lookWritten_, sizeof now) == 0 ||
+                         (scale == 1 && lookWritten_->scale == 1)))
+        return;
     lookWritten_ = now;
     for (auto& r : looks_)
         if (r) r->drawScale = scale, r->drawPivot = pivot;

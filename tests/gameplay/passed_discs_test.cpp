@@ -153,25 +153,24 @@ TEST_F(RunTest, PassedDiscsShrinkAwayOutOfTheBottomThirdOnlyInTheirLook) {
         EXPECT_LT(drawn, 0.15f) << w << "x" << h;
     }
 
-    // A whole disc ahead that moves keeps its scale, and its looks follow it: they are
-    // rewritten when the pivot alone changed. (Its own slide or dip is stopped, so that it
-    // stands still where the test puts it.)
-    Platform* ahead = nullptr;
-    std::vector<Platform*> road;
-    for (rt::SceneObject* root : world().roots())
-        if (!root->isTemplate()) root->GetComponentsInChildren(road);
-    for (Platform* p : road)
-        if (p->isActiveAndEnabled() && p->transform()->position().z > ballZ + 3) ahead = p;
-    ASSERT_TRUE(ahead);
-    rt::DOKill(ahead->transform());
-    const rt::Vec3 moved = ahead->transform()->position() + rt::Vec3{0.75f, 0, 0};
-    ahead->transform()->SetPosition(moved);
-    ASSERT_TRUE(StepToNextJump());
-    ASSERT_TRUE(ahead->isActiveAndEnabled());
-    const rt::Vec3 now = ahead->transform()->position();
+    // A whole disc that moves is still drawn whole; once it shrinks, it shrinks about where
+    // it is, not where it was (a whole disc's pivot is not used, so it may lag until then).
+    Platform* disc = target();
+    rt::DOKill(disc->transform());  // its own slide stopped: it stays where the test puts it
+    const rt::Vec3 moved = disc->transform()->position() + rt::Vec3{0.75f, 0, 0};
+    disc->transform()->SetPosition(moved);
+    LandAt(0);
+    ASSERT_TRUE(playing());
+    for (SkinRenderer* r : Looks(disc)) EXPECT_FLOAT_EQ(r->drawScale, 1);
+    LandAt(0);
+    ASSERT_TRUE(playing());
+    rt::DOKill(disc->transform());  // a landing dip, if any, stops where it is
+    app->Step();
+    const rt::Vec3 now = disc->transform()->position();
     EXPECT_FLOAT_EQ(now.x, moved.x);
-    for (SkinRenderer* r : Looks(ahead)) {
-        EXPECT_FLOAT_EQ(r->drawScale, 1);
+    for (SkinRenderer* r : Looks(disc)) {
+        EXPECT_GT(r->drawScale, 0);
+        EXPECT_LT(r->drawScale, 1);
         ExpectPivotAt(r, now);
     }
 }

@@ -1,12 +1,16 @@
 #include "level/pool_manager_elements.h"
 
+#include <string>
 #include <vector>
 
 #include "core/animate.h"
+#include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw2d.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/services/services.h"
+#include "platform/services/translation.h"
 
 void PoolManagerElement::Awake() {
     ListenerManager::onAnimFadeInEnd->AddListener<&PoolManagerElement::OnAnimFadeInEnd>(this);
@@ -74,6 +78,17 @@ const rt::Color kTextOutlineColor = rt::Color::Hex(0x1b2a4a, 1.0f);
 constexpr float kTextHold = 0.45f;
 constexpr float kTextFade = 0.3f;
 constexpr float kEdgeMargin = 0.02f;  // of the window's width
+
+// Looks up the glyphs of everything the floating texts show (points, the praise words in
+// the player's language, the fever word) while loading: the first look-up of a glyph keeps
+// its metrics on the heap, which play must not do.
+void WarmGlyphs(rt::draw2d::Font font) {
+    std::string chars = "+0123456789\n";
+    chars += GlobalVariable::kFeverWord;
+    rt::Translation* t = rt::Services::Get().translation;
+    for (const std::string& w : DefaultPerfectWords()) chars += t ? t->Translate(w) : w;
+    rt::draw2d::MeasureText(font, 1, chars);
+}
 }  // namespace
 
 void PoolManagerElementTextScore::KeepInsideTheView() {
@@ -120,6 +135,7 @@ void PoolManagerElementTextScore::Awake() {
         m->fog = false;
     }
     mesh_ = m;
+    WarmGlyphs(m->font);
     Sync();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/ui_structure.h"
 #include "platform/ui/ui_system.h"
 
 namespace rt {
@@ -38,16 +39,18 @@ float Canvas::ScaleFor(ScreenMatch m, Vec2 reference, Vec2 window) {
 
 bool Canvas::isRootCanvas() const {
     for (SceneObject* p = gameObject()->parent(); p; p = p->parent())
-        if (Canvas* c = p->GetComponent<Canvas>(); c && c->enabled()) return false;
+        if (Canvas* c = p->GetComponentExact<Canvas>(); c && c->enabled()) return false;
     return true;
 }
 
 void Canvas::OnEnable() {
+    UiStructure::Note();
     world().Extension<UiSystem>();  // a canvas needs the interface pass to appear
     auto& all = Registry();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
 }
 void Canvas::OnDisable() {
+    UiStructure::Note();
     Unregister(this);
 }
 void Canvas::OnDestroy() {

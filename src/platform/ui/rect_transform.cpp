@@ -11,6 +11,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/ui_structure.h"
 
 namespace rt {
 
@@ -27,9 +28,25 @@ RectTransform* RectTransform::parentRect() const {
     return p ? p->GetComponentExact<RectTransform>() : nullptr;
 }
 
-bool RectTransform::ContainsWindowPoint(Vec2 p) const {
-    if (!toWindow_.Invertible()) return false;
-    return rect_.Contains(toWindow_.Inverse().Apply(p));
+namespace {
+uint64_t NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+void RectTransform::Computed() {
+    invertible_ = toWindow_.Invertible();
+    fromWindow_ = toWindow_.Inverse();
+    stamp_ = NextStamp();
+}
+
+void RectTransform::OnEnable() {
+    UiStructure::Note();
+}
+
+void RectTransform::OnDisable() {
+    UiStructure::Note();
 }
 
 void RectTransform::ReadTransform(Vec2& scale, float& rotDeg) {
@@ -55,23 +72,58 @@ void RectTransform::WriteTransform() {
 
 void RectTransform::ComputeAsRoot(Vec2 windowSize, float scale) {
     if (scale <= 0) scale = 1;
-    rect_ = {0, 0, windowSize.x / scale, windowSize.y / scale};
-    toWindow_ = UiAffine::TRS({0, 0}, 0, {scale, scale});
+    const UiRect rect{0, 0, windowSize.x / scale, windowSize.y / scale};
+    const UiAffine toWindow = UiAffine::TRS({0, 0}, 0, {scale, scale});
     pivotInParent_ = {};
     hasLastInputs_ = false;
+    // The same window keeps the same stamp, so settled children stay settled.
+    if (stamp_ != 0 && std::memcmp(&rect, &rect_, sizeof rect) == 0 &&
+        std::memcmp(&toWindow, &toWindow_, sizeof toWindow) == 0)
+        return;
+    rect_ = rect;
+    toWindow_ = toWindow;
+    Computed();
 }
 
-RectTransform::Inputs RectTransform::CurrentInputs(const RectTransform& parent) const {
+RectTransform::Inputs RectTransform::CurrentInputs() const {
     const Transform& t = gameObject()->transform();
-    return {parent.rect_,     parent.toWindow_, anchorMin, anchorMax,
-            anchoredPosition, sizeDelta,        pivot,     t.localPosition(),
-            t.localScale(),   t.localRotation()};
+    return {anchorMin, anchorMax,         anchoredPosition, sizeDelta,
+            pivot,     t.localPosition(), t.localScale(),   t.localRotation()};
 }
 
-void RectTransform::ComputeInParent(const RectTransform& parent) {
-    static_assert(sizeof(Inputs) == sizeof(float) * 30, "Inputs: floats only, no padding");
-    Inputs now = CurrentInputs(parent);
-    if (hasLastInputs_ && std::memcmp(&now, &lastInputs_, sizeof(Inputs)) == 0) return;
+namespace {
+// Bit differences of n floats (0: the same bits; -0 and 0 differ, a NaN equals itself).
+template <size_t N>
+uint32_t BitDiff(const void* a, const void* b) {
+    uint32_t d = 0;
+    for (size_t i = 0; i < N; ++i) {
+        uint32_t x, y;
+        std::memcpy(&x, static_cast<const char*>(a) + 4 * i, 4);
+        std::memcpy(&y, static_cast<const char*>(b) + 4 * i, 4);
+        d |= x ^ y;
+    }
+    return d;
+}
+}  // namespace
+
+// Field by field from where they live: a copy compared in one block would wait on its stores.
+bool RectTransform::SameInputs() const {
+    const Transform& t = gameObject()->transform();
+    const Vec3 lp = t.localPosition(), ls = t.localScale();
+    const Quat q = t.localRotation();
+    const Inputs& o = lastInputs_;
+    return (BitDiff<2>(&anchorMin, &o.anchorMin) | BitDiff<2>(&anchorMax, &o.anchorMax) |
+            BitDiff<2>(&anchoredPosition, &o.anchoredPosition) |
+            BitDiff<2>(&sizeDelta, &o.sizeDelta) | BitDiff<2>(&pivot, &o.pivot) |
+            BitDiff<3>(&lp, &o.localPosition) | BitDiff<3>(&ls, &o.localScale) |
+            BitDiff<4>(&q, &o.localRotation)) == 0;
+}
+
+bool RectTransform::ComputeInParent(const RectTransform& parent) {
+    static_assert(sizeof(Inputs) == sizeof(float) * 20, "Inputs: floats only, no padding");
+    static_assert(sizeof(Vec2) == 8 && sizeof(Vec3) == 12 && sizeof(Quat) == 16);
+    if (hasLastInputs_ && parentStamp_ == parent.stamp_ && parent.stamp_ != 0 && SameInputs())
+        return false;
     Vec2 scale;
     float rot;
     ReadTransform(scale, rot);
@@ -83,10 +135,15 @@ void RectTransform::ComputeInParent(const RectTransform& parent) {
     pivotInParent_ = ref + anchoredPosition;
     rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     toWindow_ = parent.toWindow_ * UiAffine::TRS(pivotInParent_, rot, scale);
+    Computed();
     WriteTransform();
     // Kept only when reading the same position back moves nothing (finite values).
     hasLastInputs_ = std::isfinite(pivotInParent_.x) && std::isfinite(pivotInParent_.y);
-    if (hasLastInputs_) lastInputs_ = CurrentInputs(parent);
+    if (hasLastInputs_) {
+        lastInputs_ = CurrentInputs();
+        parentStamp_ = parent.stamp_;
+    }
+    return true;
 }
 
 void RectTransform::ApplyGroup(const Inherited& above, Inherited& out) const {
@@ -104,11 +161,8 @@ void RectTransform::ApplyGroup(const Inherited& above, Inherited& out) const {
     }
 }
 
-const RectTransform::Parts& RectTransform::parts() {
+const RectTransform::Parts& RectTransform::FindParts() {
     const auto& comps = gameObject()->components();
-    // Components are only added or removed (never swapped in place), so the list's size and
-    // storage tell when to look again.
-    if (partsKey_ == comps.data() && partsCount_ == comps.size()) return parts_;
     partsKey_ = comps.data();
     partsCount_ = comps.size();
     SceneObject* o = gameObject();

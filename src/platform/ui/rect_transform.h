@@ -7,8 +7,11 @@
 // point the pivot would have between the anchors. Scale and rotation (about the view axis)
 // are the object's Transform, so scale and rotation tweens act on interface elements too.
 // The interface pass computes every element's rectangle once a frame.
+#include <cstdint>
+
 #include "platform/math/quat.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/scene_object.h"
 #include "platform/ui/ui_geometry.h"
 
 namespace rt {
@@ -45,7 +48,9 @@ class RectTransform final : public Component {
     // Axis-aligned bounds in window pixels.
     UiRect windowRect() const { return toWindow_.Bounds(rect_); }
     Vec2 WindowToLocal(Vec2 windowPoint) const { return toWindow_.Inverse().Apply(windowPoint); }
-    bool ContainsWindowPoint(Vec2 windowPoint) const;
+    bool ContainsWindowPoint(Vec2 windowPoint) const {
+        return invertible_ && rect_.Contains(fromWindow_.Apply(windowPoint));
+    }
     // Pivot position in the parent's space.
     Vec2 localPivotPosition() const { return pivotInParent_; }
 
@@ -69,7 +74,8 @@ class RectTransform final : public Component {
         UiRect clip{};
     };
     void ComputeAsRoot(Vec2 windowSize, float scale);
-    void ComputeInParent(const RectTransform& parent);
+    // True when it computed (rather than found the inputs of its last computation).
+    bool ComputeInParent(const RectTransform& parent);
     void ApplyGroup(const Inherited& above, Inherited& out) const;
 
     // Sibling components of interest, looked up again when the object's components change.
@@ -82,44 +88,76 @@ class RectTransform final : public Component {
         Mask* mask = nullptr;
         LayoutGroup* layout = nullptr;
     };
-    const Parts& parts();
+    const Parts& parts() {
+        const auto& comps = gameObject()->components();
+        // Components are only added or removed (never swapped in place), so the list's size
+        // and storage tell when to look again.
+        if (partsKey_ == comps.data() && partsCount_ == comps.size()) return parts_;
+        return FindParts();
+    }
 
     void OnCloned(const CloneMap&) override {
         partsKey_ = nullptr, partsCount_ = 0;
         hasLastInputs_ = false;
+        hidden_ = {};
+        hiddenValid_ = false;
     }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     friend class UiSystem;
+    const Parts& FindParts();
+    void Computed();
     void ReadTransform(Vec2& scale, float& rotDeg);
     void WriteTransform();
 
     // What the last ComputeInParent read, as it stood when it finished: the same bits again
-    // give the same rectangle, so the work (and the write-back) is skipped.
+    // give the same rectangle, so the work (and the write-back) is skipped. The parent's
+    // rectangle and map are known by the stamp of the computation that made them.
     struct Inputs {
-        UiRect parentRect;
-        UiAffine parentToWindow;
         Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
         Vec3 localPosition, localScale;
         Quat localRotation;
     };
-    Inputs CurrentInputs(const RectTransform& parent) const;
+    Inputs CurrentInputs() const;
+    bool SameInputs() const;
 
-    UiRect rect_{};
-    UiAffine toWindow_{};
-    Vec2 pivotInParent_{};
+    // A closed screen (faded to nothing) is not walked while it stays as it was closed: what
+    // its elements got from the last full walk is what another walk would give them again.
+    struct Hidden {
+        Inherited in{};        // what this element passed down then
+        uint64_t stamp = 0;    // its own rectangle's computation then
+        uint64_t changes = 0;  // the interface's structure count then
+    };
+
+    // Read by every pass, settled or not: kept together.
+    const void* partsKey_ = nullptr;
+    size_t partsCount_ = 0;
+    Parts parts_{};
+    // Unique per computation of rect_ and toWindow_ (0: never computed).
+    uint64_t stamp_ = 0;
+    uint64_t parentStamp_ = 0;  // the parent's stamp at the last ComputeInParent
     Inputs lastInputs_{};
     bool hasLastInputs_ = false;
-    Vec2 writtenPosition_{};
-    bool wrotePosition_ = false;
-    float groupAlpha_ = 1;
     bool groupInteractable_ = true;
     bool groupBlocks_ = true;
     bool clipped_ = false;
+    bool wrotePosition_ = false;
+    bool hiddenValid_ = false;  // hidden_ holds a full walk of a faded subtree
+    uint32_t visitPass_ = 0;    // the interface pass that last reached it
+    float groupAlpha_ = 1;
     UiRect clip_{};
-    Parts parts_{};
-    const void* partsKey_ = nullptr;
-    size_t partsCount_ = 0;
+    // What a touch test reads, in one cache line.
+    alignas(64) UiAffine fromWindow_{};  // toWindow_.Inverse(), kept with it
+    UiRect rect_{};
+    bool invertible_ = true;
+    UiAffine toWindow_{};
+    Vec2 pivotInParent_{};
+    Vec2 writtenPosition_{};
+    Hidden hidden_{};
 };
 
 }  // namespace rt

@@ -1,16 +1,19 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/input/input.h"
 #include "platform/services/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_renderer.h"
+#include "platform/ui/ui_structure.h"
 #include "platform/window/screen.h"
 
 namespace rt {
@@ -34,6 +37,16 @@ int TreePath(const SceneObject* o, const std::vector<SceneObject*>& roots, int* 
     return m;
 }
 
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SameInherited(const RectTransform::Inherited& a, const RectTransform::Inherited& b) {
+    return SameBits(a.alpha, b.alpha) && a.interactable == b.interactable && a.blocks == b.blocks &&
+           a.clipped == b.clipped && SameBits(a.clip.x, b.clip.x) && SameBits(a.clip.y, b.clip.y) &&
+           SameBits(a.clip.w, b.clip.w) && SameBits(a.clip.h, b.clip.h);
+}
+
 template <class T>
 T* NearestUp(SceneObject* o) {
     for (; o; o = o->parent())
@@ -44,7 +57,9 @@ T* NearestUp(SceneObject* o) {
 
 UiSystem::UiSystem(World& w) : world_(w), drawer_(std::make_unique<UiRenderer>(*this)) {
     batches_.reserve(16);
+    rootKeys_.reserve(16);
     items_.reserve(256);
+    kept_.reserve(16);
     world_.AddSystem(this);
     drawer_->Install();
     ConnectInput(world_.Extension<Input>());
@@ -83,13 +98,6 @@ void UiSystem::Tick(FramePhase phase) {
     if (phase == FramePhase::LateUpdate) Layout();
 }
 
-bool UiSystem::TreeOrderLess(const Canvas* a, const Canvas* b) const {
-    int pa[32], pb[32];
-    int na = TreePath(a->gameObject(), world_.roots(), pa, 32);
-    int nb = TreePath(b->gameObject(), world_.roots(), pb, 32);
-    return std::lexicographical_compare(pa, pa + na, pb, pb + nb);
-}
-
 int UiSystem::NewBatch(Canvas* c, float scale) {
     if (batchCount_ == int(batches_.size())) batches_.emplace_back();
     Batch& b = batches_[size_t(batchCount_)];
@@ -103,19 +111,30 @@ int UiSystem::NewBatch(Canvas* c, float scale) {
 
 void UiSystem::Layout() {
     stale_ = false;
+    ++pass_;
+    kept_.clear();
+    shown_ = 0;
     screen_ = screenSize();
     batchCount_ = 0;
-    roots_.clear();
+    rootKeys_.clear();
     for (Canvas* c : Canvas::All())
-        if (&c->world() == &world_ && c->isActiveAndEnabled() && c->isRootCanvas())
-            roots_.push_back(c);
+        if (&c->world() == &world_ && c->isActiveAndEnabled() && c->isRootCanvas()) {
+            RootKey k;
+            k.canvas = c;
+            k.depth = TreePath(c->gameObject(), world_.roots(), k.path, 32);
+            rootKeys_.push_back(k);
+        }
     // Tree order first; the batches are then ordered by sortingOrder, keeping it for ties.
-    for (size_t i = 1; i < roots_.size(); ++i)
-        for (size_t j = i; j > 0 && TreeOrderLess(roots_[j], roots_[j - 1]); --j)
-            std::swap(roots_[j], roots_[j - 1]);
+    auto treeLess = [](const RootKey& a, const RootKey& b) {
+        return std::lexicographical_compare(a.path, a.path + a.depth, b.path, b.path + b.depth);
+    };
+    for (size_t i = 1; i < rootKeys_.size(); ++i)
+        for (size_t j = i; j > 0 && treeLess(rootKeys_[j], rootKeys_[j - 1]); --j)
+            std::swap(rootKeys_[j], rootKeys_[j - 1]);
 
-    for (Canvas* c : roots_) {
-        auto* r = c->gameObject()->GetComponent<RectTransform>();
+    for (const RootKey& k : rootKeys_) {
+        Canvas* c = k.canvas;
+        auto* r = c->gameObject()->GetComponentExact<RectTransform>();
         if (!r) {
             static bool warned = false;
             if (!warned)
@@ -128,6 +147,7 @@ void UiSystem::Layout() {
         r->ComputeAsRoot(screen_, scale);
         Visit(*r, nullptr, {}, NewBatch(c, scale));
     }
+    caughtUp_ = kept_.empty();
 
     order_.clear();
     for (int i = 0; i < batchCount_; ++i) order_.push_back(i);
@@ -150,7 +170,7 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
 
     bool ownBatch =
         parent && p.canvas && p.canvas->isActiveAndEnabled() && p.canvas->overrideSorting;
-    if (ownBatch) {
+    if (ownBatch && drawing_) {
         batch = NewBatch(p.canvas, batches_[size_t(batch)].scale);
         if (in.clipped) {
             UiDrawItem push;
@@ -163,7 +183,8 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
     }
     const float scale = batches_[size_t(batch)].scale;
 
-    if (p.layout && p.layout->isActiveAndEnabled()) {
+    const bool arranging = p.layout && p.layout->isActiveAndEnabled();
+    if (arranging) {
         Vec2 need = p.layout->Arrange(r);
         if (p.layout->fitContent && parent) {
             Vec2 grow{p.layout->FitsWidth() ? need.x - r.rect().w : 0,
@@ -183,51 +204,104 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
     r.groupBlocks_ = mine.blocks;
     r.clipped_ = in.clipped;
     r.clip_ = in.clip;
-    if (p.button) p.button->ApplyTint();
+    if (p.button) p.button->ApplyTint(mine.interactable, p.graphic);
+    // What a fade above cannot be trusted to keep hidden.
+    if (ownBatch || !(mine.alpha == 0) ||
+        (p.group && p.group->ignoreParentGroups && p.group->isActiveAndEnabled()))
+        ++shown_;
 
-    auto& items = batches_[size_t(batch)].items;
-    if (p.graphic && p.graphic->isActiveAndEnabled()) {
+    if (drawing_ && p.graphic && p.graphic->isActiveAndEnabled()) {
         UiDrawItem it;
         it.graphic = p.graphic;
         it.rect = &r;
         it.alpha = mine.alpha;
         it.scale = scale;
-        items.push_back(it);
+        it.touchable = !(mine.alpha <= 0) && mine.interactable && mine.blocks;
+        batches_[size_t(batch)].items.push_back(it);
     }
     bool masking = p.mask && p.mask->isActiveAndEnabled();
     if (masking) {
         UiRect wr = r.windowRect();
         mine.clip = in.clipped ? wr.Intersect(in.clip) : wr;
         mine.clipped = true;
-        UiDrawItem push;
-        push.kind = UiDrawItem::Kind::PushClip;
-        push.rect = &r;
-        push.clip = mine.clip;
-        items.push_back(push);
+        if (drawing_) {
+            UiDrawItem push;
+            push.kind = UiDrawItem::Kind::PushClip;
+            push.rect = &r;
+            push.clip = mine.clip;
+            batches_[size_t(batch)].items.push_back(push);
+        }
     }
-    for (SceneObject* c : r.gameObject()->children()) {
-        if (!c->activeSelf()) continue;
-        if (auto* cr = c->GetComponentExact<RectTransform>()) Visit(*cr, &r, mine, batch);
+
+    // A screen faded to nothing: its elements take no touches and draw nothing. While it
+    // stands as the last full walk left it (same rectangle, same state from above, nothing
+    // enabled, disabled or moved anywhere in the interface since), walking it again would give
+    // every element what it already has, so it is kept instead; a change walks it in full.
+    if (mine.alpha == 0 && !ownBatch && !arranging) {
+        RectTransform::Hidden& h = r.hidden_;
+        const uint64_t changes = UiStructure::Changes();
+        if (drawing_ && r.hiddenValid_ && r.visitPass_ != 0 && r.visitPass_ + 1 == pass_ &&
+            h.stamp == r.stamp_ && h.changes == changes && SameInherited(h.in, mine)) {
+            kept_.push_back({&r, mine, batch});
+        } else {
+            const int shownBefore = shown_;
+            VisitChildren(r, mine, batch);
+            r.hiddenValid_ = shown_ == shownBefore && UiStructure::Changes() == changes;
+            h.in = mine;
+            h.stamp = r.stamp_;
+            h.changes = changes;
+        }
+    } else {
+        r.hiddenValid_ = false;
+        VisitChildren(r, mine, batch);
     }
+    r.visitPass_ = pass_;
+
+    if (!drawing_) return;
     // The vector may have grown while visiting the children.
     auto& after = batches_[size_t(batch)].items;
     if (masking) after.push_back({UiDrawItem::Kind::PopClip, nullptr, &r, 1, scale, {}});
     if (ownBatch && in.clipped) after.push_back({UiDrawItem::Kind::PopClip});
 }
 
+void UiSystem::VisitChildren(RectTransform& r, const RectTransform::Inherited& mine, int batch) {
+    // Children are found a few at a time before any is visited, so their objects are fetched
+    // from memory together rather than one after the other (visiting changes no tree).
+    const auto& kids = r.gameObject()->children();
+    constexpr size_t kAhead = 16;
+    RectTransform* found[kAhead];
+    for (size_t i = 0; i < kids.size();) {
+        size_t n = 0;
+        for (; i < kids.size() && n < kAhead; ++i)
+            if (kids[i]->activeSelf())
+                if (auto* cr = kids[i]->GetComponentExact<RectTransform>()) found[n++] = cr;
+        for (size_t k = 0; k < n; ++k) Visit(*found[k], &r, mine, batch);
+    }
+}
+
 void UiSystem::EnsureLayout() {
     if (stale_ || screen_ != screenSize()) Layout();
 }
 
+void UiSystem::EnsureFullLayout() {
+    EnsureLayout();
+    if (caughtUp_) return;
+    caughtUp_ = true;
+    drawing_ = false;
+    for (const Kept& k : kept_) VisitChildren(*k.rect, k.in, k.batch);
+    drawing_ = true;
+}
+
 bool UiSystem::Hittable(const UiDrawItem& it, Vec2 p) const {
-    if (it.kind != UiDrawItem::Kind::Graphic) return false;
-    const Graphic* g = it.graphic;
+    // Fully faded, non-interactable or non-blocking groups let touches through (the pass
+    // worked that out; only it changes what the groups give an element).
+    // The tests have no side effects: the one that reads the least memory comes first.
+    if (it.kind != UiDrawItem::Kind::Graphic || !it.touchable) return false;
     const RectTransform* r = it.rect;
-    if (!g->raycastTarget || !g->isActiveAndEnabled()) return false;
-    // Fully faded, non-interactable or non-blocking groups let touches through.
-    if (r->groupAlpha() <= 0 || !r->groupInteractable() || !r->groupBlocksTouches()) return false;
+    if (!r->ContainsWindowPoint(p)) return false;
     if (r->clipped() && !r->clipRect().Contains(p)) return false;
-    return r->ContainsWindowPoint(p);
+    const Graphic* g = it.graphic;
+    return g->raycastTarget && g->isActiveAndEnabled();
 }
 
 Graphic* UiSystem::Raycast(float x, float y) {

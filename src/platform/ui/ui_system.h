@@ -37,6 +37,8 @@ struct UiDrawItem {
     float alpha = 1;  // the canvas groups' alpha above the element
     float scale = 1;  // the canvas's reference-to-window scale
     UiRect clip{};    // PushClip: window pixels
+    // Graphic: the groups above let touches reach it (alpha above 0, interactable, blocking).
+    bool touchable = false;
 };
 
 class UiSystem : public WorldExtension, public System {
@@ -62,6 +64,11 @@ class UiSystem : public WorldExtension, public System {
     void Layout();
     // Lays out only when something changed since the last pass (or the window size did).
     void EnsureLayout();
+    // The same, and brings the closed screens the pass did not walk up to date too: for
+    // readers of every element (tree dumps, finding elements by name).
+    void EnsureFullLayout();
+    // How many closed screens the last pass left as they were.
+    int hiddenSubtreesKept() const { return int(kept_.size()); }
     const std::vector<UiDrawItem>& drawList() const { return items_; }
 
     // Positions below are window pixels from the bottom-left.
@@ -100,10 +107,21 @@ class UiSystem : public WorldExtension, public System {
     };
     static constexpr int kMaxFingers = 10;
 
+    struct Kept {
+        RectTransform* rect;
+        RectTransform::Inherited in;
+        int batch;
+    };
+    struct RootKey {
+        Canvas* canvas;
+        int depth;
+        int path[32];
+    };
     void Visit(RectTransform& r, const RectTransform* parent, const RectTransform::Inherited& in,
                int batch);
+    void VisitChildren(RectTransform& r, const RectTransform::Inherited& mine, int batch);
     int NewBatch(Canvas* c, float scale);
-    bool TreeOrderLess(const Canvas* a, const Canvas* b) const;
+
     bool Hittable(const UiDrawItem& it, Vec2 p) const;
     Graphic* RaycastAt(Vec2 p);  // y from the bottom
     void EndTouch(Finger& f, Vec2 p, bool released);
@@ -114,8 +132,13 @@ class UiSystem : public WorldExtension, public System {
     std::vector<Batch> batches_;
     int batchCount_ = 0;
     std::vector<int> order_;
-    std::vector<Canvas*> roots_;
+    std::vector<RootKey> rootKeys_;
     std::vector<UiDrawItem> items_;
+    std::vector<Kept> kept_;  // closed screens the last pass did not walk into
+    uint32_t pass_ = 0;
+    int shown_ = 0;         // elements walked so far that a fade leaves visible
+    bool drawing_ = true;   // false while bringing kept screens up to date
+    bool caughtUp_ = true;  // the kept screens are up to date
     Finger fingers_[kMaxFingers];
     bool stale_ = true;
 };

@@ -72,7 +72,6 @@ void SceneObject::SetParent(SceneObject* p, bool worldPositionStays) {
         world_->RemoveRoot(this);
     }
     parent_ = p;
-    ++reparents_;
     transform_.Touch();
     if (p)
         p->children_.push_back(this);

@@ -37,8 +37,6 @@ class SceneObject : public Object {
 
     SceneObject* parent() const { return parent_; }
     const std::vector<SceneObject*>& children() const { return children_; }
-    // Goes up whenever any object changes parent (caches of a subtree's state watch it).
-    static uint64_t Reparents() { return reparents_; }
     int childCount() const { return int(children_.size()); }
     SceneObject* GetChild(int i) const { return children_.at(size_t(i)); }
     // worldPositionStays keeps the world placement; otherwise the local values are kept.
@@ -126,7 +124,6 @@ class SceneObject : public Object {
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
-    static inline uint64_t reparents_ = 0;
     bool survives_ = false;
     bool template_ = false;
     bool destroyQueued_ = false;

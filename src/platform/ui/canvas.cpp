@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/runtime/scene_object.h"
-#include "platform/ui/ui_structure.h"
 #include "platform/ui/ui_system.h"
 
 namespace rt {
@@ -44,13 +43,11 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::OnEnable() {
-    UiStructure::Note();
     world().Extension<UiSystem>();  // a canvas needs the interface pass to appear
     auto& all = Registry();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
 }
 void Canvas::OnDisable() {
-    UiStructure::Note();
     Unregister(this);
 }
 void Canvas::OnDestroy() {

@@ -2,7 +2,6 @@
 // Shared state of a subtree: alpha multiplies down the tree; interactable and blocksTouches
 // are and-ed down it. A group that ignores its parent groups starts afresh.
 #include "platform/runtime/component.h"
-#include "platform/ui/ui_structure.h"
 
 namespace rt {
 
@@ -14,11 +13,6 @@ class CanvasGroup : public Component {
     bool interactable = true;
     bool blocksTouches = true;
     bool ignoreParentGroups = false;
-
-  protected:
-    // The interface keeps what a closed screen was given; this changes it.
-    void OnEnable() override { UiStructure::Note(); }
-    void OnDisable() override { UiStructure::Note(); }
 };
 
 }  // namespace rt

@@ -4,7 +4,6 @@
 // except in a grid, where each takes the cell size.
 #include "platform/runtime/component.h"
 #include "platform/ui/ui_geometry.h"
-#include "platform/ui/ui_structure.h"
 
 namespace rt {
 
@@ -42,8 +41,6 @@ class LayoutGroup : public Component {
     virtual bool FitsHeight() const { return true; }
 
   protected:
-    void OnEnable() override { UiStructure::Note(); }
-    void OnDisable() override { UiStructure::Note(); }
     // Fraction of the free space put before the block (0 start, 0.5 middle, 1 end).
     float AlignX() const;
     float AlignY() const;  // 0 top, 0.5 middle, 1 bottom

@@ -11,7 +11,6 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/ui_structure.h"
 
 namespace rt {
 
@@ -39,14 +38,6 @@ void RectTransform::Computed() {
     invertible_ = toWindow_.Invertible();
     fromWindow_ = toWindow_.Inverse();
     stamp_ = NextStamp();
-}
-
-void RectTransform::OnEnable() {
-    UiStructure::Note();
-}
-
-void RectTransform::OnDisable() {
-    UiStructure::Note();
 }
 
 void RectTransform::ReadTransform(Vec2& scale, float& rotDeg) {

@@ -99,13 +99,7 @@ class RectTransform final : public Component {
     void OnCloned(const CloneMap&) override {
         partsKey_ = nullptr, partsCount_ = 0;
         hasLastInputs_ = false;
-        hidden_ = {};
-        hiddenValid_ = false;
     }
-
-  protected:
-    void OnEnable() override;
-    void OnDisable() override;
 
   private:
     friend class UiSystem;
@@ -125,14 +119,6 @@ class RectTransform final : public Component {
     Inputs CurrentInputs() const;
     bool SameInputs() const;
 
-    // A closed screen (faded to nothing) is not walked while it stays as it was closed: what
-    // its elements got from the last full walk is what another walk would give them again.
-    struct Hidden {
-        Inherited in{};        // what this element passed down then
-        uint64_t stamp = 0;    // its own rectangle's computation then
-        uint64_t changes = 0;  // the interface's structure count then
-    };
-
     // Read by every pass, settled or not: kept together.
     const void* partsKey_ = nullptr;
     size_t partsCount_ = 0;
@@ -146,8 +132,6 @@ class RectTransform final : public Component {
     bool groupBlocks_ = true;
     bool clipped_ = false;
     bool wrotePosition_ = false;
-    bool hiddenValid_ = false;  // hidden_ holds a full walk of a faded subtree
-    uint32_t visitPass_ = 0;    // the interface pass that last reached it
     float groupAlpha_ = 1;
     UiRect clip_{};
     // What a touch test reads, in one cache line.
@@ -157,7 +141,6 @@ class RectTransform final : public Component {
     UiAffine toWindow_{};
     Vec2 pivotInParent_{};
     Vec2 writtenPosition_{};
-    Hidden hidden_{};
 };
 
 }  // namespace rt

@@ -92,7 +92,7 @@ UiElementInfo DescribeUiElement(RectTransform& r) {
 }
 
 std::vector<UiElementInfo> CollectUiElements(World& w) {
-    w.Extension<UiSystem>().EnsureFullLayout();
+    w.Extension<UiSystem>().EnsureLayout();
     std::vector<UiElementInfo> out;
     VisitUi(w, [&](RectTransform& r) { out.push_back(DescribeUiElement(r)); });
     return out;
@@ -100,7 +100,7 @@ std::vector<UiElementInfo> CollectUiElements(World& w) {
 
 SceneObject* FindUiElement(World& w, std::string_view target) {
     if (target.empty()) return nullptr;
-    w.Extension<UiSystem>().EnsureFullLayout();
+    w.Extension<UiSystem>().EnsureLayout();
     SceneObject* best[2] = {nullptr, nullptr};  // by name or path, by text
     int bestRank[2] = {3, 3};
     VisitUi(w, [&](RectTransform& r) {
@@ -126,7 +126,7 @@ UiReach CheckUiReach(World& w, SceneObject* element) {
         return reach;
     }
     UiSystem& ui = w.Extension<UiSystem>();
-    ui.EnsureFullLayout();
+    ui.EnsureLayout();
     const Vec2 c = r->windowRect().center();
     const float height = float(Screen::height());
     reach.point = {c.x, height - c.y};

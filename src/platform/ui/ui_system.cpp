@@ -1,19 +1,16 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/input/input.h"
 #include "platform/services/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_renderer.h"
-#include "platform/ui/ui_structure.h"
 #include "platform/window/screen.h"
 
 namespace rt {
@@ -37,16 +34,6 @@ int TreePath(const SceneObject* o, const std::vector<SceneObject*>& roots, int* 
     return m;
 }
 
-bool SameBits(float a, float b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-bool SameInherited(const RectTransform::Inherited& a, const RectTransform::Inherited& b) {
-    return SameBits(a.alpha, b.alpha) && a.interactable == b.interactable && a.blocks == b.blocks &&
-           a.clipped == b.clipped && SameBits(a.clip.x, b.clip.x) && SameBits(a.clip.y, b.clip.y) &&
-           SameBits(a.clip.w, b.clip.w) && SameBits(a.clip.h, b.clip.h);
-}
-
 template <class T>
 T* NearestUp(SceneObject* o) {
     for (; o; o = o->parent())
@@ -59,7 +46,6 @@ UiSystem::UiSystem(World& w) : world_(w), drawer_(std::make_unique<UiRenderer>(*
     batches_.reserve(16);
     rootKeys_.reserve(16);
     items_.reserve(256);
-    kept_.reserve(16);
     world_.AddSystem(this);
     drawer_->Install();
     ConnectInput(world_.Extension<Input>());
@@ -111,9 +97,6 @@ int UiSystem::NewBatch(Canvas* c, float scale) {
 
 void UiSystem::Layout() {
     stale_ = false;
-    ++pass_;
-    kept_.clear();
-    shown_ = 0;
     screen_ = screenSize();
     batchCount_ = 0;
     rootKeys_.clear();
@@ -147,7 +130,6 @@ void UiSystem::Layout() {
         r->ComputeAsRoot(screen_, scale);
         Visit(*r, nullptr, {}, NewBatch(c, scale));
     }
-    caughtUp_ = kept_.empty();
 
     order_.clear();
     for (int i = 0; i < batchCount_; ++i) order_.push_back(i);
@@ -170,7 +152,7 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
 
     bool ownBatch =
         parent && p.canvas && p.canvas->isActiveAndEnabled() && p.canvas->overrideSorting;
-    if (ownBatch && drawing_) {
+    if (ownBatch) {
         batch = NewBatch(p.canvas, batches_[size_t(batch)].scale);
         if (in.clipped) {
             UiDrawItem push;
@@ -183,8 +165,7 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
     }
     const float scale = batches_[size_t(batch)].scale;
 
-    const bool arranging = p.layout && p.layout->isActiveAndEnabled();
-    if (arranging) {
+    if (p.layout && p.layout->isActiveAndEnabled()) {
         Vec2 need = p.layout->Arrange(r);
         if (p.layout->fitContent && parent) {
             Vec2 grow{p.layout->FitsWidth() ? need.x - r.rect().w : 0,
@@ -205,12 +186,7 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
     r.clipped_ = in.clipped;
     r.clip_ = in.clip;
     if (p.button) p.button->ApplyTint(mine.interactable, p.graphic);
-    // What a fade above cannot be trusted to keep hidden.
-    if (ownBatch || !(mine.alpha == 0) ||
-        (p.group && p.group->ignoreParentGroups && p.group->isActiveAndEnabled()))
-        ++shown_;
-
-    if (drawing_ && p.graphic && p.graphic->isActiveAndEnabled()) {
+    if (p.graphic && p.graphic->isActiveAndEnabled()) {
         UiDrawItem it;
         it.graphic = p.graphic;
         it.rect = &r;
@@ -224,40 +200,15 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
         UiRect wr = r.windowRect();
         mine.clip = in.clipped ? wr.Intersect(in.clip) : wr;
         mine.clipped = true;
-        if (drawing_) {
-            UiDrawItem push;
-            push.kind = UiDrawItem::Kind::PushClip;
-            push.rect = &r;
-            push.clip = mine.clip;
-            batches_[size_t(batch)].items.push_back(push);
-        }
+        UiDrawItem push;
+        push.kind = UiDrawItem::Kind::PushClip;
+        push.rect = &r;
+        push.clip = mine.clip;
+        batches_[size_t(batch)].items.push_back(push);
     }
 
-    // A screen faded to nothing: its elements take no touches and draw nothing. While it
-    // stands as the last full walk left it (same rectangle, same state from above, nothing
-    // enabled, disabled or moved anywhere in the interface since), walking it again would give
-    // every element what it already has, so it is kept instead; a change walks it in full.
-    if (mine.alpha == 0 && !ownBatch && !arranging) {
-        RectTransform::Hidden& h = r.hidden_;
-        const uint64_t changes = UiStructure::Changes();
-        if (drawing_ && r.hiddenValid_ && r.visitPass_ != 0 && r.visitPass_ + 1 == pass_ &&
-            h.stamp == r.stamp_ && h.changes == changes && SameInherited(h.in, mine)) {
-            kept_.push_back({&r, mine, batch});
-        } else {
-            const int shownBefore = shown_;
-            VisitChildren(r, mine, batch);
-            r.hiddenValid_ = shown_ == shownBefore && UiStructure::Changes() == changes;
-            h.in = mine;
-            h.stamp = r.stamp_;
-            h.changes = changes;
-        }
-    } else {
-        r.hiddenValid_ = false;
-        VisitChildren(r, mine, batch);
-    }
-    r.visitPass_ = pass_;
+    VisitChildren(r, mine, batch);
 
-    if (!drawing_) return;
     // The vector may have grown while visiting the children.
     auto& after = batches_[size_t(batch)].items;
     if (masking) after.push_back({UiDrawItem::Kind::PopClip, nullptr, &r, 1, scale, {}});
@@ -283,19 +234,10 @@ void UiSystem::EnsureLayout() {
     if (stale_ || screen_ != screenSize()) Layout();
 }
 
-void UiSystem::EnsureFullLayout() {
-    EnsureLayout();
-    if (caughtUp_) return;
-    caughtUp_ = true;
-    drawing_ = false;
-    for (const Kept& k : kept_) VisitChildren(*k.rect, k.in, k.batch);
-    drawing_ = true;
-}
-
 bool UiSystem::Hittable(const UiDrawItem& it, Vec2 p) const {
     // Fully faded, non-interactable or non-blocking groups let touches through (the pass
-    // worked that out; only it changes what the groups give an element).
-    // The tests have no side effects: the one that reads the least memory comes first.
+    // worked that out; only it changes what the groups give an element). The other tests
+    // have no side effects: the one that reads the least memory comes first.
     if (it.kind != UiDrawItem::Kind::Graphic || !it.touchable) return false;
     const RectTransform* r = it.rect;
     if (!r->ContainsWindowPoint(p)) return false;

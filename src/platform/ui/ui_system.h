@@ -64,11 +64,6 @@ class UiSystem : public WorldExtension, public System {
     void Layout();
     // Lays out only when something changed since the last pass (or the window size did).
     void EnsureLayout();
-    // The same, and brings the closed screens the pass did not walk up to date too: for
-    // readers of every element (tree dumps, finding elements by name).
-    void EnsureFullLayout();
-    // How many closed screens the last pass left as they were.
-    int hiddenSubtreesKept() const { return int(kept_.size()); }
     const std::vector<UiDrawItem>& drawList() const { return items_; }
 
     // Positions below are window pixels from the bottom-left.
@@ -107,11 +102,6 @@ class UiSystem : public WorldExtension, public System {
     };
     static constexpr int kMaxFingers = 10;
 
-    struct Kept {
-        RectTransform* rect;
-        RectTransform::Inherited in;
-        int batch;
-    };
     struct RootKey {
         Canvas* canvas;
         int depth;
@@ -121,7 +111,6 @@ class UiSystem : public WorldExtension, public System {
                int batch);
     void VisitChildren(RectTransform& r, const RectTransform::Inherited& mine, int batch);
     int NewBatch(Canvas* c, float scale);
-
     bool Hittable(const UiDrawItem& it, Vec2 p) const;
     Graphic* RaycastAt(Vec2 p);  // y from the bottom
     void EndTouch(Finger& f, Vec2 p, bool released);
@@ -134,11 +123,6 @@ class UiSystem : public WorldExtension, public System {
     std::vector<int> order_;
     std::vector<RootKey> rootKeys_;
     std::vector<UiDrawItem> items_;
-    std::vector<Kept> kept_;  // closed screens the last pass did not walk into
-    uint32_t pass_ = 0;
-    int shown_ = 0;         // elements walked so far that a fade leaves visible
-    bool drawing_ = true;   // false while bringing kept screens up to date
-    bool caughtUp_ = true;  // the kept screens are up to date
     Finger fingers_[kMaxFingers];
     bool stale_ = true;
 };

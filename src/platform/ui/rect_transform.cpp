@@ -82,39 +82,9 @@ RectTransform::Inputs RectTransform::CurrentInputs() const {
             pivot,     t.localPosition(), t.localScale(),   t.localRotation()};
 }
 
-namespace {
-// Bit differences of n floats (0: the same bits; -0 and 0 differ, a NaN equals itself).
-template <size_t N>
-uint32_t BitDiff(const void* a, const void* b) {
-    uint32_t d = 0;
-    for (size_t i = 0; i < N; ++i) {
-        uint32_t x, y;
-        std::memcpy(&x, static_cast<const char*>(a) + 4 * i, 4);
-        std::memcpy(&y, static_cast<const char*>(b) + 4 * i, 4);
-        d |= x ^ y;
-    }
-    return d;
-}
-}  // namespace
-
-// Field by field from where they live: a copy compared in one block would wait on its stores.
-bool RectTransform::SameInputs() const {
-    const Transform& t = gameObject()->transform();
-    const Vec3 lp = t.localPosition(), ls = t.localScale();
-    const Quat q = t.localRotation();
-    const Inputs& o = lastInputs_;
-    return (BitDiff<2>(&anchorMin, &o.anchorMin) | BitDiff<2>(&anchorMax, &o.anchorMax) |
-            BitDiff<2>(&anchoredPosition, &o.anchoredPosition) |
-            BitDiff<2>(&sizeDelta, &o.sizeDelta) | BitDiff<2>(&pivot, &o.pivot) |
-            BitDiff<3>(&lp, &o.localPosition) | BitDiff<3>(&ls, &o.localScale) |
-            BitDiff<4>(&q, &o.localRotation)) == 0;
-}
-
-bool RectTransform::ComputeInParent(const RectTransform& parent) {
+void RectTransform::Recompute(const RectTransform& parent) {
     static_assert(sizeof(Inputs) == sizeof(float) * 20, "Inputs: floats only, no padding");
     static_assert(sizeof(Vec2) == 8 && sizeof(Vec3) == 12 && sizeof(Quat) == 16);
-    if (hasLastInputs_ && parentStamp_ == parent.stamp_ && parent.stamp_ != 0 && SameInputs())
-        return false;
     Vec2 scale;
     float rot;
     ReadTransform(scale, rot);
@@ -134,21 +104,18 @@ bool RectTransform::ComputeInParent(const RectTransform& parent) {
         lastInputs_ = CurrentInputs();
         parentStamp_ = parent.stamp_;
     }
-    return true;
 }
 
-void RectTransform::ApplyGroup(const Inherited& above, Inherited& out) const {
-    out = above;
-    if (const CanvasGroup* g = parts_.group; g && g->isActiveAndEnabled()) {
-        if (g->ignoreParentGroups) {
-            out.alpha = g->alpha;
-            out.interactable = g->interactable;
-            out.blocks = g->blocksTouches;
-        } else {
-            out.alpha *= g->alpha;
-            out.interactable = out.interactable && g->interactable;
-            out.blocks = out.blocks && g->blocksTouches;
-        }
+void RectTransform::ApplyGroupOf(const CanvasGroup& g, Inherited& out) {
+    if (!g.isActiveAndEnabled()) return;
+    if (g.ignoreParentGroups) {
+        out.alpha = g.alpha;
+        out.interactable = g.interactable;
+        out.blocks = g.blocksTouches;
+    } else {
+        out.alpha *= g.alpha;
+        out.interactable = out.interactable && g.interactable;
+        out.blocks = out.blocks && g.blocksTouches;
     }
 }
 

@@ -8,6 +8,7 @@
 // are the object's Transform, so scale and rotation tweens act on interface elements too.
 // The interface pass computes every element's rectangle once a frame.
 #include <cstdint>
+#include <cstring>
 
 #include "platform/math/quat.h"
 #include "platform/runtime/component.h"
@@ -75,8 +76,16 @@ class RectTransform final : public Component {
     };
     void ComputeAsRoot(Vec2 windowSize, float scale);
     // True when it computed (rather than found the inputs of its last computation).
-    bool ComputeInParent(const RectTransform& parent);
-    void ApplyGroup(const Inherited& above, Inherited& out) const;
+    bool ComputeInParent(const RectTransform& parent) {
+        if (hasLastInputs_ && parentStamp_ == parent.stamp_ && parent.stamp_ != 0 && SameInputs())
+            return false;
+        Recompute(parent);
+        return true;
+    }
+    void ApplyGroup(const Inherited& above, Inherited& out) const {
+        out = above;
+        if (const CanvasGroup* g = parts_.group) ApplyGroupOf(*g, out);
+    }
 
     // Sibling components of interest, looked up again when the object's components change.
     struct Parts {
@@ -104,6 +113,7 @@ class RectTransform final : public Component {
   private:
     friend class UiSystem;
     const Parts& FindParts();
+    static void ApplyGroupOf(const CanvasGroup& g, Inherited& out);
     void Computed();
     void ReadTransform(Vec2& scale, float& rotDeg);
     void WriteTransform();
@@ -117,7 +127,37 @@ class RectTransform final : public Component {
         Quat localRotation;
     };
     Inputs CurrentInputs() const;
-    bool SameInputs() const;
+    // Field by field from where they live, 8 bytes at a time (a copy compared in one block
+    // would wait on its own stores). Bits, not values: -0 and 0 differ, a NaN equals itself.
+    bool SameInputs() const {
+        const Transform& t = gameObject()->transform();
+        const Vec3 lp = t.localPosition(), ls = t.localScale();
+        const Quat q = t.localRotation();
+        const Inputs& o = lastInputs_;
+        return (Diff2(anchorMin, o.anchorMin) | Diff2(anchorMax, o.anchorMax) |
+                Diff2(anchoredPosition, o.anchoredPosition) | Diff2(sizeDelta, o.sizeDelta) |
+                Diff2(pivot, o.pivot) | Diff3(lp, o.localPosition) | Diff3(ls, o.localScale) |
+                Diff4(q, o.localRotation)) == 0;
+    }
+    static uint64_t Bits8(const void* p) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    }
+    static uint32_t Bits4(const void* p) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    static uint64_t Diff2(const Vec2& a, const Vec2& b) { return Bits8(&a) ^ Bits8(&b); }
+    static uint64_t Diff3(const Vec3& a, const Vec3& b) {
+        return (Bits8(&a) ^ Bits8(&b)) | (Bits4(&a.z) ^ Bits4(&b.z));
+    }
+    static uint64_t Diff4(const Quat& a, const Quat& b) {
+        return (Bits8(&a) ^ Bits8(&b)) | (Bits8(reinterpret_cast<const char*>(&a) + 8) ^
+                                          Bits8(reinterpret_cast<const char*>(&b) + 8));
+    }
+    void Recompute(const RectTransform& parent);
 
     // Read by every pass, settled or not: kept together.
     const void* partsKey_ = nullptr;

@@ -207,7 +207,7 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
         batches_[size_t(batch)].items.push_back(push);
     }
 
-    VisitChildren(r, mine, batch);
+    if (!r.gameObject()->children().empty()) VisitChildren(r, mine, batch);
 
     // The vector may have grown while visiting the children.
     auto& after = batches_[size_t(batch)].items;

@@ -185,8 +185,9 @@ TEST_P(TitleTopRowTest, TheSpreadSettingsButtonsLeaveTheBarClear) {
         auto* b = rt::FindUiElement(w, name)->GetComponent<rt::RectTransform>();
         if (!b->gameObject()->activeInHierarchy() || b->groupAlpha() <= 0) continue;
         ++spread;
-        if (bar->groupAlpha() > 0)
+        if (bar->groupAlpha() > 0) {
             EXPECT_GE(Room(barRect, b->windowRect()), 0) << name << " lies over the shown bar";
+        }
     }
     EXPECT_GE(spread, 2);
     grid->OnClicked();

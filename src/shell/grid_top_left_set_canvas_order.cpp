@@ -17,11 +17,19 @@ rt::Routine GridTopLeftSetCanvasOrder::StartUp() {
     ForceClose();
     while (!ListenerManager::instance) co_await rt::NextFrame();
     LM::onSceneLoaded->AddListener<&GridTopLeftSetCanvasOrder::ForceClose>(this);
+    LM::onGameStart->AddListener<&GridTopLeftSetCanvasOrder::OnGameStart>(this);
+}
+
+// The run may start with the buttons spread; they leave with the title, and what stepped
+// aside for them comes back.
+void GridTopLeftSetCanvasOrder::OnGameStart() {
+    FadeStepAside(1, kDuration);
 }
 
 void GridTopLeftSetCanvasOrder::OnDestroy() {
     floatTweener.Kill();
     LM::onSceneLoaded->RemoveListener<&GridTopLeftSetCanvasOrder::ForceClose>(this);
+    LM::onGameStart->RemoveListener<&GridTopLeftSetCanvasOrder::OnGameStart>(this);
 }
 
 void GridTopLeftSetCanvasOrder::ForceClose() {

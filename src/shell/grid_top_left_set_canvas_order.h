@@ -46,6 +46,7 @@ class GridTopLeftSetCanvasOrder : public rt::Component {
 
     void ForceClose();
     void OnClicked();
+    void OnGameStart();
 
     void OnCloned(const rt::CloneMap& m) override {
         m.Remap(grid);

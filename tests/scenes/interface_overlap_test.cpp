@@ -193,6 +193,13 @@ TEST_P(TitleTopRowTest, TheSpreadSettingsButtonsLeaveTheBarClear) {
     grid->OnClicked();
     app->StepSeconds(0.6);
     EXPECT_EQ(bar->groupAlpha(), 1) << "the bar did not come back";
+
+    // A run started with the buttons spread shows its bar.
+    grid->OnClicked();
+    app->StepSeconds(0.6);
+    Tap(float(c.w) / 2, float(c.h) * 0.6f);
+    app->StepSeconds(1);
+    EXPECT_EQ(bar->groupAlpha(), 1) << "the run started without its bar";
 }
 
 // The game-over card (a build flag) comes up while the fall beat still shows the score and

@@ -77,7 +77,7 @@ Tween DOShakePosition(Transform* t, float d, Vec3 strength, int vibrato, float r
     if (!t) return out;
     TweenManager& m = TweenManager::Get();
     TweenRecord& r = *m.Resolve(out.handle());
-    m.lanes().ease[r.lane] = Ease::Linear;
+    m.lanes().SetEase(r.lane, Ease::Linear);
     ShakeWalk& s = r.shake;
     s.strength = strength;
     s.randomness = randomness < 0 ? 0 : (randomness > 180 ? 180 : randomness);
@@ -110,7 +110,7 @@ Tween DelayedCall(float delay, TweenCallback f, const Object* owner) {
     Tween out;
     TweenManager& m = TweenManager::Get();
     TweenRecord& r = m.Create(TweenKind::Delay, delay, nullptr, owner, owner, out);
-    m.lanes().ease[r.lane] = Ease::Linear;
+    m.lanes().SetEase(r.lane, Ease::Linear);
     r.onComplete = std::move(f);
     return out;
 }

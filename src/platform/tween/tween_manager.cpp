@@ -1,6 +1,7 @@
 #include "platform/tween/tween_manager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
@@ -235,6 +236,7 @@ void TweenLanes::Reserve(size_t n) {
     loopEnd.reserve(n);
     invDuration.reserve(n);
     delayLeft.reserve(n);
+    step.reserve(n);
     loopTime.reserve(n);
     loops.reserve(n);
     completedLoops.reserve(n);
@@ -242,6 +244,7 @@ void TweenLanes::Reserve(size_t n) {
     to.reserve(n);
     dest.reserve(n);
     alive.reserve(n);
+    run.reserve(n);
 }
 
 void TweenLanes::Push(uint32_t rec, TweenKind k, float d) {
@@ -255,6 +258,7 @@ void TweenLanes::Push(uint32_t rec, TweenKind k, float d) {
     loopEnd.push_back(double(duration.back()) - kTimeEpsilon);
     invDuration.push_back(d > 0 ? 1.0f / d : 0);
     delayLeft.push_back(0);
+    step.push_back(0);
     loopTime.push_back(0);
     loops.push_back(1);
     completedLoops.push_back(0);
@@ -262,6 +266,9 @@ void TweenLanes::Push(uint32_t rec, TweenKind k, float d) {
     to.push_back({});
     dest.push_back(nullptr);
     alive.push_back(nullptr);
+    run.push_back(0);
+    runsDirty = true;
+    RefreshStep(record.size() - 1);
 }
 
 void TweenLanes::Move(size_t t, size_t f) {
@@ -275,6 +282,7 @@ void TweenLanes::Move(size_t t, size_t f) {
     loopEnd[t] = loopEnd[f];
     invDuration[t] = invDuration[f];
     delayLeft[t] = delayLeft[f];
+    step[t] = step[f];
     loopTime[t] = loopTime[f];
     loops[t] = loops[f];
     completedLoops[t] = completedLoops[f];
@@ -282,6 +290,7 @@ void TweenLanes::Move(size_t t, size_t f) {
     to[t] = to[f];
     dest[t] = dest[f];
     alive[t] = alive[f];
+    runsDirty = true;
 }
 
 void TweenLanes::Resize(size_t n) {
@@ -295,6 +304,7 @@ void TweenLanes::Resize(size_t n) {
     loopEnd.resize(n);
     invDuration.resize(n);
     delayLeft.resize(n);
+    step.resize(n);
     loopTime.resize(n);
     loops.resize(n);
     completedLoops.resize(n);
@@ -302,6 +312,33 @@ void TweenLanes::Resize(size_t n) {
     to.resize(n);
     dest.resize(n);
     alive.resize(n);
+    run.resize(n);
+}
+
+void TweenLanes::FindRuns() {
+    runsDirty = false;
+    uint32_t len = 0;
+    for (size_t p = size(); p-- > 0;) {
+        const bool plain = kind[p] <= TweenKind::Alpha && !(flags[p] & kHasUpdate);
+        if (!plain)
+            len = 0;
+        else if (len && (kind[p] != kind[p + 1] || ease[p] != ease[p + 1]))
+            len = 1;
+        else
+            ++len;
+        run[p] = len;
+    }
+}
+
+bool TweenLanes::TakeClock(double game, double real) {
+    // Bit for bit: a signed zero or a NaN step is kept as the sum would see it.
+    if (std::bit_cast<uint64_t>(game) == std::bit_cast<uint64_t>(clockDelta[0]) &&
+        std::bit_cast<uint64_t>(real) == std::bit_cast<uint64_t>(clockDelta[1]))
+        return false;
+    clockDelta[0] = game;
+    clockDelta[1] = real;
+    for (size_t p = 0; p < size(); ++p) RefreshStep(p);
+    return true;
 }
 
 void TweenManager::Grow() {
@@ -334,6 +371,7 @@ TweenRecord& TweenManager::Create(TweenKind kind, float duration, void* dest, co
     lanes_.Push(idx, kind, duration);
     lanes_.dest.back() = dest;
     lanes_.alive.back() = r.life.get();
+    if (r.life && !*r.life) guardsSeen_ = ~uint64_t(0);  // born with a dead owner
     out = Tween(TweenHandle{idx, gen, serial_});
     return r;
 }
@@ -390,48 +428,67 @@ void TweenManager::CatchUpFilter() {
     }
 }
 
+void TweenManager::CatchUpClock() {
+    const Clock& c = world_.clock();
+    lanes_.TakeClock(c.gameDelta, c.realDelta);
+}
+
 void TweenManager::Tick(FramePhase phase) {
     if (phase != FramePhase::Update) return;
     Compact();
-    const Clock& c = world_.clock();
+    CatchUpClock();
     // Dead records are recycled only here, between passes, never while one of their
     // callbacks may still be running.
     struct Guard {
         TweenManager* m;
         ~Guard() { m->Compact(); }
     } guard{this};
+    const uint64_t deathsAtStart = Object::Deaths();
     // Tweens made by callbacks during this pass wait for the next frame. Callbacks may grow
     // the lanes, so the arrays are looked up again after each.
+    if (lanes_.runsDirty) lanes_.FindRuns();
     const size_t n = lanes_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (lanes_.run[i] > 1 && Object::Deaths() == guardsSeen_) {
+            // Stops at the first tween that needs more than a mid-loop frame; that one takes
+            // the way below.
+            const size_t stop = PlayRun(i, std::min(n, i + lanes_.run[i]));
+            if (stop != i) {
+                i = stop - 1;
+                continue;
+            }
+        }
         const uint8_t f = lanes_.flags[i];
         if (f & L::kDead) continue;
-        if (GuardFailed(i)) {
+        // Guards are read only once something died since they were all last seen alive.
+        if (Object::Deaths() != guardsSeen_ && GuardFailed(i)) {
             MarkDead(i);  // the target's owner is gone: drop without a word
             continue;
         }
         if (f & L::kPaused) continue;
-        double dt = ((f & L::kRealClock) ? c.realDelta : c.gameDelta) * lanes_.speed[i];
-        if (dt < 0) dt = 0;
         // Mid-loop frame of a running tween; starts, loop ends and instant tweens go the long
         // way (a zero duration's loop end is below any playing time).
+        const double dt = lanes_.step[i];
         const double lt = lanes_.loopTime[i] + dt;
         if (!(f & L::kStarted) || lt >= lanes_.loopEnd[i]) {
             AdvanceSlow(i, dt);
+            CatchUpClock();
             continue;
         }
         lanes_.loopTime[i] = lt;
         float t = float(lt) * lanes_.invDuration[i];
-        if ((f & L::kYoyo) && (lanes_.completedLoops[i] & 1) &&
-            lanes_.kind[i] != TweenKind::ShakePosition)
-            t = 1 - t;
+        if (f & L::kBackward) t = 1 - t;
         const TweenKind kind = lanes_.kind[i];
-        if (kind <= TweenKind::Alpha) {
-            // Plain fields, the bulk of interface tweens: written here, no call.
+        if (kind == TweenKind::ShakePosition) {
+            ApplyShake(i, t);
+        } else if (kind != TweenKind::Delay) {
+            // Each kind blends only the channels it writes (the same per-channel sums as a
+            // four-channel blend, so the same values as ApplyProgress).
             const float e = Evaluate(lanes_.ease[i], t);
             const float* from = lanes_.from[i].v;
             const float* to = lanes_.to[i].v;
             void* dest = lanes_.dest[i];
+            Transform* tr = static_cast<Transform*>(dest);
             auto blend = [&](int k) { return from[k] + (to[k] - from[k]) * e; };
             switch (kind) {
                 case TweenKind::Float:
@@ -443,14 +500,113 @@ void TweenManager::Tick(FramePhase phase) {
                 case TweenKind::ColorField:
                     *static_cast<Color*>(dest) = {blend(0), blend(1), blend(2), blend(3)};
                     break;
-                default:
+                case TweenKind::Alpha:
                     static_cast<Color*>(dest)->a = blend(0);
                     break;
+                case TweenKind::Position:
+                    tr->SetPosition({blend(0), blend(1), blend(2)});
+                    break;
+                case TweenKind::LocalPosition:
+                    tr->SetLocalPosition({blend(0), blend(1), blend(2)});
+                    break;
+                case TweenKind::PositionAxis: {
+                    const float x = blend(0);
+                    Vec3 pos = tr->position();
+                    pos[lanes_.axis[i]] = x;
+                    tr->SetPosition(pos);
+                    break;
+                }
+                case TweenKind::LocalPositionAxis: {
+                    const float x = blend(0);
+                    Vec3 pos = tr->localPosition();
+                    pos[lanes_.axis[i]] = x;
+                    tr->SetLocalPosition(pos);
+                    break;
+                }
+                case TweenKind::Scale:
+                    tr->SetLocalScale({blend(0), blend(1), blend(2)});
+                    break;
+                default:  // rotations
+                    ApplyRotation(i, e);
+                    break;
             }
-        } else {
-            ApplyProgress(i, t);
         }
-        if (f & L::kHasUpdate) RecordOf(i).onUpdate();
+        if (f & L::kHasUpdate) {
+            RecordOf(i).onUpdate();
+            CatchUpClock();
+        }
+    }
+    // Every guard was read, or none could have failed; either holds only if nobody died meanwhile.
+    if (Object::Deaths() == deathsAtStart) guardsSeen_ = deathsAtStart;
+}
+
+namespace {
+
+template <TweenKind K, Ease E>
+size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
+    for (; i < end; ++i) {
+        // Running, not paused, no update callback, same easing (a callback earlier in the pass
+        // may have changed them since the runs were found).
+        const uint8_t f = l.flags[i];
+        if ((f & (L::kDead | L::kPaused | L::kStarted | L::kHasUpdate)) != L::kStarted) break;
+        if (l.ease[i] != E) break;
+        const double lt = l.loopTime[i] + l.step[i];
+        if (lt >= l.loopEnd[i]) break;
+        l.loopTime[i] = lt;
+        float t = float(lt) * l.invDuration[i];
+        if (f & L::kBackward) t = 1 - t;
+        const float e = EvaluateAs<E>(t);
+        const float* from = l.from[i].v;
+        const float* to = l.to[i].v;
+        void* dest = l.dest[i];
+        auto blend = [&](int k) { return from[k] + (to[k] - from[k]) * e; };
+        if constexpr (K == TweenKind::Float)
+            *static_cast<float*>(dest) = blend(0);
+        else if constexpr (K == TweenKind::Vec3Field)
+            *static_cast<Vec3*>(dest) = {blend(0), blend(1), blend(2)};
+        else if constexpr (K == TweenKind::ColorField)
+            *static_cast<Color*>(dest) = {blend(0), blend(1), blend(2), blend(3)};
+        else
+            static_cast<Color*>(dest)->a = blend(0);
+    }
+    return i;
+}
+
+}  // namespace
+
+size_t TweenManager::PlayRun(size_t i, size_t end) {
+    TweenLanes& l = lanes_;
+    return WithEase(l.ease[i], [&]<Ease E>() {
+        switch (l.kind[i]) {
+            case TweenKind::Float:
+                return PlayPlainRun<TweenKind::Float, E>(l, i, end);
+            case TweenKind::Vec3Field:
+                return PlayPlainRun<TweenKind::Vec3Field, E>(l, i, end);
+            case TweenKind::ColorField:
+                return PlayPlainRun<TweenKind::ColorField, E>(l, i, end);
+            default:
+                return PlayPlainRun<TweenKind::Alpha, E>(l, i, end);
+        }
+    });
+}
+
+void TweenManager::ApplyShake(size_t p, float t) {
+    // A shake plays at an even pace; the fade-out is its easing.
+    Transform* tr = static_cast<Transform*>(lanes_.dest[p]);
+    tr->SetLocalPosition(ToVec(lanes_.from[p].v) + RecordOf(p).shake.OffsetAt(t));
+}
+
+void TweenManager::ApplyRotation(size_t p, float e) {
+    const float* from = lanes_.from[p].v;
+    const float* to = lanes_.to[p].v;
+    Transform* tr = static_cast<Transform*>(lanes_.dest[p]);
+    auto blend = [&](int i) { return from[i] + (to[i] - from[i]) * e; };
+    const TweenKind kind = lanes_.kind[p];
+    if (lanes_.Has(p, L::kBeyond360)) {
+        const float v[3] = {blend(0), blend(1), blend(2)};
+        WriteRotation(kind, tr, EulerToQuat(v));
+    } else {
+        WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
     }
 }
 
@@ -548,20 +704,12 @@ inline void TweenManager::ApplyProgress(size_t p, float t) {
             tr->SetLocalScale(blend3(Evaluate(lanes_.ease[p], t)));
             return;
         case TweenKind::ShakePosition:
-            // A shake plays at an even pace; the fade-out is its easing.
-            tr->SetLocalPosition(ToVec(from) + RecordOf(p).shake.OffsetAt(t));
+            ApplyShake(p, t);
             return;
         case TweenKind::Rotation:
-        case TweenKind::LocalRotation: {
-            const float e = Evaluate(lanes_.ease[p], t);
-            if (lanes_.Has(p, L::kBeyond360)) {
-                const float v[3] = {blend(0, e), blend(1, e), blend(2, e)};
-                WriteRotation(kind, tr, EulerToQuat(v));
-            } else {
-                WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
-            }
+        case TweenKind::LocalRotation:
+            ApplyRotation(p, Evaluate(lanes_.ease[p], t));
             return;
-        }
     }
 }
 
@@ -581,7 +729,7 @@ void TweenManager::Finish(size_t p) {
         return;
     }
     ApplyEnd(p);
-    lanes_.completedLoops[p] = lanes_.loops[p];
+    lanes_.SetCompletedLoops(p, lanes_.loops[p]);
     const bool hasUpdate = lanes_.Has(p, L::kHasUpdate);
     MarkDead(p);
     // The record keeps its callbacks until the end of the frame's pass.
@@ -614,14 +762,12 @@ void TweenManager::AdvanceSlow(size_t p, double dt) {
         // One or more loops ended this frame (a long step may span several).
         const double n = std::floor((loopTime + kTimeEpsilon) / d);
         loopTime = std::max(0.0, loopTime - n * d);
-        lanes_.completedLoops[p] += (long long)n;
+        lanes_.SetCompletedLoops(p, lanes_.completedLoops[p] + (long long)n);
         if (lanes_.loops[p] >= 0 && lanes_.completedLoops[p] >= lanes_.loops[p]) return Finish(p);
         if (lanes_.kind[p] == TweenKind::ShakePosition) RecordOf(p).shake.Reset();
     }
     float t = float(loopTime) * lanes_.invDuration[p];
-    const bool backward = lanes_.Has(p, L::kYoyo) && (lanes_.completedLoops[p] & 1) &&
-                          lanes_.kind[p] != TweenKind::ShakePosition;
-    if (backward) t = 1 - t;
+    if (lanes_.Has(p, L::kBackward)) t = 1 - t;
     ApplyProgress(p, t);
     if (lanes_.Has(p, L::kHasUpdate)) RecordOf(p).onUpdate();
 }

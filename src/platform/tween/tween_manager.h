@@ -47,6 +47,7 @@ struct TweenLanes {
         kHasUpdate = 16,
         kYoyo = 32,
         kBeyond360 = 64,  // rotation interpolated as Euler numbers
+        kBackward = 128,  // yoyo on an odd loop (never a shake): plays from 1 to 0
     };
     struct Value {
         float v[4];
@@ -58,13 +59,24 @@ struct TweenLanes {
     std::vector<Ease> ease;
     std::vector<uint8_t> axis;
     std::vector<float> speed, duration, invDuration, delayLeft;
-    std::vector<double> loopTime;  // playing time into the current loop
-    std::vector<double> loopEnd;   // duration less the rounding allowance
+    // Playing time a frame adds: the tween's clock delta times its speed, never below 0. Kept
+    // for the clock deltas in `clockDelta`, worked out again when they change.
+    std::vector<double> step;
+    double clockDelta[2] = {0, 0};  // game, real
+    std::vector<double> loopTime;   // playing time into the current loop
+    std::vector<double> loopEnd;    // duration less the rounding allowance
     std::vector<int> loops;
     std::vector<long long> completedLoops;
     std::vector<Value> from, to;
     std::vector<void*> dest;         // float*, Vec3*, Color* or Transform*
     std::vector<const bool*> alive;  // the record's life flag; null: needs no guard
+    // Length of the run of plain field tweens of one kind and easing, without an update
+    // callback, that starts here (0: not such a tween). Such a run writes only its fields, so
+    // the pass plays it in one tight loop, still in order. Found at the start of a pass when
+    // `runsDirty`; a change during a pass is caught by the run's own checks (kinds and places
+    // only change between passes).
+    std::vector<uint32_t> run;
+    bool runsDirty = true;
 
     size_t size() const { return record.size(); }
     void Reserve(size_t n);
@@ -73,7 +85,43 @@ struct TweenLanes {
     void Resize(size_t n);
 
     bool Has(size_t p, Flag f) const { return flags[p] & f; }
-    void Set(size_t p, Flag f, bool on) { flags[p] = uint8_t(on ? flags[p] | f : flags[p] & ~f); }
+    void Set(size_t p, Flag f, bool on) {
+        flags[p] = uint8_t(on ? flags[p] | f : flags[p] & ~f);
+        if (f & kHasUpdate) runsDirty = true;
+    }
+    void SetEase(size_t p, Ease e) {
+        ease[p] = e;
+        runsDirty = true;
+    }
+    void FindRuns();
+    // Setters of what the kept step and direction follow.
+    void SetSpeed(size_t p, float s) {
+        speed[p] = s;
+        RefreshStep(p);
+    }
+    void SetRealClock(size_t p, bool real) {
+        Set(p, kRealClock, real);
+        RefreshStep(p);
+    }
+    void SetYoyo(size_t p, bool yoyo) {
+        Set(p, kYoyo, yoyo);
+        RefreshBackward(p);
+    }
+    void SetCompletedLoops(size_t p, long long n) {
+        completedLoops[p] = n;
+        RefreshBackward(p);
+    }
+    void RefreshStep(size_t p) {
+        double dt = clockDelta[Has(p, kRealClock) ? 1 : 0] * speed[p];
+        if (dt < 0) dt = 0;
+        step[p] = dt;
+    }
+    void RefreshBackward(size_t p) {
+        Set(p, kBackward,
+            Has(p, kYoyo) && (completedLoops[p] & 1) && kind[p] != TweenKind::ShakePosition);
+    }
+    // Takes the deltas of this frame; false when they are the ones the steps were made for.
+    bool TakeClock(double game, double real);
 };
 
 // What a tween keeps beside its lanes: identity, kill keys, guard, shake and callbacks.
@@ -149,6 +197,13 @@ class TweenManager final : public System, public WorldExtension {
         return a && !*a;
     }
     void AdvanceSlow(size_t lane, double dt);
+    // Plays the mid-loop frames of a run of plain field tweens [i, end) up to the first one
+    // that needs the full way; returns where it stopped.
+    size_t PlayRun(size_t i, size_t end);
+    void ApplyShake(size_t lane, float t);
+    void ApplyRotation(size_t lane, float e);
+    // After a callback: a change of the clock deltas applies to the rest of the pass.
+    void CatchUpClock();
     void Begin(size_t lane);
     void ApplyProgress(size_t lane, float t);
     void ApplyEnd(size_t lane);
@@ -183,6 +238,9 @@ class TweenManager final : public System, public WorldExtension {
     bool needsCompact_ = false;
     uint64_t filter_[kFilterWords] = {};
     size_t filtered_ = 0;  // how many of the lanes are in filter_
+    // Object::Deaths() when every live lane's guard was last seen alive: while it has not
+    // moved, no guard can have failed (a fresh tween with a dead owner resets it).
+    uint64_t guardsSeen_ = ~uint64_t(0);
     uint32_t shakeRng_ = 0x2545F491u;
 };
 

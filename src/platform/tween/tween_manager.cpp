@@ -70,15 +70,26 @@ inline void HalfSinCos(float deg, float& s, float& c) {
     c = std::cos(a);
 }
 
+// Yaw * pitch * roll, the order Quat::Euler uses.
+inline Quat HalfAnglesToQuat(float sx, float cx, float sy, float cy, float sz, float cz) {
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
+}
+
 // Quat::Euler without the axis normalisation: rotations are tweened every frame.
 Quat EulerToQuat(const float* deg) {
     float sx, cx, sy, cy, sz, cz;
+    if (deg[0] == 0 && deg[2] == 0) {
+        // A turn about Y alone (spinning things): the same products with the other axes'
+        // exact sines (their signed zeros) and cosines (1) known, which drops the
+        // multiplications by 1 and nothing else.
+        HalfSinCos(deg[1], sy, cy);
+        return HalfAnglesToQuat(deg[0], 1.0f, sy, cy, deg[2], 1.0f);
+    }
     HalfSinCos(deg[0], sx, cx);
     HalfSinCos(deg[1], sy, cy);
     HalfSinCos(deg[2], sz, cz);
-    // Yaw * pitch * roll, the order Quat::Euler uses.
-    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
-            cy * cx * cz + sy * sx * sz};
+    return HalfAnglesToQuat(sx, cx, sy, cy, sz, cz);
 }
 
 // Slerp that follows the overshoot of the back easings instead of clamping it.
@@ -330,15 +341,10 @@ void TweenLanes::FindRuns() {
     }
 }
 
-bool TweenLanes::TakeClock(double game, double real) {
-    // Bit for bit: a signed zero or a NaN step is kept as the sum would see it.
-    if (std::bit_cast<uint64_t>(game) == std::bit_cast<uint64_t>(clockDelta[0]) &&
-        std::bit_cast<uint64_t>(real) == std::bit_cast<uint64_t>(clockDelta[1]))
-        return false;
+void TweenLanes::NewClock(double game, double real) {
     clockDelta[0] = game;
     clockDelta[1] = real;
     for (size_t p = 0; p < size(); ++p) RefreshStep(p);
-    return true;
 }
 
 void TweenManager::Grow() {
@@ -428,11 +434,6 @@ void TweenManager::CatchUpFilter() {
     }
 }
 
-void TweenManager::CatchUpClock() {
-    const Clock& c = world_.clock();
-    lanes_.TakeClock(c.gameDelta, c.realDelta);
-}
-
 void TweenManager::Tick(FramePhase phase) {
     if (phase != FramePhase::Update) return;
     Compact();
@@ -449,7 +450,7 @@ void TweenManager::Tick(FramePhase phase) {
     if (lanes_.runsDirty) lanes_.FindRuns();
     const size_t n = lanes_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (lanes_.run[i] > 1 && Object::Deaths() == guardsSeen_) {
+        if (lanes_.run[i] > 1) {
             // Stops at the first tween that needs more than a mid-loop frame; that one takes
             // the way below.
             const size_t stop = PlayRun(i, std::min(n, i + lanes_.run[i]));
@@ -575,6 +576,7 @@ size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
 }  // namespace
 
 size_t TweenManager::PlayRun(size_t i, size_t end) {
+    if (Object::Deaths() != guardsSeen_) return i;  // guards to read: one by one
     TweenLanes& l = lanes_;
     return WithEase(l.ease[i], [&]<Ease E>() {
         switch (l.kind[i]) {

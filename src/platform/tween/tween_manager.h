@@ -8,6 +8,7 @@
 //
 // Start values are read when a tween actually starts, after its delay, not when it is
 // created: a tween queued behind another on the same target picks up where that one left it.
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -120,8 +121,14 @@ struct TweenLanes {
         Set(p, kBackward,
             Has(p, kYoyo) && (completedLoops[p] & 1) && kind[p] != TweenKind::ShakePosition);
     }
-    // Takes the deltas of this frame; false when they are the ones the steps were made for.
-    bool TakeClock(double game, double real);
+    // Takes the deltas of this frame (the steps are worked out again if they changed).
+    void TakeClock(double game, double real) {
+        // Bit for bit: a signed zero or a NaN step is kept as the sum would see it.
+        if (std::bit_cast<uint64_t>(game) != std::bit_cast<uint64_t>(clockDelta[0]) ||
+            std::bit_cast<uint64_t>(real) != std::bit_cast<uint64_t>(clockDelta[1]))
+            NewClock(game, real);
+    }
+    void NewClock(double game, double real);
 };
 
 // What a tween keeps beside its lanes: identity, kill keys, guard, shake and callbacks.
@@ -203,7 +210,10 @@ class TweenManager final : public System, public WorldExtension {
     void ApplyShake(size_t lane, float t);
     void ApplyRotation(size_t lane, float e);
     // After a callback: a change of the clock deltas applies to the rest of the pass.
-    void CatchUpClock();
+    void CatchUpClock() {
+        const Clock& c = world_.clock();
+        lanes_.TakeClock(c.gameDelta, c.realDelta);
+    }
     void Begin(size_t lane);
     void ApplyProgress(size_t lane, float t);
     void ApplyEnd(size_t lane);

@@ -460,13 +460,15 @@ void TweenManager::Tick(FramePhase phase) {
             }
         }
         const uint8_t f = lanes_.flags[i];
-        if (f & L::kDead) continue;
         // Guards are read only once something died since they were all last seen alive.
-        if (Object::Deaths() != guardsSeen_ && GuardFailed(i)) {
-            MarkDead(i);  // the target's owner is gone: drop without a word
-            continue;
+        if ((f & (L::kDead | L::kPaused)) || Object::Deaths() != guardsSeen_) {
+            if (f & L::kDead) continue;
+            if (GuardFailed(i)) {
+                MarkDead(i);  // the target's owner is gone: drop without a word
+                continue;
+            }
+            if (f & L::kPaused) continue;
         }
-        if (f & L::kPaused) continue;
         // Mid-loop frame of a running tween; starts, loop ends and instant tweens go the long
         // way (a zero duration's loop end is below any playing time).
         const double dt = lanes_.step[i];

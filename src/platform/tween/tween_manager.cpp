@@ -116,7 +116,7 @@ using L = TweenLanes;
 void Capture(const TweenLanes& l, size_t p, float* v) {
     void* d = l.dest[p];
     Transform* t = static_cast<Transform*>(d);
-    switch (l.kind[p]) {
+    switch (l.hot[p].kind) {
         case TweenKind::Float:
             v[0] = *static_cast<float*>(d);
             break;
@@ -169,7 +169,7 @@ void WriteRotation(TweenKind kind, Transform* t, Quat q) {
 inline void Write(const TweenLanes& l, size_t p, const float* v) {
     void* d = l.dest[p];
     Transform* t = static_cast<Transform*>(d);
-    switch (l.kind[p]) {
+    switch (l.hot[p].kind) {
         case TweenKind::Float:
             *static_cast<float*>(d) = v[0];
             break;
@@ -206,7 +206,7 @@ inline void Write(const TweenLanes& l, size_t p, const float* v) {
             break;
         case TweenKind::Rotation:
         case TweenKind::LocalRotation:
-            WriteRotation(l.kind[p], t, l.Has(p, L::kBeyond360) ? EulerToQuat(v) : ToQuat(v));
+            WriteRotation(l.hot[p].kind, t, l.Has(p, L::kBeyond360) ? EulerToQuat(v) : ToQuat(v));
             break;
         case TweenKind::Delay:
             break;
@@ -238,63 +238,51 @@ TweenManager::~TweenManager() {
 
 void TweenLanes::Reserve(size_t n) {
     record.reserve(n);
-    flags.reserve(n);
-    kind.reserve(n);
-    ease.reserve(n);
+    hot.reserve(n);
     axis.reserve(n);
     speed.reserve(n);
     duration.reserve(n);
-    loopEnd.reserve(n);
-    invDuration.reserve(n);
     delayLeft.reserve(n);
-    step.reserve(n);
-    loopTime.reserve(n);
     loops.reserve(n);
     completedLoops.reserve(n);
     from.reserve(n);
     to.reserve(n);
     dest.reserve(n);
     alive.reserve(n);
-    run.reserve(n);
 }
 
 void TweenLanes::Push(uint32_t rec, TweenKind k, float d) {
     record.push_back(rec);
-    flags.push_back(0);
-    kind.push_back(k);
-    ease.push_back(kDefaultEase);
     axis.push_back(0);
     speed.push_back(1);
     duration.push_back(d > 0 ? d : 0);
-    loopEnd.push_back(double(duration.back()) - kTimeEpsilon);
-    invDuration.push_back(d > 0 ? 1.0f / d : 0);
+    Hot h{};
+    h.loopTime = 0;
+    h.loopEnd = double(duration.back()) - kTimeEpsilon;
+    h.invDuration = d > 0 ? 1.0f / d : 0;
+    h.flags = 0;
+    h.kind = k;
+    h.ease = kDefaultEase;
+    h.run = 0;
+    hot.push_back(h);
     delayLeft.push_back(0);
-    step.push_back(0);
-    loopTime.push_back(0);
     loops.push_back(1);
     completedLoops.push_back(0);
     from.push_back({});
     to.push_back({});
     dest.push_back(nullptr);
     alive.push_back(nullptr);
-    run.push_back(0);
     runsDirty = true;
     RefreshStep(record.size() - 1);
 }
 
 void TweenLanes::Move(size_t t, size_t f) {
     record[t] = record[f];
-    flags[t] = flags[f];
-    kind[t] = kind[f];
-    ease[t] = ease[f];
+    hot[t] = hot[f];
     axis[t] = axis[f];
     speed[t] = speed[f];
     duration[t] = duration[f];
-    loopEnd[t] = loopEnd[f];
-    invDuration[t] = invDuration[f];
     delayLeft[t] = delayLeft[f];
-    step[t] = step[f];
-    loopTime[t] = loopTime[f];
     loops[t] = loops[f];
     completedLoops[t] = completedLoops[f];
     from[t] = from[f];
@@ -306,38 +294,31 @@ void TweenLanes::Move(size_t t, size_t f) {
 
 void TweenLanes::Resize(size_t n) {
     record.resize(n);
-    flags.resize(n);
-    kind.resize(n);
-    ease.resize(n);
+    hot.resize(n);
     axis.resize(n);
     speed.resize(n);
     duration.resize(n);
-    loopEnd.resize(n);
-    invDuration.resize(n);
     delayLeft.resize(n);
-    step.resize(n);
-    loopTime.resize(n);
     loops.resize(n);
     completedLoops.resize(n);
     from.resize(n);
     to.resize(n);
     dest.resize(n);
     alive.resize(n);
-    run.resize(n);
 }
 
 void TweenLanes::FindRuns() {
     runsDirty = false;
     uint32_t len = 0;
     for (size_t p = size(); p-- > 0;) {
-        const bool plain = kind[p] <= TweenKind::Alpha && !(flags[p] & kHasUpdate);
+        const bool plain = hot[p].kind <= TweenKind::Alpha && !(hot[p].flags & kHasUpdate);
         if (!plain)
             len = 0;
-        else if (len && (kind[p] != kind[p + 1] || ease[p] != ease[p + 1]))
+        else if (len && (hot[p].kind != hot[p + 1].kind || hot[p].ease != hot[p + 1].ease))
             len = 1;
         else
             ++len;
-        run[p] = len;
+        hot[p].run = uint8_t(std::min<uint32_t>(len, 255));
     }
 }
 
@@ -391,7 +372,7 @@ TweenRecord* TweenManager::Resolve(TweenHandle h) {
 
 void TweenManager::MarkDead(size_t p) {
     TweenRecord& r = RecordOf(p);
-    lanes_.flags[p] |= L::kDead;
+    lanes_.hot[p].flags |= L::kDead;
     r.state = TweenRecord::State::Dead;
     if (++r.generation == 0) r.generation = 1;  // stale handles stop resolving at once
     needsCompact_ = true;
@@ -450,16 +431,16 @@ void TweenManager::Tick(FramePhase phase) {
     if (lanes_.runsDirty) lanes_.FindRuns();
     const size_t n = lanes_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (lanes_.run[i] > 1) {
+        if (lanes_.hot[i].run > 1) {
             // Stops at the first tween that needs more than a mid-loop frame; that one takes
             // the way below.
-            const size_t stop = PlayRun(i, std::min(n, i + lanes_.run[i]));
+            const size_t stop = PlayRun(i, std::min(n, i + lanes_.hot[i].run));
             if (stop != i) {
                 i = stop - 1;
                 continue;
             }
         }
-        const uint8_t f = lanes_.flags[i];
+        const uint8_t f = lanes_.hot[i].flags;
         // Guards are read only once something died since they were all last seen alive.
         if ((f & (L::kDead | L::kPaused)) || Object::Deaths() != guardsSeen_) {
             if (f & L::kDead) continue;
@@ -471,23 +452,23 @@ void TweenManager::Tick(FramePhase phase) {
         }
         // Mid-loop frame of a running tween; starts, loop ends and instant tweens go the long
         // way (a zero duration's loop end is below any playing time).
-        const double dt = lanes_.step[i];
-        const double lt = lanes_.loopTime[i] + dt;
-        if (!(f & L::kStarted) || lt >= lanes_.loopEnd[i]) {
+        const double dt = lanes_.hot[i].step;
+        const double lt = lanes_.hot[i].loopTime + dt;
+        if (!(f & L::kStarted) || lt >= lanes_.hot[i].loopEnd) {
             AdvanceSlow(i, dt);
             CatchUpClock();
             continue;
         }
-        lanes_.loopTime[i] = lt;
-        float t = float(lt) * lanes_.invDuration[i];
+        lanes_.hot[i].loopTime = lt;
+        float t = float(lt) * lanes_.hot[i].invDuration;
         if (f & L::kBackward) t = 1 - t;
-        const TweenKind kind = lanes_.kind[i];
+        const TweenKind kind = lanes_.hot[i].kind;
         if (kind == TweenKind::ShakePosition) {
             ApplyShake(i, t);
         } else if (kind != TweenKind::Delay) {
             // Each kind blends only the channels it writes (the same per-channel sums as a
             // four-channel blend, so the same values as ApplyProgress).
-            const float e = Evaluate(lanes_.ease[i], t);
+            const float e = Evaluate(lanes_.hot[i].ease, t);
             const float* from = lanes_.from[i].v;
             const float* to = lanes_.to[i].v;
             void* dest = lanes_.dest[i];
@@ -550,13 +531,13 @@ size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
     for (; i < end; ++i) {
         // Running, not paused, no update callback, same easing (a callback earlier in the pass
         // may have changed them since the runs were found).
-        const uint8_t f = l.flags[i];
+        const uint8_t f = l.hot[i].flags;
         if ((f & (L::kDead | L::kPaused | L::kStarted | L::kHasUpdate)) != L::kStarted) break;
-        if (l.ease[i] != E) break;
-        const double lt = l.loopTime[i] + l.step[i];
-        if (lt >= l.loopEnd[i]) break;
-        l.loopTime[i] = lt;
-        float t = float(lt) * l.invDuration[i];
+        if (l.hot[i].ease != E) break;
+        const double lt = l.hot[i].loopTime + l.hot[i].step;
+        if (lt >= l.hot[i].loopEnd) break;
+        l.hot[i].loopTime = lt;
+        float t = float(lt) * l.hot[i].invDuration;
         if (f & L::kBackward) t = 1 - t;
         const float e = EvaluateAs<E>(t);
         const float* from = l.from[i].v;
@@ -580,8 +561,8 @@ size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
 size_t TweenManager::PlayRun(size_t i, size_t end) {
     if (Object::Deaths() != guardsSeen_) return i;  // guards to read: one by one
     TweenLanes& l = lanes_;
-    return WithEase(l.ease[i], [&]<Ease E>() {
-        switch (l.kind[i]) {
+    return WithEase(l.hot[i].ease, [&]<Ease E>() {
+        switch (l.hot[i].kind) {
             case TweenKind::Float:
                 return PlayPlainRun<TweenKind::Float, E>(l, i, end);
             case TweenKind::Vec3Field:
@@ -605,7 +586,7 @@ void TweenManager::ApplyRotation(size_t p, float e) {
     const float* to = lanes_.to[p].v;
     Transform* tr = static_cast<Transform*>(lanes_.dest[p]);
     auto blend = [&](int i) { return from[i] + (to[i] - from[i]) * e; };
-    const TweenKind kind = lanes_.kind[p];
+    const TweenKind kind = lanes_.hot[p].kind;
     if (lanes_.Has(p, L::kBeyond360)) {
         const float v[3] = {blend(0), blend(1), blend(2)};
         WriteRotation(kind, tr, EulerToQuat(v));
@@ -615,8 +596,8 @@ void TweenManager::ApplyRotation(size_t p, float e) {
 }
 
 void TweenManager::Begin(size_t p) {
-    lanes_.flags[p] |= L::kStarted;
-    const TweenKind kind = lanes_.kind[p];
+    lanes_.hot[p].flags |= L::kStarted;
+    const TweenKind kind = lanes_.hot[p].kind;
     TweenRecord& r = RecordOf(p);
     if (kind != TweenKind::Delay) {
         float* from = lanes_.from[p].v;
@@ -639,7 +620,7 @@ void TweenManager::Begin(size_t p) {
 
 void TweenManager::MakeFrom(TweenRecord& r) {
     const size_t p = r.lane;
-    const TweenKind kind = lanes_.kind[p];
+    const TweenKind kind = lanes_.hot[p].kind;
     if (lanes_.Has(p, L::kStarted) || kind == TweenKind::Delay || kind == TweenKind::ShakePosition)
         return;
     if (GuardFailed(p)) return;
@@ -666,59 +647,59 @@ inline void TweenManager::ApplyProgress(size_t p, float t) {
     Transform* tr = static_cast<Transform*>(dest);
     auto blend = [&](int i, float e) { return from[i] + (to[i] - from[i]) * e; };
     auto blend3 = [&](float e) { return Vec3{blend(0, e), blend(1, e), blend(2, e)}; };
-    const TweenKind kind = lanes_.kind[p];
+    const TweenKind kind = lanes_.hot[p].kind;
     switch (kind) {
         case TweenKind::Delay:
             return;
         case TweenKind::Float:
-            *static_cast<float*>(dest) = blend(0, Evaluate(lanes_.ease[p], t));
+            *static_cast<float*>(dest) = blend(0, Evaluate(lanes_.hot[p].ease, t));
             return;
         case TweenKind::Alpha:
-            static_cast<Color*>(dest)->a = blend(0, Evaluate(lanes_.ease[p], t));
+            static_cast<Color*>(dest)->a = blend(0, Evaluate(lanes_.hot[p].ease, t));
             return;
         case TweenKind::Vec3Field:
-            *static_cast<Vec3*>(dest) = blend3(Evaluate(lanes_.ease[p], t));
+            *static_cast<Vec3*>(dest) = blend3(Evaluate(lanes_.hot[p].ease, t));
             return;
         case TweenKind::ColorField: {
-            const float e = Evaluate(lanes_.ease[p], t);
+            const float e = Evaluate(lanes_.hot[p].ease, t);
             *static_cast<Color*>(dest) = {blend(0, e), blend(1, e), blend(2, e), blend(3, e)};
             return;
         }
         case TweenKind::Position:
-            tr->SetPosition(blend3(Evaluate(lanes_.ease[p], t)));
+            tr->SetPosition(blend3(Evaluate(lanes_.hot[p].ease, t)));
             return;
         case TweenKind::LocalPosition:
-            tr->SetLocalPosition(blend3(Evaluate(lanes_.ease[p], t)));
+            tr->SetLocalPosition(blend3(Evaluate(lanes_.hot[p].ease, t)));
             return;
         case TweenKind::PositionAxis: {
-            const float x = blend(0, Evaluate(lanes_.ease[p], t));
+            const float x = blend(0, Evaluate(lanes_.hot[p].ease, t));
             Vec3 pos = tr->position();
             pos[lanes_.axis[p]] = x;
             tr->SetPosition(pos);
             return;
         }
         case TweenKind::LocalPositionAxis: {
-            const float x = blend(0, Evaluate(lanes_.ease[p], t));
+            const float x = blend(0, Evaluate(lanes_.hot[p].ease, t));
             Vec3 pos = tr->localPosition();
             pos[lanes_.axis[p]] = x;
             tr->SetLocalPosition(pos);
             return;
         }
         case TweenKind::Scale:
-            tr->SetLocalScale(blend3(Evaluate(lanes_.ease[p], t)));
+            tr->SetLocalScale(blend3(Evaluate(lanes_.hot[p].ease, t)));
             return;
         case TweenKind::ShakePosition:
             ApplyShake(p, t);
             return;
         case TweenKind::Rotation:
         case TweenKind::LocalRotation:
-            ApplyRotation(p, Evaluate(lanes_.ease[p], t));
+            ApplyRotation(p, Evaluate(lanes_.hot[p].ease, t));
             return;
     }
 }
 
 void TweenManager::ApplyEnd(size_t p) {
-    const TweenKind kind = lanes_.kind[p];
+    const TweenKind kind = lanes_.hot[p].kind;
     if (kind == TweenKind::Delay) return;
     // An even count of forth-and-back loops ends where it began; a shake always does.
     const int loops = lanes_.loops[p];
@@ -760,7 +741,7 @@ void TweenManager::AdvanceSlow(size_t p, double dt) {
         if (lanes_.Has(p, L::kHasUpdate)) RecordOf(p).onUpdate();
         return;
     }
-    double& loopTime = lanes_.loopTime[p];
+    double& loopTime = lanes_.hot[p].loopTime;
     loopTime += dt;
     if (loopTime >= d - kTimeEpsilon) {
         // One or more loops ended this frame (a long step may span several).
@@ -768,9 +749,9 @@ void TweenManager::AdvanceSlow(size_t p, double dt) {
         loopTime = std::max(0.0, loopTime - n * d);
         lanes_.SetCompletedLoops(p, lanes_.completedLoops[p] + (long long)n);
         if (lanes_.loops[p] >= 0 && lanes_.completedLoops[p] >= lanes_.loops[p]) return Finish(p);
-        if (lanes_.kind[p] == TweenKind::ShakePosition) RecordOf(p).shake.Reset();
+        if (lanes_.hot[p].kind == TweenKind::ShakePosition) RecordOf(p).shake.Reset();
     }
-    float t = float(loopTime) * lanes_.invDuration[p];
+    float t = float(loopTime) * lanes_.hot[p].invDuration;
     if (lanes_.Has(p, L::kBackward)) t = 1 - t;
     ApplyProgress(p, t);
     if (lanes_.Has(p, L::kHasUpdate)) RecordOf(p).onUpdate();
@@ -826,7 +807,7 @@ size_t TweenManager::ActiveCount() const {
     size_t n = 0;
     const size_t count = lanes_.size();
     for (size_t i = 0; i < count; ++i)
-        if (!(lanes_.flags[i] & L::kDead)) ++n;
+        if (!(lanes_.hot[i].flags & L::kDead)) ++n;
     return n;
 }
 

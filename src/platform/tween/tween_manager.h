@@ -54,29 +54,34 @@ struct TweenLanes {
         float v[4];
     };
 
+    // What every frame of every tween reads, side by side (32 bytes).
+    struct Hot {
+        double loopTime;  // playing time into the current loop
+        // Playing time a frame adds: the tween's clock delta times its speed, never below 0.
+        // Kept for the clock deltas in `clockDelta`, worked out again when they change.
+        double step;
+        double loopEnd;  // duration less the rounding allowance
+        float invDuration;
+        uint8_t flags;
+        TweenKind kind;
+        Ease ease;
+        // Length (at most 255) of the run of plain field tweens of one kind and easing,
+        // without an update callback, that starts here (0: not such a tween). Such a run
+        // writes only its fields, so the pass plays it in one tight loop, still in order.
+        // Found at the start of a pass when `runsDirty`; a change during a pass is caught by
+        // the run's own checks (kinds and places only change between passes).
+        uint8_t run;
+    };
     std::vector<uint32_t> record;  // pool slot
-    std::vector<uint8_t> flags;
-    std::vector<TweenKind> kind;
-    std::vector<Ease> ease;
+    std::vector<Hot> hot;
     std::vector<uint8_t> axis;
-    std::vector<float> speed, duration, invDuration, delayLeft;
-    // Playing time a frame adds: the tween's clock delta times its speed, never below 0. Kept
-    // for the clock deltas in `clockDelta`, worked out again when they change.
-    std::vector<double> step;
+    std::vector<float> speed, duration, delayLeft;
     double clockDelta[2] = {0, 0};  // game, real
-    std::vector<double> loopTime;   // playing time into the current loop
-    std::vector<double> loopEnd;    // duration less the rounding allowance
     std::vector<int> loops;
     std::vector<long long> completedLoops;
     std::vector<Value> from, to;
     std::vector<void*> dest;         // float*, Vec3*, Color* or Transform*
     std::vector<const bool*> alive;  // the record's life flag; null: needs no guard
-    // Length of the run of plain field tweens of one kind and easing, without an update
-    // callback, that starts here (0: not such a tween). Such a run writes only its fields, so
-    // the pass plays it in one tight loop, still in order. Found at the start of a pass when
-    // `runsDirty`; a change during a pass is caught by the run's own checks (kinds and places
-    // only change between passes).
-    std::vector<uint32_t> run;
     bool runsDirty = true;
 
     size_t size() const { return record.size(); }
@@ -85,13 +90,13 @@ struct TweenLanes {
     void Move(size_t to, size_t from);
     void Resize(size_t n);
 
-    bool Has(size_t p, Flag f) const { return flags[p] & f; }
+    bool Has(size_t p, Flag f) const { return hot[p].flags & f; }
     void Set(size_t p, Flag f, bool on) {
-        flags[p] = uint8_t(on ? flags[p] | f : flags[p] & ~f);
+        hot[p].flags = uint8_t(on ? hot[p].flags | f : hot[p].flags & ~f);
         if (f & kHasUpdate) runsDirty = true;
     }
     void SetEase(size_t p, Ease e) {
-        ease[p] = e;
+        hot[p].ease = e;
         runsDirty = true;
     }
     void FindRuns();
@@ -115,11 +120,11 @@ struct TweenLanes {
     void RefreshStep(size_t p) {
         double dt = clockDelta[Has(p, kRealClock) ? 1 : 0] * speed[p];
         if (dt < 0) dt = 0;
-        step[p] = dt;
+        hot[p].step = dt;
     }
     void RefreshBackward(size_t p) {
         Set(p, kBackward,
-            Has(p, kYoyo) && (completedLoops[p] & 1) && kind[p] != TweenKind::ShakePosition);
+            Has(p, kYoyo) && (completedLoops[p] & 1) && hot[p].kind != TweenKind::ShakePosition);
     }
     // Takes the deltas of this frame (the steps are worked out again if they changed).
     void TakeClock(double game, double real) {

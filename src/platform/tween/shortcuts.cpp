@@ -17,7 +17,7 @@ Tween OnTransform(Transform* t, TweenKind kind, Vec3 to, float duration, uint8_t
     TweenLanes& l = m.lanes();
     l.axis[r.lane] = axis;
     l.Set(r.lane, TweenLanes::kBeyond360, mode == RotateMode::FastBeyond360);
-    float* v = l.to[r.lane].v;
+    float* v = l.ends[r.lane].to.v;
     v[0] = to.x, v[1] = to.y, v[2] = to.z;
     return out;
 }
@@ -27,7 +27,7 @@ Tween OnField(const Object* owner, void* field, TweenKind kind, Color to, float 
     if (!field) return out;
     TweenManager& m = TweenManager::Get();
     TweenRecord& r = m.Create(kind, duration, field, field, owner, out);
-    float* v = m.lanes().to[r.lane].v;
+    float* v = m.lanes().ends[r.lane].to.v;
     v[0] = to.r, v[1] = to.g, v[2] = to.b, v[3] = to.a;
     return out;
 }

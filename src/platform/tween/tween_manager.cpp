@@ -114,7 +114,7 @@ using L = TweenLanes;
 
 // Current value of the target (rotations as Euler degrees).
 void Capture(const TweenLanes& l, size_t p, float* v) {
-    void* d = l.dest[p];
+    void* d = l.ends[p].dest;
     Transform* t = static_cast<Transform*>(d);
     switch (l.hot[p].kind) {
         case TweenKind::Float:
@@ -167,7 +167,7 @@ void WriteRotation(TweenKind kind, Transform* t, Quat q) {
 
 // Puts a value on the target. Rotations take a quaternion in Fast mode, Euler degrees else.
 inline void Write(const TweenLanes& l, size_t p, const float* v) {
-    void* d = l.dest[p];
+    void* d = l.ends[p].dest;
     Transform* t = static_cast<Transform*>(d);
     switch (l.hot[p].kind) {
         case TweenKind::Float:
@@ -245,9 +245,7 @@ void TweenLanes::Reserve(size_t n) {
     delayLeft.reserve(n);
     loops.reserve(n);
     completedLoops.reserve(n);
-    from.reserve(n);
-    to.reserve(n);
-    dest.reserve(n);
+    ends.reserve(n);
     alive.reserve(n);
 }
 
@@ -268,9 +266,7 @@ void TweenLanes::Push(uint32_t rec, TweenKind k, float d) {
     delayLeft.push_back(0);
     loops.push_back(1);
     completedLoops.push_back(0);
-    from.push_back({});
-    to.push_back({});
-    dest.push_back(nullptr);
+    ends.push_back({});
     alive.push_back(nullptr);
     runsDirty = true;
     RefreshStep(record.size() - 1);
@@ -285,9 +281,7 @@ void TweenLanes::Move(size_t t, size_t f) {
     delayLeft[t] = delayLeft[f];
     loops[t] = loops[f];
     completedLoops[t] = completedLoops[f];
-    from[t] = from[f];
-    to[t] = to[f];
-    dest[t] = dest[f];
+    ends[t] = ends[f];
     alive[t] = alive[f];
     runsDirty = true;
 }
@@ -301,9 +295,7 @@ void TweenLanes::Resize(size_t n) {
     delayLeft.resize(n);
     loops.resize(n);
     completedLoops.resize(n);
-    from.resize(n);
-    to.resize(n);
-    dest.resize(n);
+    ends.resize(n);
     alive.resize(n);
 }
 
@@ -356,7 +348,7 @@ TweenRecord& TweenManager::Create(TweenKind kind, float duration, void* dest, co
     r.target = target;
     if (owner) r.life = owner->life();
     lanes_.Push(idx, kind, duration);
-    lanes_.dest.back() = dest;
+    lanes_.ends.back().dest = dest;
     lanes_.alive.back() = r.life.get();
     if (r.life && !*r.life) guardsSeen_ = ~uint64_t(0);  // born with a dead owner
     out = Tween(TweenHandle{idx, gen, serial_});
@@ -469,9 +461,9 @@ void TweenManager::Tick(FramePhase phase) {
             // Each kind blends only the channels it writes (the same per-channel sums as a
             // four-channel blend, so the same values as ApplyProgress).
             const float e = Evaluate(lanes_.hot[i].ease, t);
-            const float* from = lanes_.from[i].v;
-            const float* to = lanes_.to[i].v;
-            void* dest = lanes_.dest[i];
+            const float* from = lanes_.ends[i].from.v;
+            const float* to = lanes_.ends[i].to.v;
+            void* dest = lanes_.ends[i].dest;
             Transform* tr = static_cast<Transform*>(dest);
             auto blend = [&](int k) { return from[k] + (to[k] - from[k]) * e; };
             switch (kind) {
@@ -540,9 +532,9 @@ size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
         float t = float(lt) * l.hot[i].invDuration;
         if (f & L::kBackward) t = 1 - t;
         const float e = EvaluateAs<E>(t);
-        const float* from = l.from[i].v;
-        const float* to = l.to[i].v;
-        void* dest = l.dest[i];
+        const float* from = l.ends[i].from.v;
+        const float* to = l.ends[i].to.v;
+        void* dest = l.ends[i].dest;
         auto blend = [&](int k) { return from[k] + (to[k] - from[k]) * e; };
         if constexpr (K == TweenKind::Float)
             *static_cast<float*>(dest) = blend(0);
@@ -577,14 +569,14 @@ size_t TweenManager::PlayRun(size_t i, size_t end) {
 
 void TweenManager::ApplyShake(size_t p, float t) {
     // A shake plays at an even pace; the fade-out is its easing.
-    Transform* tr = static_cast<Transform*>(lanes_.dest[p]);
-    tr->SetLocalPosition(ToVec(lanes_.from[p].v) + RecordOf(p).shake.OffsetAt(t));
+    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
+    tr->SetLocalPosition(ToVec(lanes_.ends[p].from.v) + RecordOf(p).shake.OffsetAt(t));
 }
 
 void TweenManager::ApplyRotation(size_t p, float e) {
-    const float* from = lanes_.from[p].v;
-    const float* to = lanes_.to[p].v;
-    Transform* tr = static_cast<Transform*>(lanes_.dest[p]);
+    const float* from = lanes_.ends[p].from.v;
+    const float* to = lanes_.ends[p].to.v;
+    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
     auto blend = [&](int i) { return from[i] + (to[i] - from[i]) * e; };
     const TweenKind kind = lanes_.hot[p].kind;
     if (lanes_.Has(p, L::kBeyond360)) {
@@ -600,15 +592,15 @@ void TweenManager::Begin(size_t p) {
     const TweenKind kind = lanes_.hot[p].kind;
     TweenRecord& r = RecordOf(p);
     if (kind != TweenKind::Delay) {
-        float* from = lanes_.from[p].v;
-        float* to = lanes_.to[p].v;
+        float* from = lanes_.ends[p].from.v;
+        float* to = lanes_.ends[p].to.v;
         Capture(lanes_, p, from);
         const int n = Channels(kind);
         if (r.relative && kind != TweenKind::ShakePosition)
             for (int i = 0; i < n; ++i) to[i] += from[i];
         if (IsRotation(kind) && !lanes_.Has(p, L::kBeyond360)) {
             // Shortest way: interpolate orientations, starting from the exact current one.
-            Transform* t = static_cast<Transform*>(lanes_.dest[p]);
+            Transform* t = static_cast<Transform*>(lanes_.ends[p].dest);
             Quat start = kind == TweenKind::Rotation ? t->rotation() : t->localRotation();
             FromQuat(start, from);
             FromQuat(Quat::Euler(ToVec(to)), to);
@@ -626,13 +618,13 @@ void TweenManager::MakeFrom(TweenRecord& r) {
     if (GuardFailed(p)) return;
     float current[4] = {};
     Capture(lanes_, p, current);
-    float* to = lanes_.to[p].v;
+    float* to = lanes_.ends[p].to.v;
     if (r.relative) {
         for (int i = 0; i < 4; ++i) to[i] += current[i];
         r.relative = false;
     }
     if (IsRotation(kind))
-        WriteRotation(kind, static_cast<Transform*>(lanes_.dest[p]), Quat::Euler(ToVec(to)));
+        WriteRotation(kind, static_cast<Transform*>(lanes_.ends[p].dest), Quat::Euler(ToVec(to)));
     else
         Write(lanes_, p, to);
     std::copy(current, current + 4, to);
@@ -641,9 +633,9 @@ void TweenManager::MakeFrom(TweenRecord& r) {
 // One switch on the kind: each interpolates only the channels it writes (the same per-channel
 // sums as a four-channel blend, so the same values).
 inline void TweenManager::ApplyProgress(size_t p, float t) {
-    const float* from = lanes_.from[p].v;
-    const float* to = lanes_.to[p].v;
-    void* dest = lanes_.dest[p];
+    const float* from = lanes_.ends[p].from.v;
+    const float* to = lanes_.ends[p].to.v;
+    void* dest = lanes_.ends[p].dest;
     Transform* tr = static_cast<Transform*>(dest);
     auto blend = [&](int i, float e) { return from[i] + (to[i] - from[i]) * e; };
     auto blend3 = [&](float e) { return Vec3{blend(0, e), blend(1, e), blend(2, e)}; };
@@ -705,7 +697,7 @@ void TweenManager::ApplyEnd(size_t p) {
     const int loops = lanes_.loops[p];
     const bool atStart = kind == TweenKind::ShakePosition ||
                          (lanes_.Has(p, L::kYoyo) && loops > 0 && loops % 2 == 0);
-    Write(lanes_, p, atStart ? lanes_.from[p].v : lanes_.to[p].v);
+    Write(lanes_, p, atStart ? lanes_.ends[p].from.v : lanes_.ends[p].to.v);
 }
 
 void TweenManager::Finish(size_t p) {

@@ -79,8 +79,12 @@ struct TweenLanes {
     double clockDelta[2] = {0, 0};  // game, real
     std::vector<int> loops;
     std::vector<long long> completedLoops;
-    std::vector<Value> from, to;
-    std::vector<void*> dest;         // float*, Vec3*, Color* or Transform*
+    // What a frame blends and where it writes.
+    struct Ends {
+        Value from, to;
+        void* dest;  // float*, Vec3*, Color* or Transform*
+    };
+    std::vector<Ends> ends;
     std::vector<const bool*> alive;  // the record's life flag; null: needs no guard
     bool runsDirty = true;
 

@@ -56,10 +56,13 @@ void CreateChallengeGrid::OnChangeChallengeCamera(CHALLENGE_CAMERA challengeCame
     // A new choice takes over from a turn still running; the buttons' other tweens go on.
     for (rt::Tween& t : turns_) t.Kill();
     turns_.clear();
-    for (rt::SceneObject* child : gameObject()->children())
+    const float scale = challengeCamera == CHALLENGE_CAMERA::CAMERA_ORTHO ? orthoScale : 1.0f;
+    for (rt::SceneObject* child : gameObject()->children()) {
         turns_.push_back(rt::DOLocalRotate(&child->transform(), turn, kTurnDuration,
                                            rt::RotateMode::FastBeyond360)
                              .SetRealClock());
+        turns_.push_back(rt::DOScale(&child->transform(), scale, kTurnDuration).SetRealClock());
+    }
     m_CHALLENGE_CAMERA = challengeCamera;
     DOAction();
 }

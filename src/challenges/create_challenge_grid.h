@@ -1,7 +1,8 @@
 #pragma once
 // The challenge grid: its descendants' ButtonChallenge components, in hierarchy order, show
 // the challenge controller's levels for the chosen camera kind. Choosing a kind turns every
-// button (upright, upside down, or askew for the orthographic kind) and refreshes the grid.
+// button (upright, upside down, or askew and a little smaller for the orthographic kind) and
+// refreshes the grid.
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@ class CreateChallengeGrid : public rt::Component {
     static constexpr float kTurnDuration = 0.3f;
 
     CHALLENGE_CAMERA m_CHALLENGE_CAMERA = CHALLENGE_CAMERA::NORMAL;
+    // Size of the buttons while turned askew: turned at full size, a card's corners reach
+    // into its neighbours' cells.
+    float orthoScale = 1;
     std::vector<ButtonChallenge*> m_ButtonChallenge;  // collected again by every DOAction
     std::vector<std::shared_ptr<ChallengeLevel>> levels;
 

@@ -103,7 +103,15 @@ void RaceManager::Unsubscribe() {
     LM::onEndlessLevelChanged->RemoveListener<&RaceManager::OnEndlessLevelChanged>(this);
 }
 
+// The bar shows how far the road's end is; a challenge's road has none.
+void RaceManager::ShowBar(bool isRaceMode) {
+    if (raceProgression)
+        raceProgression->gameObject()->SetActive(!RaceLinks::ChallengeRuns() &&
+                                                 (isRaceMode || ForcedLevels()));
+}
+
 void RaceManager::Refresh() {
+    ShowBar(GlobalVariable::isRaceMode());
     if (RaceLinks::ChallengeRuns()) {
         gameObject()->SetActive(false);
         return;
@@ -136,7 +144,7 @@ void RaceManager::OnClickedRacedMode(bool isRaceMode) {
     if (textNumberOfRacers)
         textNumberOfRacers->text = TBLocalizationManager::TranslateNumber(
             "X_PLAYERS", "{[XXX]} players", numOfBotsToSpawn + 1);
-    if (raceProgression) raceProgression->gameObject()->SetActive(isRaceMode || ForcedLevels());
+    ShowBar(isRaceMode);
 }
 
 void RaceManager::OnGameStart() {
@@ -163,6 +171,7 @@ void RaceManager::OnSceneLoaded() {
 
 void RaceManager::OnSelectChallenge(ChallengeLevel* challengeLevel) {
     gameObject()->SetActive(RaceLinks::TypeIsNone(challengeLevel));
+    ShowBar(GlobalVariable::isRaceMode());
 }
 
 void RaceManager::OnEndlessLevelChanged(int levelEndless) {

@@ -68,6 +68,7 @@ class RaceManager : public rt::Component {
     void Subscribe();
     void Unsubscribe();
     static void Show(const rt::Ref<rt::Text>& t, bool on);
+    void ShowBar(bool isRaceMode);
     void ShowRaceScore();
     bool subscribed_ = false;
     static constexpr float kResultPopFrom = 0.3f;

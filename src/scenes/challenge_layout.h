@@ -92,6 +92,9 @@ inline constexpr float kCellIconSize = 56;
 inline constexpr rt::Vec2 kRuleIconPos{-50, -104};
 inline constexpr rt::Vec2 kGameIconPos{50, -104};
 inline constexpr float kSolvedFrameStroke = 8;
+// Turned askew for the flat camera, the cards shrink so that their corners keep about a
+// spacing's room from their neighbours.
+inline constexpr float kFlatCardScale = 0.86f;
 
 // Description popup: a card over a dimmed screen.
 inline constexpr rt::Color kPopupDim = rt::Color::Hex(0x000000, 0.45f);

@@ -175,7 +175,9 @@ CreateChallengeGrid* BuildGrid(rt::World& w, rt::SceneObject* container) {
     scroll->viewport = view;
 
     for (int i = 0; i < Challenge::kLevelCount; ++i) BuildGridButton(w, content->gameObject(), i);
-    return content->gameObject()->AddComponent<CreateChallengeGrid>();
+    auto* grid = content->gameObject()->AddComponent<CreateChallengeGrid>();
+    grid->orthoScale = L::kFlatCardScale;
+    return grid;
 }
 
 void BuildHeader(rt::World& w, rt::SceneObject* container) {

@@ -247,6 +247,8 @@ void BuildWheelOfFortune(rt::World& w, CanvasMenuManager& menu) {
     rt::Text* spinLabel = nullptr;
     h->buttonLaunch = WideButton(w, "ButtonWheelSpin", root, kSpinPos, kSpinSize, L::kWatch,
                                  Term("SPIN", "SPIN!"), 0, &spinLabel);
+    // No way out but the spin: the opening has spent the bar, so Back points at the button.
+    CloseOnBack::AddNudge(h->buttonLaunch.get());
     Congratulation(w, root, *h, screen, spinLabel);
     bar->wheelOfFortuneTemplate = root;
 }

@@ -34,10 +34,11 @@ inline constexpr rt::Color kMuted = rt::Color::Hex(0x8a93ad);
 inline constexpr float kOutline = 5;
 
 // Title screen.
-inline constexpr rt::Vec2 kTitlePos{0, 620};
-inline constexpr rt::Vec2 kTitleSize{960, 240};
+// Clear room under the road's bar at the top.
+inline constexpr rt::Vec2 kTitlePos{0, 610};
+inline constexpr rt::Vec2 kTitleSize{960, 216};
 inline constexpr float kTitleFontSize = 190;
-inline constexpr rt::Vec2 kLevelPos{0, 460};
+inline constexpr rt::Vec2 kLevelPos{0, 450};
 inline constexpr rt::Vec2 kLevelSize{700, 100};
 inline constexpr float kLevelFontSize = 64;
 
@@ -63,7 +64,7 @@ inline constexpr rt::Vec2 kTopLeftSize{400, 120};
 inline constexpr rt::Vec2 kScorePos{0, -440};
 inline constexpr rt::Vec2 kScoreSize{800, 260};
 inline constexpr float kScoreFontSize = 230;
-// Below the title's level label (its box ends 550 from the top), clear of it on the title.
+// Below the title's level label (its box ends 560 from the top), clear of it on the title.
 inline constexpr rt::Vec2 kChallengeTypePos{0, -610};
 inline constexpr rt::Vec2 kChallengeTargetPos{0, -705};
 inline constexpr rt::Vec2 kChallengeSize{960, 90};

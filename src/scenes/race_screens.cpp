@@ -38,9 +38,10 @@ constexpr rt::Vec2 kModeButtonSize{480, 130};
 constexpr float kModeFontSize = 50;
 // The bar runs across the top just under the diamond counter's row (and over the title's
 // name), so how far the finish is reads at a glance; the run's label and score come under it.
-constexpr rt::Vec2 kBarPos{0, -195};
-constexpr rt::Vec2 kBarSize{760, 26};
-constexpr float kMarkerSize = 58;
+// It starts clear of the settings gear's circle at the top left.
+constexpr rt::Vec2 kBarPos{0, -190};
+constexpr rt::Vec2 kBarSize{560, 26};
+constexpr float kMarkerSize = 48;
 constexpr rt::Vec2 kInGamePos{0, -252};
 constexpr rt::Vec2 kInGameSize{600, 70};
 constexpr float kInGameFontSize = 44;

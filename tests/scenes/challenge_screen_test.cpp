@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "../challenges/fake_translation.h"
 #include "app/game_fixture.h"
 #include "challenges/button_challenge.h"
@@ -191,6 +195,61 @@ TEST_F(ChallengeScreenTest, CameraKindTurnsTheGridButtonsAndColoursItsLabel) {
     rt::UiSystem::Get().Layout();
     EXPECT_GT(rect->localToWindow().ApplyVector({0, 1}).y, 0);
     EXPECT_EQ(labelOf("Inverted"), rt::Color::White());
+}
+
+// The room between two convex quads, window pixels; negative when they overlap.
+float Gap(const std::array<rt::Vec2, 4>& a, const std::array<rt::Vec2, 4>& b) {
+    float best = -1e30f;
+    for (const auto* poly : {&a, &b})
+        for (size_t i = 0; i < 4; ++i) {
+            const rt::Vec2 e = (*poly)[(i + 1) % 4] - (*poly)[i];
+            const float len = std::sqrt(e.x * e.x + e.y * e.y);
+            const rt::Vec2 n{-e.y / len, e.x / len};
+            float a0 = 1e30f, a1 = -1e30f, b0 = 1e30f, b1 = -1e30f;
+            for (rt::Vec2 p : a)
+                a0 = std::min(a0, n.x * p.x + n.y * p.y), a1 = std::max(a1, n.x * p.x + n.y * p.y);
+            for (rt::Vec2 p : b)
+                b0 = std::min(b0, n.x * p.x + n.y * p.y), b1 = std::max(b1, n.x * p.x + n.y * p.y);
+            best = std::max({best, b0 - a1, a0 - b1});
+        }
+    return best;
+}
+
+// Turned askew for the flat kind, each card keeps clear of the cards beside, under and
+// diagonally next to it, and still shows the turn; at full size the same turn would overlap.
+TEST_F(ChallengeScreenTest, FlatCardsShowTheirTurnAndKeepClearOfTheirNeighbours) {
+    Open();
+    auto quad = [](ButtonChallenge& c) {
+        const auto* r = c.gameObject()->GetComponent<rt::RectTransform>();
+        const rt::UiRect l = r->rect();
+        const rt::UiAffine m = r->localToWindow();
+        return std::array<rt::Vec2, 4>{m.Apply({l.x, l.y}), m.Apply({l.xMax(), l.y}),
+                                       m.Apply({l.xMax(), l.yMax()}), m.Apply({l.x, l.yMax()})};
+    };
+    // The least room between card 6 (second row) and its eight neighbours, in canvas units.
+    auto leastRoom = [&] {
+        ChooseCamera("Flat");
+        Step(int(CreateChallengeGrid::kTurnDuration * 60) + 3);
+        rt::UiSystem::Get().Layout();
+        const float unit =
+            cell(5).gameObject()->GetComponent<rt::RectTransform>()->localToWindow().a /
+            std::cos(30 * rt::kDeg2Rad) / cell(5).transform()->localScale().x;
+        float least = 1e30f;
+        for (int n : {0, 1, 2, 4, 6, 8, 9, 10})
+            least = std::min(least, Gap(quad(cell(5)), quad(cell(n))));
+        return least / unit;
+    };
+    EXPECT_GE(leastRoom(), 16) << "canvas units between a flat card and its neighbours";
+    const rt::Vec2 up =
+        cell(5).gameObject()->GetComponent<rt::RectTransform>()->localToWindow().ApplyVector(
+            {0, 1});
+    EXPECT_NEAR(std::atan2(-up.x, up.y) / rt::kDeg2Rad, 30, 0.5f) << "the turn still shows";
+    ChooseCamera("Normal");
+    Step(int(CreateChallengeGrid::kTurnDuration * 60) + 3);
+    EXPECT_FLOAT_EQ(cell(5).transform()->localScale().x, 1) << "upright cards take their size back";
+
+    grid().orthoScale = 1;
+    EXPECT_LT(leastRoom(), 0) << "the check sees full-size flat cards overlap";
 }
 
 TEST_F(ChallengeScreenTest, PopupDescribesTheLevelAndItsButtonLaunchesIt) {

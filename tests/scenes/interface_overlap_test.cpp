@@ -2,11 +2,15 @@
 // visible texts drawn over each other and none cut by the window's edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "../gameplay/run_fixture.h"
 #include "platform/storage/temp_dir.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_query.h"
 #include "platform/window/screen.h"
 #include "support/ui_overlap.h"
 
@@ -103,6 +107,71 @@ TEST_P(InterfaceOverlapTest, NoVisibleTextsOverlapAndAllAreInsideTheWindow) {
 }
 
 constexpr int kSizes[][2] = {{540, 960}, {1080, 1920}, {1920, 1080}};
+
+// Window rectangles (origin bottom-left) of what the title's top rows draw.
+rt::UiRect WindowRect(rt::World& w, const char* path) {
+    rt::SceneObject* o = rt::FindUiElement(w, path);
+    return o ? o->GetComponent<rt::RectTransform>()->windowRect() : rt::UiRect{};
+}
+rt::UiRect Union(const rt::UiRect& a, const rt::UiRect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+// Room between two rectangles: the larger of the horizontal and vertical gaps (negative when
+// they overlap).
+float Room(const rt::UiRect& a, const rt::UiRect& b) {
+    const float dx = std::max(b.x - a.xMax(), a.x - b.xMax());
+    const float dy = std::max(b.y - a.yMax(), a.y - b.yMax());
+    return std::max(dx, dy);
+}
+
+// Not only texts: the road's bar under the top row keeps clear room from the settings gear's
+// circle, the diamond counter and the name under it, in canvas units of the 1080x1920
+// reference so every window shape is held to the same room.
+class TitleTopRowTest : public InterfaceOverlapTest {};
+
+TEST_P(TitleTopRowTest, TheRoadBarKeepsClearOfTheGearTheCounterAndTheName) {
+    const Case& c = GetParam();
+    Show(c);
+    if (HasFatalFailure()) return;
+    rt::World& w = world();
+    const float unit = rt::FindUiElement(w, "CanvasMenu")
+                           ->GetComponent<rt::RectTransform>()
+                           ->localToWindow()
+                           .a;  // window pixels per canvas unit
+    const rt::UiRect knob = WindowRect(w, "RaceProgression/PlayerImage");
+    const rt::UiRect bar = Union(Union(WindowRect(w, "RaceProgression/Track"), knob),
+                                 WindowRect(w, "RaceProgression/Finish"));
+    ASSERT_GT(bar.w, 0);
+    // The gear and the knob are both round.
+    const rt::UiRect gear = WindowRect(w, "ButtonSettings");
+    const rt::Vec2 d = gear.center() - knob.center();
+    const float gearRoom = (std::sqrt(d.x * d.x + d.y * d.y) - gear.w / 2 - knob.w / 2) / unit;
+    EXPECT_GE(gearRoom, 24) << "from the gear's circle";
+
+    rt::UiRect name{}, counter = WindowRect(w, "Diamonds/DiamondIcon");
+    for (const auto& t : testutil::InspectVisibleTexts(w).texts) {
+        if (t.path == "CanvasMenu/CenterButtons/Title") name = t.ink;
+        if (t.path == "CanvasMenu/Diamonds/DiamondText") counter = Union(counter, t.ink);
+    }
+    ASSERT_GT(name.w, 0) << "the name is not drawn";
+    EXPECT_GE(Room(bar, name) / unit, 24) << "from the name's ink";
+    EXPECT_GE(Room(bar, counter) / unit, 24) << "from the diamond counter";
+}
+
+std::vector<Case> TitleCases() {
+    std::vector<Case> v;
+    for (auto [s, name] : {std::pair{Screen::Title, "Title"}, {Screen::RaceTitle, "RaceTitle"}})
+        for (auto& size : kSizes) v.push_back({s, name, size[0], size[1]});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstScreens, TitleTopRowTest, ::testing::ValuesIn(TitleCases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
+                                    "x" + std::to_string(i.param.h);
+                         });
+
 constexpr std::pair<Screen, const char*> kScreens[] = {
     {Screen::Title, "Title"},
     {Screen::Run, "Run"},

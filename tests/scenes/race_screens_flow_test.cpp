@@ -179,6 +179,37 @@ TEST_F(RaceScreensFlowTest, BackToLevelsNoRaceLabelStaysAndTheModeButtonStaysWho
     }
 }
 
+// The road's bar tells how far the flag is; a challenge's road has no flag, so neither its
+// title nor its run shows the bar, and the levels' title after it shows it again.
+TEST_F(RaceScreensFlowTest, AChallengeHidesTheRoadBarAndTheLevelsTitleAfterItShowsIt) {
+    Title({540, 960}, false);
+    auto barShown = [&] {
+        rt::SceneObject* b = rt::FindUiElement(world(), "RaceProgression");
+        return b && b->activeInHierarchy() &&
+               b->GetComponent<rt::RectTransform>()->groupAlpha() > 0;
+    };
+    ASSERT_TRUE(barShown()) << "a level shows how far its flag is";
+    LaunchChallenge(5);
+    app->StepSeconds(1);
+    EXPECT_FALSE(barShown()) << "on the challenge's title";
+    Tap();
+    app->StepSeconds(1.5);
+    ASSERT_TRUE(gm()->gameIsStarted);
+    EXPECT_FALSE(barShown()) << "in the challenge's run";
+
+    SteerTo(60);  // off the road: the challenge is lost and the next title is the levels' one
+    ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 60 * 30));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return gm() && !gm()->isGameOver && gm()->SpawnStartPlatformsDONE &&
+                   gm()->canContinueStart;
+        },
+        60 * 30));
+    app->StepSeconds(1.5);
+    EXPECT_FALSE(Challenge::IsCountingChallenge());
+    EXPECT_TRUE(barShown()) << "back in levels";
+}
+
 TEST_F(RaceScreensFlowTest, ARaceRunShowsTheRankAndWhatTheRacePaysAndItsOutcome) {
     for (Size s : kSizes) {
         Title(s);

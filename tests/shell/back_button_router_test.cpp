@@ -5,9 +5,13 @@
 #include "../gameplay/run_fixture.h"
 #include "challenges/challenge.h"
 #include "challenges/description_challenge.h"
+#include "core/debug.h"
+#include "core/util.h"
 #include "economy/store_manager.h"
+#include "economy/wheel_of_fortune_helper.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_query.h"
+#include "scoring/progression.h"
 #include "shell/grid_top_left_set_canvas_order.h"
 #include "shell/pause_menu.h"
 #include "shell/quit_confirm.h"
@@ -16,6 +20,10 @@ namespace {
 
 class BackButton : public RunTest {
   protected:
+    void TearDown() override {
+        RunTest::TearDown();
+        Debug::FORCE_ACTIVATE_WHEEL_OF_FORTUNE = false;
+    }
     // Waits until the title has settled, so its buttons can be pressed.
     void ReadyOnTitle() {
         ReadyToStart();
@@ -92,6 +100,49 @@ TEST_F(BackButton, ClosesTheShopAndTheSettings) {
     EXPECT_FALSE(QuitAsked());
     Back();
     EXPECT_TRUE(QuitAsked()) << "the folded gear is nothing to close";
+}
+
+// Opening the wheel has already spent the full bar, so Back never throws the prize away: before
+// the spin it leaves the wheel up and nudges the spin button; while it turns it waits; on the
+// congratulation it takes the plain prize.
+TEST_F(BackButton, OnTheWheelNudgesTheSpinWaitsForTheStopThenClaims) {
+    AppConfig cfg;
+    cfg.flags = {{"FORCE_ACTIVATE_WHEEL_OF_FORTUNE", true}};
+    cfg.setPrefs = {{"Progression_Level", 3}, {"_Cumulated_Score", 1501}};
+    ReadyToStart(std::move(cfg));
+    app->StepSeconds(4);
+    auto* bar = world().FindObjectOfType<Progression>();
+    ASSERT_TRUE(bar && bar->full());
+    Click("ButtonWheelOfFortune");
+    ASSERT_TRUE(bar->wheelOfFortuneCanvas);
+    auto* wheel = bar->wheelOfFortuneCanvas->GetComponent<WheelOfFortuneHelper>();
+    rt::Transform* spin = wheel->buttonLaunch->transform();
+    const float rest = spin->localScale().x;
+
+    input().PressBack();
+    app->StepSeconds(0.1);
+    EXPECT_GT(spin->localScale().x, rest * 1.05f) << "the spin button answers Back";
+    app->StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(spin->localScale().x, rest) << "and settles again";
+    EXPECT_TRUE(bar->wheelOfFortuneCanvas) << "the wheel stays up";
+    EXPECT_FALSE(wheel->_Game->spinning()) << "Back spins nothing";
+    EXPECT_TRUE(wheel->buttonLaunch->interactable);
+    EXPECT_FALSE(QuitAsked());
+
+    const int before = Util::GetDiamond();
+    Click("ButtonWheelSpin");
+    ASSERT_TRUE(wheel->_Game->spinning());
+    Back();
+    EXPECT_FALSE(QuitAsked()) << "a turning wheel keeps Back";
+    EXPECT_TRUE(bar->wheelOfFortuneCanvas);
+    ASSERT_TRUE(StepUntil([&] { return wheel->imageCongratulation->activeSelf(); }, 1000));
+    const int won = bar->rewardDiamonds;
+    Back();
+    EXPECT_FALSE(QuitAsked());
+    ASSERT_TRUE(StepUntil([&] { return bar->rewardDiamonds == -1; }, 2000));
+    app->StepSeconds(3);
+    EXPECT_FALSE(bar->wheelOfFortuneCanvas);
+    EXPECT_EQ(Util::GetDiamond() - before, won);
 }
 
 TEST_F(BackButton, InARunPausesAndResumesAndNeverAsksToQuit) {

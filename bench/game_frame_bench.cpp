@@ -20,6 +20,12 @@
 
 namespace {
 
+// Out of line so a profiler can collect the measured frames alone
+// (callgrind --toggle-collect='*MeasuredFrame*').
+[[gnu::noinline]] void MeasuredFrame(Application& app) {
+    app.Step();
+}
+
 void GameFrame(benchmark::State& state, int upgradeLevel) {
     rt::log::SetQuiet(true);
     AppConfig cfg;
@@ -38,7 +44,7 @@ void GameFrame(benchmark::State& state, int upgradeLevel) {
     const long long before = bench::allocations.load();
     long long frames = 0;
     for (auto _ : state) {
-        app.Step();
+        MeasuredFrame(app);
         ++frames;
     }
     GameManager* gm = GameManager::instance;

@@ -105,8 +105,14 @@ void GlobalVariable::OnPerfect(rt::Vec3 position) {
     const int points = Multiplier() * perfectCount;
     ListenerManager::onAddPoint->Invoke(points);
     if (rt::Haptics* h = rt::Services::Get().haptics) h->Play(rt::HapticKind::Success);
-    std::string word = GetPerfectMessage();
-    std::string text = isRaceMode() ? word : word + "\n+" + std::to_string(points);
+    // Built in a kept buffer: a long praise word with its points ("Spectaculaire\n+3") is past
+    // the small-string size, and landings must not allocate.
+    static std::string text;
+    text = GetPerfectMessage();
+    if (!isRaceMode()) {
+        text += "\n+";
+        text += std::to_string(points);
+    }
     DOTextMessage(text, position, true);
 }
 

@@ -53,7 +53,11 @@ std::string StoreManager::CurrentCharacter() {
     return Saved::SELECTED_ITEM.Get();
 }
 std::string StoreManager::CurrentPlatform() {
-    return Saved::SELECTED_PLATFORM.Get();
+    // Every pooled disc reads it when it first shows, in play: the key is too long to be
+    // built without the heap each time, so it is built once. The names all fit in place.
+    static const std::string key = Saved::SELECTED_PLATFORM.key;
+    static const std::string def = Saved::SELECTED_PLATFORM.def;
+    return Prefs::GetString(key, def);
 }
 std::string StoreManager::CurrentCamera() {
     return Saved::SELECTED_CAMERA.Get();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "challenges/challenge.h"
 #include "core/debug.h"
@@ -509,14 +510,16 @@ void Platform::DOPerfectEffect() {
 void Platform::DoCheckVisibility(rt::Vec3 playerPosition) {
     // Pooled platforms keep listening while put away: this flag says so without a walk up.
     if (!isActiveAndEnabled()) return;
-    const float z = transform()->position().z;
+    rt::Vec3 pos = transform()->position();
+    const float z = pos.z;
     if (diamondShowing() && diamondCollider && diamondCollider->enabled() &&
         playerPosition.z > z + 2) {
         diamondCollider->SetEnabled(false);
         ListenerManager::onDiamiond->Invoke(-1, false);
+        pos = transform()->position();  // in case a listener moved the disc
     }
     const float playerZ = player ? player->transform().position().z : playerPosition.z;
-    SetLookScale(PassedDiscs::LookScale(z, playerZ));
+    SetLookScale(PassedDiscs::LookScale(z, playerZ), pos);
     if (playerZ > z + 20) DODestroy();
 }
 
@@ -529,8 +532,21 @@ void Platform::GatherLooks() {
 }
 
 void Platform::SetLookScale(float scale) {
+    SetLookScale(scale, transform()->position());
+}
+
+void Platform::SetLookScale(float scale, rt::Vec3 pivot) {
     GatherLooks();
-    const rt::Vec3 pivot = transform()->position();
+    // Nothing else writes these, so the renderers still hold what was written last: most
+    // discs are whole, and ~40 renderers each (every skin's parts) is a lot to rewrite with
+    // the same numbers every frame. Compared bit for bit. A whole look is drawn with its
+    // plain matrix, the pivot unused, so a whole disc that slides or dips rewrites nothing
+    // either: the pivot is written again with the first scale that uses it.
+    const LookWritten now{scale, pivot};
+    if (lookWritten_ && (std::memcmp(&now, &*lookWritten_, sizeof now) == 0 ||
+                         (scale == 1 && lookWritten_->scale == 1)))
+        return;
+    lookWritten_ = now;
     for (auto& r : looks_)
         if (r) r->drawScale = scale, r->drawPivot = pivot;
 }

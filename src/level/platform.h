@@ -3,6 +3,7 @@
 // of growth pickup, perfect target and diamond; a sideways slide; a spike), paced by the
 // run-wide credit counters; afterwards it reacts on its own to landings, width and colour
 // changes, and hands itself back to the pool once the ball is well past it.
+#include <optional>
 #include <vector>
 
 #include "core/event_payloads.h"
@@ -140,6 +141,8 @@ class Platform : public rt::Component, public IPlatform {
 
     // Shrinks the disc's picture (and what it carries) about its centre; 1 is full size.
     void SetLookScale(float scale);
+    // The same about `pivot`, the disc's world position as the caller already has it.
+    void SetLookScale(float scale, rt::Vec3 pivot);
 
   public:
     // Finds the disc's renderers once; the pool calls it when it makes the platform, so
@@ -151,6 +154,12 @@ class Platform : public rt::Component, public IPlatform {
     // Every mesh under the disc, gathered on first use (a copy gathers its own).
     std::vector<rt::Ref<SkinRenderer>> looks_;
     bool looksGathered_ = false;
+    // The scale and pivot last written to every look.
+    struct LookWritten {
+        float scale;
+        rt::Vec3 pivot;
+    };
+    std::optional<LookWritten> lookWritten_;
     SkinMaterialPtr ownDiscMaterial_;
     void Reset();
     void HideSpike();

@@ -1,12 +1,16 @@
 #include "level/pool_manager_elements.h"
 
+#include <string>
 #include <vector>
 
 #include "core/animate.h"
+#include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw2d.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/services/services.h"
+#include "platform/services/translation.h"
 
 void PoolManagerElement::Awake() {
     ListenerManager::onAnimFadeInEnd->AddListener<&PoolManagerElement::OnAnimFadeInEnd>(this);
@@ -74,6 +78,17 @@ const rt::Color kTextOutlineColor = rt::Color::Hex(0x1b2a4a, 1.0f);
 constexpr float kTextHold = 0.45f;
 constexpr float kTextFade = 0.3f;
 constexpr float kEdgeMargin = 0.02f;  // of the window's width
+
+// Looks up the glyphs of everything the floating texts show (points, the praise words in
+// the player's language, the fever word) while loading: the first look-up of a glyph keeps
+// its metrics on the heap, which play must not do.
+void WarmGlyphs(rt::draw2d::Font font) {
+    std::string chars = "+0123456789\n";
+    chars += GlobalVariable::kFeverWord;
+    rt::Translation* t = rt::Services::Get().translation;
+    for (const std::string& w : DefaultPerfectWords()) chars += t ? t->Translate(w) : w;
+    rt::draw2d::MeasureText(font, 1, chars);
+}
 }  // namespace
 
 void PoolManagerElementTextScore::KeepInsideTheView() {
@@ -83,9 +98,18 @@ void PoolManagerElementTextScore::KeepInsideTheView() {
     rt::Transform& t = gameObject()->transform();
     const rt::Vec3 p = t.position();
     const rt::Vec3 right = cam->transform()->TransformDirection({1, 0, 0});
-    const rt::Vec3 centre = cam->WorldToScreenPoint(p);
+    // Both points through the camera's matrices, made once: the same steps as
+    // Camera::WorldToScreenPoint, which makes them (an inverse and a projection) per point.
+    const rt::Mat4 view = cam->worldToCameraMatrix(), projection = cam->projectionMatrix();
+    const float pw = float(cam->pixelWidth()), ph = float(cam->pixelHeight());
+    auto toScreen = [&](rt::Vec3 w) -> rt::Vec3 {
+        const rt::Vec3 eye = view.MultiplyPoint(w);
+        const rt::Vec3 ndc = projection.MultiplyPoint(eye);
+        return {(ndc.x * 0.5f + 0.5f) * pw, (ndc.y * 0.5f + 0.5f) * ph, -eye.z};
+    };
+    const rt::Vec3 centre = toScreen(p);
     if (centre.z <= 0) return;  // behind the camera
-    const float halfPx = cam->WorldToScreenPoint(p + right * halfWidth_).x - centre.x;
+    const float halfPx = toScreen(p + right * halfWidth_).x - centre.x;
     if (halfPx <= 0) return;
     const float w = float(cam->pixelWidth()), margin = kEdgeMargin * w;
     float shiftPx = 0;
@@ -111,6 +135,7 @@ void PoolManagerElementTextScore::Awake() {
         m->fog = false;
     }
     mesh_ = m;
+    WarmGlyphs(m->font);
     Sync();
 }
 

@@ -1,6 +1,8 @@
 #include "level/spin.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/time.h"
@@ -13,7 +15,15 @@ void Spin::Awake() {
 void Spin::Update() {
     const float dt = rt::Time::deltaTime();
     rt::Transform* t = transform();
-    t->Rotate({0, degreesPerSecond * dt, 0});
+    // At a steady frame rate the turn of a frame is the same every frame: its quaternion is
+    // kept rather than worked out (three sines and cosines) again.
+    const float step = degreesPerSecond * dt;
+    if (!hasTurn_ || std::bit_cast<uint32_t>(step) != std::bit_cast<uint32_t>(turnStep_)) {
+        turn_ = rt::Quat::Euler({0, step, 0});
+        turnStep_ = step;
+        hasTurn_ = true;
+    }
+    t->SetLocalRotation(t->localRotation() * turn_);
     if (bobHeight == 0 && pulse == 0) return;
     phase_ = std::fmod(phase_ + dt / bobPeriod, 1.0f);
     const float w = std::sin(phase_ * 2 * rt::kPi);

@@ -2,6 +2,7 @@
 // Idle motion of a pickup's body: a turn about its up axis and a gentle bob, so diamonds and
 // growth pickups catch the eye. Only the body moves; the pickup's own transform stays the
 // game's to place.
+#include "platform/math/quat.h"
 #include "platform/math/vec.h"
 #include "platform/runtime/component.h"
 
@@ -21,4 +22,8 @@ class Spin : public rt::Component {
     float phase_ = 0;
     float baseY_ = 0;
     rt::Vec3 baseScale_{1, 1, 1};
+    // The turn of one frame, for a step of `turnStep_` degrees.
+    bool hasTurn_ = false;
+    float turnStep_ = 0;
+    rt::Quat turn_{};
 };

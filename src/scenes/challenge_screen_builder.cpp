@@ -117,7 +117,7 @@ void BuildGridButton(rt::World& w, rt::SceneObject* grid, int i) {
     bc->unsolvedColor = L::kText;
 
     rt::RectTransform* texts = Element(w, "Face", o, {}, L::kCellSize);
-    texts->gameObject()->AddComponent<KeepUpright>();
+    auto* upright = texts->gameObject()->AddComponent<KeepUpright>();
     rt::SceneObject* t = texts->gameObject();
     Label(w, "Number", t, L::kNumberPos, L::kNumberSize, std::to_string(i + 1), L::kNumberFontSize,
           L::kDisplayFont);
@@ -149,7 +149,7 @@ void BuildGridButton(rt::World& w, rt::SceneObject* grid, int i) {
     for (rt::SceneObject* icon :
          {rule.points, rule.dontMissDiamond, rule.dontTouchDiamond, rule.dontMissPerfect,
           rule.dontTouchPerfect, game.classic, game.crazy, game.fast, game.slow})
-        icon->AddComponent<KeepUpright>()->showTurn = true;
+        upright->icons.emplace_back(icon);
 
     rt::Image* frame = Panel(w, "SolvedFrame", o, {}, L::kCellSize, L::kSolved, L::kCellRadius);
     frame->stroke = L::kSolvedFrameStroke;

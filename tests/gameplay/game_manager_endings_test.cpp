@@ -22,7 +22,8 @@ int CountActive(const std::vector<rt::SceneObject*>& objects, const std::string&
 
 TEST_F(RunTest, PassingALevelPaysStoresTheNextLevelAndReloadsIntoItsLongerRoad) {
     ReadyToStart();
-    GameManager* first = gm();
+    // The reload is told by the scene count: a new controller may sit where the old one was.
+    const int loadsBefore = world().scenes().loadCount();
     const int diamondsBefore = Util::GetDiamond();
     Tap();
     while (playing()) LandAt(0);
@@ -41,7 +42,9 @@ TEST_F(RunTest, PassingALevelPaysStoresTheNextLevelAndReloadsIntoItsLongerRoad) 
     EXPECT_EQ(Util::GetDiamond(), diamondsBefore + ended()[0].diamondsGained);
     EXPECT_GE(ended()[0].diamondsGained, 20);
 
-    ASSERT_TRUE(StepUntil([&] { return gm() && gm() != first && gm()->SpawnStartPlatformsDONE; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return world().scenes().loadCount() > loadsBefore && gm() && gm()->SpawnStartPlatformsDONE;
+    }));
     EXPECT_EQ(GlobalVariable::GetNumberOfPlatformRaceMode(), 40);
     EXPECT_FALSE(gm()->gameIsStarted);
     EXPECT_EQ(CountActive(world().roots(), "PlayerSphere"), 1);

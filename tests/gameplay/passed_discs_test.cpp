@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/world.h"
+#include "platform/tween/shortcuts.h"
 #include "platform/window/screen.h"
 #include "race/race_field.h"
 #include "race/ranking.h"
@@ -87,6 +88,12 @@ std::vector<SkinRenderer*> Looks(Platform* p) {
     return v;
 }
 
+void ExpectPivotAt(const SkinRenderer* r, rt::Vec3 c) {
+    EXPECT_FLOAT_EQ(r->drawPivot.x, c.x);
+    EXPECT_FLOAT_EQ(r->drawPivot.y, c.y);
+    EXPECT_FLOAT_EQ(r->drawPivot.z, c.z);
+}
+
 // The share of the picture's bottom third that a disc covers, drawn at `scale` (the
 // viewport box of its rim, clipped to the picture).
 float BottomThirdShare(const rt::Camera& cam, rt::Vec3 c, float radius) {
@@ -144,5 +151,26 @@ TEST_F(RunTest, PassedDiscsShrinkAwayOutOfTheBottomThirdOnlyInTheirLook) {
         EXPECT_GT(gone, 0) << w << "x" << h;
         EXPECT_GT(whole, 0.3f) << w << "x" << h;  // the fault this guards against
         EXPECT_LT(drawn, 0.15f) << w << "x" << h;
+    }
+
+    // A whole disc that moves is still drawn whole; once it shrinks, it shrinks about where
+    // it is, not where it was (a whole disc's pivot is not used, so it may lag until then).
+    Platform* disc = target();
+    rt::DOKill(disc->transform());  // its own slide stopped: it stays where the test puts it
+    const rt::Vec3 moved = disc->transform()->position() + rt::Vec3{0.75f, 0, 0};
+    disc->transform()->SetPosition(moved);
+    LandAt(0);
+    ASSERT_TRUE(playing());
+    for (SkinRenderer* r : Looks(disc)) EXPECT_FLOAT_EQ(r->drawScale, 1);
+    LandAt(0);
+    ASSERT_TRUE(playing());
+    rt::DOKill(disc->transform());  // a landing dip, if any, stops where it is
+    app->Step();
+    const rt::Vec3 now = disc->transform()->position();
+    EXPECT_FLOAT_EQ(now.x, moved.x);
+    for (SkinRenderer* r : Looks(disc)) {
+        EXPECT_GT(r->drawScale, 0);
+        EXPECT_LT(r->drawScale, 1);
+        ExpectPivotAt(r, now);
     }
 }

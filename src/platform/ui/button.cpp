@@ -15,15 +15,11 @@ void Button::Click() {
     if (IsInteractable()) onClick.Invoke();
 }
 
-Graphic* Button::Target() const {
-    if (Graphic* g = targetGraphic.get()) return g;
-    return gameObject()->GetComponent<Graphic>();
-}
-
-void Button::ApplyTint() {
-    Graphic* g = Target();
+void Button::ApplyTint(bool groupsLetIt, Graphic* ownGraphic) {
+    Graphic* g = targetGraphic.get();
+    if (!g) g = ownGraphic;
     if (!g) return;
-    if (!IsInteractable())
+    if (!interactable || !isActiveAndEnabled() || !groupsLetIt)
         g->tint = disabledColor;
     else
         g->tint = pressed_ ? pressedColor : normalColor;

@@ -30,8 +30,8 @@ class Button : public Component {
 
   private:
     friend class UiSystem;
-    Graphic* Target() const;
-    void ApplyTint();
+    // The pass knows the element's own graphic and the groups' verdict: no lookups.
+    void ApplyTint(bool groupsLetIt, Graphic* ownGraphic);
     bool pressed_ = false;
 };
 

@@ -38,7 +38,7 @@ float Canvas::ScaleFor(ScreenMatch m, Vec2 reference, Vec2 window) {
 
 bool Canvas::isRootCanvas() const {
     for (SceneObject* p = gameObject()->parent(); p; p = p->parent())
-        if (Canvas* c = p->GetComponent<Canvas>(); c && c->enabled()) return false;
+        if (Canvas* c = p->GetComponentExact<Canvas>(); c && c->enabled()) return false;
     return true;
 }
 

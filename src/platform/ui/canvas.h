@@ -20,7 +20,7 @@ enum class ScreenMatch {
 inline constexpr ScreenMatch kDefaultScreenMatch = ScreenMatch::Fit;
 inline constexpr Vec2 kReferenceResolution{1080, 1920};
 
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
     RT_COMPONENT(Canvas)
 

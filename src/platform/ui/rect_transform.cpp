@@ -27,9 +27,17 @@ RectTransform* RectTransform::parentRect() const {
     return p ? p->GetComponentExact<RectTransform>() : nullptr;
 }
 
-bool RectTransform::ContainsWindowPoint(Vec2 p) const {
-    if (!toWindow_.Invertible()) return false;
-    return rect_.Contains(toWindow_.Inverse().Apply(p));
+namespace {
+uint64_t NextStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
+void RectTransform::Computed() {
+    invertible_ = toWindow_.Invertible();
+    fromWindow_ = toWindow_.Inverse();
+    stamp_ = NextStamp();
 }
 
 void RectTransform::ReadTransform(Vec2& scale, float& rotDeg) {
@@ -55,23 +63,28 @@ void RectTransform::WriteTransform() {
 
 void RectTransform::ComputeAsRoot(Vec2 windowSize, float scale) {
     if (scale <= 0) scale = 1;
-    rect_ = {0, 0, windowSize.x / scale, windowSize.y / scale};
-    toWindow_ = UiAffine::TRS({0, 0}, 0, {scale, scale});
+    const UiRect rect{0, 0, windowSize.x / scale, windowSize.y / scale};
+    const UiAffine toWindow = UiAffine::TRS({0, 0}, 0, {scale, scale});
     pivotInParent_ = {};
     hasLastInputs_ = false;
+    // The same window keeps the same stamp, so settled children stay settled.
+    if (stamp_ != 0 && std::memcmp(&rect, &rect_, sizeof rect) == 0 &&
+        std::memcmp(&toWindow, &toWindow_, sizeof toWindow) == 0)
+        return;
+    rect_ = rect;
+    toWindow_ = toWindow;
+    Computed();
 }
 
-RectTransform::Inputs RectTransform::CurrentInputs(const RectTransform& parent) const {
+RectTransform::Inputs RectTransform::CurrentInputs() const {
     const Transform& t = gameObject()->transform();
-    return {parent.rect_,     parent.toWindow_, anchorMin, anchorMax,
-            anchoredPosition, sizeDelta,        pivot,     t.localPosition(),
-            t.localScale(),   t.localRotation()};
+    return {anchorMin, anchorMax,         anchoredPosition, sizeDelta,
+            pivot,     t.localPosition(), t.localScale(),   t.localRotation()};
 }
 
-void RectTransform::ComputeInParent(const RectTransform& parent) {
-    static_assert(sizeof(Inputs) == sizeof(float) * 30, "Inputs: floats only, no padding");
-    Inputs now = CurrentInputs(parent);
-    if (hasLastInputs_ && std::memcmp(&now, &lastInputs_, sizeof(Inputs)) == 0) return;
+void RectTransform::Recompute(const RectTransform& parent) {
+    static_assert(sizeof(Inputs) == sizeof(float) * 20, "Inputs: floats only, no padding");
+    static_assert(sizeof(Vec2) == 8 && sizeof(Vec3) == 12 && sizeof(Quat) == 16);
     Vec2 scale;
     float rot;
     ReadTransform(scale, rot);
@@ -83,32 +96,31 @@ void RectTransform::ComputeInParent(const RectTransform& parent) {
     pivotInParent_ = ref + anchoredPosition;
     rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     toWindow_ = parent.toWindow_ * UiAffine::TRS(pivotInParent_, rot, scale);
+    Computed();
     WriteTransform();
     // Kept only when reading the same position back moves nothing (finite values).
     hasLastInputs_ = std::isfinite(pivotInParent_.x) && std::isfinite(pivotInParent_.y);
-    if (hasLastInputs_) lastInputs_ = CurrentInputs(parent);
-}
-
-void RectTransform::ApplyGroup(const Inherited& above, Inherited& out) const {
-    out = above;
-    if (const CanvasGroup* g = parts_.group; g && g->isActiveAndEnabled()) {
-        if (g->ignoreParentGroups) {
-            out.alpha = g->alpha;
-            out.interactable = g->interactable;
-            out.blocks = g->blocksTouches;
-        } else {
-            out.alpha *= g->alpha;
-            out.interactable = out.interactable && g->interactable;
-            out.blocks = out.blocks && g->blocksTouches;
-        }
+    if (hasLastInputs_) {
+        lastInputs_ = CurrentInputs();
+        parentStamp_ = parent.stamp_;
     }
 }
 
-const RectTransform::Parts& RectTransform::parts() {
+void RectTransform::ApplyGroupOf(const CanvasGroup& g, Inherited& out) {
+    if (!g.isActiveAndEnabled()) return;
+    if (g.ignoreParentGroups) {
+        out.alpha = g.alpha;
+        out.interactable = g.interactable;
+        out.blocks = g.blocksTouches;
+    } else {
+        out.alpha *= g.alpha;
+        out.interactable = out.interactable && g.interactable;
+        out.blocks = out.blocks && g.blocksTouches;
+    }
+}
+
+const RectTransform::Parts& RectTransform::FindParts() {
     const auto& comps = gameObject()->components();
-    // Components are only added or removed (never swapped in place), so the list's size and
-    // storage tell when to look again.
-    if (partsKey_ == comps.data() && partsCount_ == comps.size()) return parts_;
     partsKey_ = comps.data();
     partsCount_ = comps.size();
     SceneObject* o = gameObject();

@@ -7,8 +7,12 @@
 // point the pivot would have between the anchors. Scale and rotation (about the view axis)
 // are the object's Transform, so scale and rotation tweens act on interface elements too.
 // The interface pass computes every element's rectangle once a frame.
+#include <cstdint>
+#include <cstring>
+
 #include "platform/math/quat.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/scene_object.h"
 #include "platform/ui/ui_geometry.h"
 
 namespace rt {
@@ -45,7 +49,9 @@ class RectTransform final : public Component {
     // Axis-aligned bounds in window pixels.
     UiRect windowRect() const { return toWindow_.Bounds(rect_); }
     Vec2 WindowToLocal(Vec2 windowPoint) const { return toWindow_.Inverse().Apply(windowPoint); }
-    bool ContainsWindowPoint(Vec2 windowPoint) const;
+    bool ContainsWindowPoint(Vec2 windowPoint) const {
+        return invertible_ && rect_.Contains(fromWindow_.Apply(windowPoint));
+    }
     // Pivot position in the parent's space.
     Vec2 localPivotPosition() const { return pivotInParent_; }
 
@@ -69,8 +75,17 @@ class RectTransform final : public Component {
         UiRect clip{};
     };
     void ComputeAsRoot(Vec2 windowSize, float scale);
-    void ComputeInParent(const RectTransform& parent);
-    void ApplyGroup(const Inherited& above, Inherited& out) const;
+    // True when it computed (rather than found the inputs of its last computation).
+    bool ComputeInParent(const RectTransform& parent) {
+        if (hasLastInputs_ && parentStamp_ == parent.stamp_ && parent.stamp_ != 0 && SameInputs())
+            return false;
+        Recompute(parent);
+        return true;
+    }
+    void ApplyGroup(const Inherited& above, Inherited& out) const {
+        out = above;
+        if (const CanvasGroup* g = parts_.group) ApplyGroupOf(*g, out);
+    }
 
     // Sibling components of interest, looked up again when the object's components change.
     struct Parts {
@@ -82,7 +97,13 @@ class RectTransform final : public Component {
         Mask* mask = nullptr;
         LayoutGroup* layout = nullptr;
     };
-    const Parts& parts();
+    const Parts& parts() {
+        const auto& comps = gameObject()->components();
+        // Components are only added or removed (never swapped in place), so the list's size
+        // and storage tell when to look again.
+        if (partsKey_ == comps.data() && partsCount_ == comps.size()) return parts_;
+        return FindParts();
+    }
 
     void OnCloned(const CloneMap&) override {
         partsKey_ = nullptr, partsCount_ = 0;
@@ -91,35 +112,75 @@ class RectTransform final : public Component {
 
   private:
     friend class UiSystem;
+    const Parts& FindParts();
+    static void ApplyGroupOf(const CanvasGroup& g, Inherited& out);
+    void Computed();
     void ReadTransform(Vec2& scale, float& rotDeg);
     void WriteTransform();
 
     // What the last ComputeInParent read, as it stood when it finished: the same bits again
-    // give the same rectangle, so the work (and the write-back) is skipped.
+    // give the same rectangle, so the work (and the write-back) is skipped. The parent's
+    // rectangle and map are known by the stamp of the computation that made them.
     struct Inputs {
-        UiRect parentRect;
-        UiAffine parentToWindow;
         Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot;
         Vec3 localPosition, localScale;
         Quat localRotation;
     };
-    Inputs CurrentInputs(const RectTransform& parent) const;
+    Inputs CurrentInputs() const;
+    // Field by field from where they live, 8 bytes at a time (a copy compared in one block
+    // would wait on its own stores). Bits, not values: -0 and 0 differ, a NaN equals itself.
+    bool SameInputs() const {
+        const Transform& t = gameObject()->transform();
+        const Vec3 lp = t.localPosition(), ls = t.localScale();
+        const Quat q = t.localRotation();
+        const Inputs& o = lastInputs_;
+        return (Diff2(anchorMin, o.anchorMin) | Diff2(anchorMax, o.anchorMax) |
+                Diff2(anchoredPosition, o.anchoredPosition) | Diff2(sizeDelta, o.sizeDelta) |
+                Diff2(pivot, o.pivot) | Diff3(lp, o.localPosition) | Diff3(ls, o.localScale) |
+                Diff4(q, o.localRotation)) == 0;
+    }
+    static uint64_t Bits8(const void* p) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        return v;
+    }
+    static uint32_t Bits4(const void* p) {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    static uint64_t Diff2(const Vec2& a, const Vec2& b) { return Bits8(&a) ^ Bits8(&b); }
+    static uint64_t Diff3(const Vec3& a, const Vec3& b) {
+        return (Bits8(&a) ^ Bits8(&b)) | (Bits4(&a.z) ^ Bits4(&b.z));
+    }
+    static uint64_t Diff4(const Quat& a, const Quat& b) {
+        return (Bits8(&a) ^ Bits8(&b)) | (Bits8(reinterpret_cast<const char*>(&a) + 8) ^
+                                          Bits8(reinterpret_cast<const char*>(&b) + 8));
+    }
+    void Recompute(const RectTransform& parent);
 
-    UiRect rect_{};
-    UiAffine toWindow_{};
-    Vec2 pivotInParent_{};
+    // Read by every pass, settled or not: kept together.
+    const void* partsKey_ = nullptr;
+    size_t partsCount_ = 0;
+    Parts parts_{};
+    // Unique per computation of rect_ and toWindow_ (0: never computed).
+    uint64_t stamp_ = 0;
+    uint64_t parentStamp_ = 0;  // the parent's stamp at the last ComputeInParent
     Inputs lastInputs_{};
     bool hasLastInputs_ = false;
-    Vec2 writtenPosition_{};
-    bool wrotePosition_ = false;
-    float groupAlpha_ = 1;
     bool groupInteractable_ = true;
     bool groupBlocks_ = true;
     bool clipped_ = false;
+    bool wrotePosition_ = false;
+    float groupAlpha_ = 1;
     UiRect clip_{};
-    Parts parts_{};
-    const void* partsKey_ = nullptr;
-    size_t partsCount_ = 0;
+    // What a touch test reads, in one cache line.
+    alignas(64) UiAffine fromWindow_{};  // toWindow_.Inverse(), kept with it
+    UiRect rect_{};
+    bool invertible_ = true;
+    UiAffine toWindow_{};
+    Vec2 pivotInParent_{};
+    Vec2 writtenPosition_{};
 };
 
 }  // namespace rt

@@ -44,6 +44,7 @@ T* NearestUp(SceneObject* o) {
 
 UiSystem::UiSystem(World& w) : world_(w), drawer_(std::make_unique<UiRenderer>(*this)) {
     batches_.reserve(16);
+    rootKeys_.reserve(16);
     items_.reserve(256);
     world_.AddSystem(this);
     drawer_->Install();
@@ -83,13 +84,6 @@ void UiSystem::Tick(FramePhase phase) {
     if (phase == FramePhase::LateUpdate) Layout();
 }
 
-bool UiSystem::TreeOrderLess(const Canvas* a, const Canvas* b) const {
-    int pa[32], pb[32];
-    int na = TreePath(a->gameObject(), world_.roots(), pa, 32);
-    int nb = TreePath(b->gameObject(), world_.roots(), pb, 32);
-    return std::lexicographical_compare(pa, pa + na, pb, pb + nb);
-}
-
 int UiSystem::NewBatch(Canvas* c, float scale) {
     if (batchCount_ == int(batches_.size())) batches_.emplace_back();
     Batch& b = batches_[size_t(batchCount_)];
@@ -105,17 +99,25 @@ void UiSystem::Layout() {
     stale_ = false;
     screen_ = screenSize();
     batchCount_ = 0;
-    roots_.clear();
+    rootKeys_.clear();
     for (Canvas* c : Canvas::All())
-        if (&c->world() == &world_ && c->isActiveAndEnabled() && c->isRootCanvas())
-            roots_.push_back(c);
+        if (&c->world() == &world_ && c->isActiveAndEnabled() && c->isRootCanvas()) {
+            RootKey k;
+            k.canvas = c;
+            k.depth = TreePath(c->gameObject(), world_.roots(), k.path, 32);
+            rootKeys_.push_back(k);
+        }
     // Tree order first; the batches are then ordered by sortingOrder, keeping it for ties.
-    for (size_t i = 1; i < roots_.size(); ++i)
-        for (size_t j = i; j > 0 && TreeOrderLess(roots_[j], roots_[j - 1]); --j)
-            std::swap(roots_[j], roots_[j - 1]);
+    auto treeLess = [](const RootKey& a, const RootKey& b) {
+        return std::lexicographical_compare(a.path, a.path + a.depth, b.path, b.path + b.depth);
+    };
+    for (size_t i = 1; i < rootKeys_.size(); ++i)
+        for (size_t j = i; j > 0 && treeLess(rootKeys_[j], rootKeys_[j - 1]); --j)
+            std::swap(rootKeys_[j], rootKeys_[j - 1]);
 
-    for (Canvas* c : roots_) {
-        auto* r = c->gameObject()->GetComponent<RectTransform>();
+    for (const RootKey& k : rootKeys_) {
+        Canvas* c = k.canvas;
+        auto* r = c->gameObject()->GetComponentExact<RectTransform>();
         if (!r) {
             static bool warned = false;
             if (!warned)
@@ -183,16 +185,15 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
     r.groupBlocks_ = mine.blocks;
     r.clipped_ = in.clipped;
     r.clip_ = in.clip;
-    if (p.button) p.button->ApplyTint();
-
-    auto& items = batches_[size_t(batch)].items;
+    if (p.button) p.button->ApplyTint(mine.interactable, p.graphic);
     if (p.graphic && p.graphic->isActiveAndEnabled()) {
         UiDrawItem it;
         it.graphic = p.graphic;
         it.rect = &r;
         it.alpha = mine.alpha;
         it.scale = scale;
-        items.push_back(it);
+        it.touchable = !(mine.alpha <= 0) && mine.interactable && mine.blocks;
+        batches_[size_t(batch)].items.push_back(it);
     }
     bool masking = p.mask && p.mask->isActiveAndEnabled();
     if (masking) {
@@ -203,16 +204,30 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
         push.kind = UiDrawItem::Kind::PushClip;
         push.rect = &r;
         push.clip = mine.clip;
-        items.push_back(push);
+        batches_[size_t(batch)].items.push_back(push);
     }
-    for (SceneObject* c : r.gameObject()->children()) {
-        if (!c->activeSelf()) continue;
-        if (auto* cr = c->GetComponentExact<RectTransform>()) Visit(*cr, &r, mine, batch);
-    }
+
+    if (!r.gameObject()->children().empty()) VisitChildren(r, mine, batch);
+
     // The vector may have grown while visiting the children.
     auto& after = batches_[size_t(batch)].items;
     if (masking) after.push_back({UiDrawItem::Kind::PopClip, nullptr, &r, 1, scale, {}});
     if (ownBatch && in.clipped) after.push_back({UiDrawItem::Kind::PopClip});
+}
+
+void UiSystem::VisitChildren(RectTransform& r, const RectTransform::Inherited& mine, int batch) {
+    // Children are found a few at a time before any is visited, so their objects are fetched
+    // from memory together rather than one after the other (visiting changes no tree).
+    const auto& kids = r.gameObject()->children();
+    constexpr size_t kAhead = 16;
+    RectTransform* found[kAhead];
+    for (size_t i = 0; i < kids.size();) {
+        size_t n = 0;
+        for (; i < kids.size() && n < kAhead; ++i)
+            if (kids[i]->activeSelf())
+                if (auto* cr = kids[i]->GetComponentExact<RectTransform>()) found[n++] = cr;
+        for (size_t k = 0; k < n; ++k) Visit(*found[k], &r, mine, batch);
+    }
 }
 
 void UiSystem::EnsureLayout() {
@@ -220,14 +235,15 @@ void UiSystem::EnsureLayout() {
 }
 
 bool UiSystem::Hittable(const UiDrawItem& it, Vec2 p) const {
-    if (it.kind != UiDrawItem::Kind::Graphic) return false;
-    const Graphic* g = it.graphic;
+    // Fully faded, non-interactable or non-blocking groups let touches through (the pass
+    // worked that out; only it changes what the groups give an element). The other tests
+    // have no side effects: the one that reads the least memory comes first.
+    if (it.kind != UiDrawItem::Kind::Graphic || !it.touchable) return false;
     const RectTransform* r = it.rect;
-    if (!g->raycastTarget || !g->isActiveAndEnabled()) return false;
-    // Fully faded, non-interactable or non-blocking groups let touches through.
-    if (r->groupAlpha() <= 0 || !r->groupInteractable() || !r->groupBlocksTouches()) return false;
+    if (!r->ContainsWindowPoint(p)) return false;
     if (r->clipped() && !r->clipRect().Contains(p)) return false;
-    return r->ContainsWindowPoint(p);
+    const Graphic* g = it.graphic;
+    return g->raycastTarget && g->isActiveAndEnabled();
 }
 
 Graphic* UiSystem::Raycast(float x, float y) {

@@ -37,6 +37,8 @@ struct UiDrawItem {
     float alpha = 1;  // the canvas groups' alpha above the element
     float scale = 1;  // the canvas's reference-to-window scale
     UiRect clip{};    // PushClip: window pixels
+    // Graphic: the groups above let touches reach it (alpha above 0, interactable, blocking).
+    bool touchable = false;
 };
 
 class UiSystem : public WorldExtension, public System {
@@ -100,10 +102,15 @@ class UiSystem : public WorldExtension, public System {
     };
     static constexpr int kMaxFingers = 10;
 
+    struct RootKey {
+        Canvas* canvas;
+        int depth;
+        int path[32];
+    };
     void Visit(RectTransform& r, const RectTransform* parent, const RectTransform::Inherited& in,
                int batch);
+    void VisitChildren(RectTransform& r, const RectTransform::Inherited& mine, int batch);
     int NewBatch(Canvas* c, float scale);
-    bool TreeOrderLess(const Canvas* a, const Canvas* b) const;
     bool Hittable(const UiDrawItem& it, Vec2 p) const;
     Graphic* RaycastAt(Vec2 p);  // y from the bottom
     void EndTouch(Finger& f, Vec2 p, bool released);
@@ -114,7 +121,7 @@ class UiSystem : public WorldExtension, public System {
     std::vector<Batch> batches_;
     int batchCount_ = 0;
     std::vector<int> order_;
-    std::vector<Canvas*> roots_;
+    std::vector<RootKey> rootKeys_;
     std::vector<UiDrawItem> items_;
     Finger fingers_[kMaxFingers];
     bool stale_ = true;

@@ -172,6 +172,23 @@ TEST_F(UiSystemTest, DestroyedElementsAreNotHitBeforeTheNextPass) {
     EXPECT_EQ(HitName(270, 480), "back");
 }
 
+// Touches test against the element's map as it stands, also when code recomputed it
+// between passes (a scroll view dragging its content does).
+TEST_F(UiSystemTest, TouchesFollowAnElementRecomputedBetweenPasses) {
+    Image* moving = Img("moving", canvas, {40, 40});
+    Frame();
+    EXPECT_EQ(HitName(270, 480), "moving");
+    RectTransform* r = moving->gameObject()->GetComponent<RectTransform>();
+    r->anchoredPosition = {200, 0};
+    r->ForceUpdate();
+    EXPECT_EQ(HitName(270, 480), "-");
+    EXPECT_EQ(HitName(370, 480), "moving");
+    // Collapsed (no inverse): nothing maps back into it.
+    moving->gameObject()->transform().SetLocalScale({0, 1, 1});
+    r->ForceUpdate();
+    EXPECT_EQ(HitName(370, 480), "-");
+}
+
 int gestureStarts = 0;
 void OnGestureStart(const Gesture&) {
     ++gestureStarts;

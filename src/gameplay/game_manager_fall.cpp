@@ -27,6 +27,7 @@
 #include "race/race_endings.h"
 #include "scoring/bonus_manager.h"
 #include "scoring/fall_beat.h"
+#include "shell/do_hide_when_load_done.h"
 
 namespace {
 template <class F>
@@ -366,7 +367,16 @@ rt::Routine GameManager::WaitForAnimationFallAndFadeInCompleted() {
         // before the cover hides it.
         ListenerManager::onSceneLoading->Invoke();
     }
+    const float coverRisen =
+        rt::Time::realtimeSinceStartup() +
+        (Debug::FORCE_ACTIVATE_GAME_OVER_MENU ? 0.0f : DoHideWhenLoadDone::fadeDuration);
     while (!animFallCompleted && !animFadeInCompleted) {
+        if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
+        co_await rt::NextFrame();
+    }
+    // A run that ends without the fall (a passed level, a solved challenge, a lost race) has
+    // nothing to wait for but the cover: without this the next scene cut in under it.
+    while (rt::Time::realtimeSinceStartup() < coverRisen) {
         if (RunMenu* m = RunView::menu) m->SetChallengePanelAlpha(0);
         co_await rt::NextFrame();
     }

@@ -188,6 +188,9 @@ void RaceManager::ShowRaceScore() {
 
 void RaceManager::ShowResult(const std::string& text) {
     if (textNumRace) textNumRace->text = text;
+    // A passed level ends through the same touchdown as a race; its own "LEVEL n PASSED" says
+    // it, and a race banner over it would be a second, overlapping outcome.
+    if (!GlobalVariable::isRaceMode()) return;
     rt::Text* t = textResult.get();
     if (!t) return;
     Show(textRank, false);  // the outcome says it all, in the rank's place

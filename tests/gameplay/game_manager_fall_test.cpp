@@ -140,6 +140,27 @@ TEST_F(FallTest, ALostRunFallsBesideTheRimShowsItsScoreAndHidesTheReload) {
     EXPECT_LT(loadedAt - endedAt, 1.2f);
 }
 
+// A passed level ends without the fall: the next scene still waits for the cover to be up.
+TEST_F(FallTest, APassedLevelHidesTheReloadUnderTheCoverToo) {
+    Ready({});
+    DoHideWhenLoadDone* cover = world().FindObjectOfType<DoHideWhenLoadDone>();
+    ASSERT_TRUE(cover);
+    ASSERT_TRUE(StepUntil([&] { return cover->listening(); }, 600));
+    Tap();
+    LandAt(0);
+    gm()->SuccessRace();  // the touchdown on the flag
+    Reload::loads = 0;
+    Reload::cover = cover;
+    ListenerManager::onSceneLoaded->AddListener(&Reload::Heard);
+    for (int frame = 0; frame < 1200 && Reload::loads == 0; ++frame) app->Step();
+    ListenerManager::onSceneLoaded->RemoveListener(&Reload::Heard);
+    Reload::cover = nullptr;
+    ASSERT_EQ(ended().size(), 1u);
+    EXPECT_EQ(ended()[0].ending, RunEnding::LevelPassed);
+    ASSERT_EQ(Reload::loads, 1);
+    EXPECT_GE(Reload::coverAlpha, 0.99f);
+}
+
 TEST_F(FallTest, AWatchedVideoContinuesOnThePlatformAheadOnce) {
     Ready({"AB_TEST_CONTROLL", true});
     Tap();

@@ -254,6 +254,23 @@ TEST_F(RaceScreensFlowTest, AWonRaceShowsItsBannerFullSizeThoughTheEndStopsEvery
     EXPECT_EQ(Texts("YOU WIN").size(), 1u);
 }
 
+TEST_F(RaceScreensFlowTest, APassedLevelShowsNoRaceBannerOverItsPassedLine) {
+    Title({540, 960}, /*race=*/false);
+    Tap();
+    app->StepSeconds(1);
+    // The levels road ends on the same touchdown as a race: it writes the race label too.
+    RunView::menu->SetRaceText("YOU WIN");
+    RaceEndings::SetRaceText("YOU WIN");
+    gm()->SuccessRace();
+    app->StepSeconds(0.6);
+    EXPECT_FALSE(RaceManager::instance->textResult->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(Texts("YOU WIN").empty());
+    const auto passed = Texts();
+    EXPECT_TRUE(std::any_of(passed.begin(), passed.end(), [](const Shown& t) {
+        return t.text.find("PASSED") != std::string::npos;
+    }));
+}
+
 TEST_F(RaceScreensFlowTest, BotsNeverWearThePlayersModelNorEachOthers) {
     Title({540, 960});
     ASSERT_TRUE(

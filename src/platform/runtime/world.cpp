@@ -239,23 +239,38 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-    UpdateList& l = late ? lateUpdaters_ : updaters_;
+    if (late)
+        RunList<true>(lateUpdaters_);
+    else
+        RunList<false>(updaters_);
+}
+
+template <bool Late>
+void World::RunList(UpdateList& l) {
     // Components registered meanwhile wait for the next frame; ones enabled meanwhile run if
     // their turn is still to come (and they have started), ones disabled meanwhile do not.
     const uint64_t end = nextOrder_;
-    for (size_t i = 0; i < l.items.size();) {
-        const auto [order, c] = l.items[i];
-        if (order >= end) break;
-        if (!c->started_ || c->destroyed_) {
-            ++i;
-            continue;
-        }
+    size_t i = 0;
+    for (;;) {
+        // Between changes to the list, walk it straight.
         const uint32_t changes = l.changes;
-        if (late)
-            c->LateUpdate();
-        else
-            c->Update();
-        i = l.changes == changes ? i + 1 : l.Find(order + 1);
+        const UpdateList::Entry* items = l.items.data();
+        const size_t n =
+            l.items.empty() || l.items.back().order < end ? l.items.size() : l.Find(end);
+        for (;; ++i) {
+            if (i >= n) return;
+            const uint64_t order = items[i].order;
+            Component* c = items[i].c;
+            if (!c->started_ || c->destroyed_) continue;
+            if constexpr (Late)
+                c->LateUpdate();
+            else
+                c->Update();
+            if (l.changes != changes) {
+                i = l.Find(order + 1);
+                break;
+            }
+        }
     }
 }
 

@@ -173,6 +173,8 @@ class World {
     void List(Component* c);
     void Unlist(Component* c);
     UpdateList updaters_, lateUpdaters_;
+    template <bool Late>
+    void RunList(UpdateList& l);
     uint64_t nextOrder_ = 0;
     std::vector<Ref<Component>> startQueue_;  // Refs: a queued one may be freed first
     std::vector<Ref<SceneObject>> destroyQueue_;

@@ -14,6 +14,8 @@ using GameSceneUi::Term;
 
 namespace {
 constexpr rt::Vec2 kCardSize{860, 620};
+// Below the middle, so the fall beat's "New best!" line above it stays clear of the card.
+constexpr rt::Vec2 kCardPos{0, -130};
 constexpr rt::Vec2 kTitlePos{0, 140};
 constexpr rt::Vec2 kRestartPos{0, -120};
 }  // namespace
@@ -34,7 +36,7 @@ void BuildGameOverPanel(rt::World& w, CanvasMenuManager& menu, rt::SceneObject* 
         ->GetComponent<rt::RectTransform>()
         ->Stretch();
     rt::SceneObject* card =
-        Panel(w, "Card", panel->gameObject(), {}, kCardSize, L::kCard, L::kCardRadius)
+        Panel(w, "Card", panel->gameObject(), kCardPos, kCardSize, L::kCard, L::kCardRadius)
             ->gameObject();
     rt::Text* title = Label(w, "Title", card, kTitlePos, {760, 130}, Term("GAME_OVER", "Game over"),
                             L::kPopupTitleFontSize, L::kDisplayFont);

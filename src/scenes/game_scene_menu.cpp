@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_objects.h"
+#include "race/progression_race.h"
 #include "scenes/game_scene_fall_beat.h"
 #include "scenes/game_scene_game_over.h"
 #include "scenes/game_scene_widgets.h"
@@ -20,6 +21,7 @@
 #include "shell/button_vibrate.h"
 #include "shell/canvas_menu_manager.h"
 #include "shell/enable_widgets.h"
+#include "shell/grid_top_left_set_canvas_order.h"
 #include "shell/rotate_widgets.h"
 
 namespace L = MenuLayout;
@@ -139,6 +141,19 @@ void BuildHud(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
     m.challengeTarget->gameObject()->AddComponent<ResetTextWhenSceneLoaded>();
 }
 
+// In a portrait window the spread settings buttons lie over the road's bar: it fades out
+// while they are out.
+void StepAsideForSettings(CanvasMenuManager& m, const GameScene::RaceScreens& race) {
+    rt::SceneObject* grid = m.topLeftButtonParent->gameObject()->Find("GridTopLeft");
+    auto* folding = grid ? grid->GetComponent<GridTopLeftSetCanvasOrder>() : nullptr;
+    if (!folding || !race.progression) return;
+    rt::SceneObject* bar = race.progression->gameObject();
+    auto* group = bar->GetComponent<rt::CanvasGroup>();
+    if (!group) group = bar->AddComponent<rt::CanvasGroup>();
+    group->blocksTouches = false;
+    folding->stepAside.push_back(group);
+}
+
 }  // namespace
 
 namespace GameScene {
@@ -153,7 +168,8 @@ CanvasMenuManager* BuildMenu(rt::World& w) {
     BuildTitle(w, *menu, root);
     menu->buttonVibrate = root->GetComponentInChildren<ButtonVibrate>(true);
     BuildHud(w, *menu, root);
-    BuildRaceScreens(w, root, menu->centerButtonParent->gameObject());
+    RaceScreens race = BuildRaceScreens(w, root, menu->centerButtonParent->gameObject());
+    StepAsideForSettings(*menu, race);
     BuildGameOverPanel(w, *menu, root);
     BuildFallBeat(w, root);
     return menu;

@@ -76,6 +76,8 @@ void BuildModeButton(rt::World& w, rt::SceneObject* title, GameScene::RaceScreen
                             kModeFontSize, L::kDisplayFont);
         t->color = L::kCardText;
         t->outlineWidth = 0;
+        // One word each: a long translation shrinks instead of breaking between letters.
+        t->wrap = false;
         return t;
     };
     rt::Text* levels = half("Levels", -kModeButtonSize.x / 4, Term("MODE_LEVELS", "LEVELS"));

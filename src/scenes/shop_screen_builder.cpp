@@ -182,6 +182,9 @@ FillImageShop* BuildGauge(rt::World& w, rt::SceneObject* parent, rt::Vec2 pos, r
     fill->ImageToScale = RectOf(bar);
     fill->textRatio = Label(w, "TextRatio", g->gameObject(), {0, 0}, {size.x, size.y * 1.6f},
                             "0 / 0", fontSize, MenuLayout::kDisplayFont);
+    // Dark on the light track: the menu's white outlined text washed out on it.
+    fill->textRatio->color = MenuLayout::kCardText;
+    fill->textRatio->outlineWidth = 0;
     return fill;
 }
 
@@ -298,7 +301,9 @@ StoreManager* BuildShop(rt::World& w, rt::SceneObject* buttonRow) {
 
     rt::RectTransform* s = Element(w, "Store", root, {}, {});
     s->Stretch();
-    s->gameObject()->AddComponent<rt::CanvasGroup>();
+    // Faded out from the start: the store is switched on for its first frames while its pages
+    // collect their parts, and must not show then (a reload without the cover flashed it).
+    s->gameObject()->AddComponent<rt::CanvasGroup>()->alpha = 0;
     store->m_store = s->gameObject();
     rt::Image* background = Panel(w, "Background", s->gameObject(), {}, {}, L::kScreen, 0);
     RectOf(background)->Stretch();
@@ -332,10 +337,10 @@ StoreManager* BuildShop(rt::World& w, rt::SceneObject* buttonRow) {
     characters->fillImageShop = gauge;
     platforms->fillImageShop = gauge;
 
-    ButtonSelectShop* t0 = BuildTab(w, s->gameObject(), "ButtonCharacters", -255,
-                                    Term("SHOP_CHARACTERS", "Characters"), 0);
-    ButtonSelectShop* t1 = BuildTab(w, s->gameObject(), "ButtonPlatforms", 255,
-                                    Term("SHOP_PLATFORMS", "Platforms"), 1);
+    ButtonSelectShop* t0 =
+        BuildTab(w, s->gameObject(), "ButtonCharacters", -255, Term("CHARACTERS", "Characters"), 0);
+    ButtonSelectShop* t1 =
+        BuildTab(w, s->gameObject(), "ButtonPlatforms", 255, Term("PLATFORMS", "Platforms"), 1);
     for (ButtonSelectShop* t : {t0, t1}) {
         t->storeManager = store;
         t->scrollRect = scroll;

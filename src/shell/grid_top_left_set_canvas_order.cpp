@@ -17,11 +17,19 @@ rt::Routine GridTopLeftSetCanvasOrder::StartUp() {
     ForceClose();
     while (!ListenerManager::instance) co_await rt::NextFrame();
     LM::onSceneLoaded->AddListener<&GridTopLeftSetCanvasOrder::ForceClose>(this);
+    LM::onGameStart->AddListener<&GridTopLeftSetCanvasOrder::OnGameStart>(this);
+}
+
+// The run may start with the buttons spread; they leave with the title, and what stepped
+// aside for them comes back.
+void GridTopLeftSetCanvasOrder::OnGameStart() {
+    FadeStepAside(1, kDuration);
 }
 
 void GridTopLeftSetCanvasOrder::OnDestroy() {
     floatTweener.Kill();
     LM::onSceneLoaded->RemoveListener<&GridTopLeftSetCanvasOrder::ForceClose>(this);
+    LM::onGameStart->RemoveListener<&GridTopLeftSetCanvasOrder::OnGameStart>(this);
 }
 
 void GridTopLeftSetCanvasOrder::ForceClose() {
@@ -43,6 +51,19 @@ void GridTopLeftSetCanvasOrder::ForceClose() {
     for (rt::CanvasGroup* g : groups) {
         g->alpha = 0;
         g->interactable = false;
+    }
+    FadeStepAside(1, 0);
+}
+
+void GridTopLeftSetCanvasOrder::FadeStepAside(float alpha, float duration) {
+    for (auto& ref : stepAside) {
+        rt::CanvasGroup* g = ref.get();
+        if (!g) continue;
+        rt::DOKill(&g->alpha);
+        if (duration <= 0)
+            g->alpha = alpha;
+        else
+            rt::DOFloat(g, &g->alpha, alpha, duration).SetTarget(&g->alpha);
     }
 }
 
@@ -70,5 +91,6 @@ void GridTopLeftSetCanvasOrder::OnClicked() {
         rt::DOLocalRotate(gear, e, kDuration, rt::RotateMode::FastBeyond360);
     }
     FadeGroups(isOpen ? 0.0f : 1.0f, !isOpen);
+    FadeStepAside(isOpen ? 1.0f : 0.0f, kDuration);
     isOpen = !isOpen;
 }

@@ -2,11 +2,15 @@
 // The small settings buttons at the top left, folded under the gear: a press on the gear
 // spreads them downwards (grid spacing openValue) while they fade in, the next folds them back
 // (closeValue, negative, so they tuck under the gear) while they fade out. Each child draws on
-// its own canvas, the first on top, so folded buttons hide behind the gear.
+// its own canvas, the first on top, so folded buttons hide behind the gear. What the spread
+// buttons would cover (stepAside) fades out while they are out.
+#include <vector>
+
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
 
@@ -22,7 +26,8 @@ class GridTopLeftSetCanvasOrder : public rt::Component {
           isOpen(o.isOpen),
           imageEngrenage(o.imageEngrenage),
           baseSortingOrder(o.baseSortingOrder),
-          alongX(o.alongX) {}
+          alongX(o.alongX),
+          stepAside(o.stepAside) {}
 
     static constexpr float kDuration = 0.3f;
 
@@ -35,14 +40,18 @@ class GridTopLeftSetCanvasOrder : public rt::Component {
     int baseSortingOrder = 0;
     // The buttons spread sideways (a one-row grid) instead of downwards.
     bool alongX = false;
+    // Fade out while the buttons are spread over them, back in when they fold.
+    std::vector<rt::Ref<rt::CanvasGroup>> stepAside;
     rt::Tween floatTweener;
 
     void ForceClose();
     void OnClicked();
+    void OnGameStart();
 
     void OnCloned(const rt::CloneMap& m) override {
         m.Remap(grid);
         m.Remap(imageEngrenage);
+        for (auto& g : stepAside) m.Remap(g);
     }
 
   protected:
@@ -52,4 +61,5 @@ class GridTopLeftSetCanvasOrder : public rt::Component {
   private:
     rt::Routine StartUp();
     void FadeGroups(float alpha, bool interactable);
+    void FadeStepAside(float alpha, float duration);
 };

@@ -18,6 +18,7 @@
 #include "economy/unlockable_with_number_of_lose.h"
 #include "economy/unlockable_with_play_x_levels_without_lose.h"
 #include "level/platform.h"
+#include "platform/ui/rect_transform.h"
 #include "shell/canvas_menu_manager.h"
 
 namespace {
@@ -49,6 +50,27 @@ class StoreTest : public GameTest {
         return static_cast<BadgeIcon*>(CanvasMenuManager::instance->badgeIcon.get());
     }
 };
+
+// The store is switched on for its first frames after every scene load; a reload that the
+// cover does not hide (a solved challenge's) showed the whole shop for those frames.
+TEST_F(StoreTest, TheStoreDrawsNothingWhileItStartsUp) {
+    fullGameScene = true;
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return scene() == 1 && StoreManager::instance; }));
+    int activeFrames = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        app->Step();  // the alpha read is the one the frame was drawn with
+        rt::SceneObject* s = store().m_store.get();
+        ASSERT_TRUE(s);
+        if (s->activeInHierarchy()) {  // nobody opens it here
+            ++activeFrames;
+            EXPECT_EQ(s->GetComponent<rt::RectTransform>()->groupAlpha(), 0)
+                << "the shop shows at frame " << frame;
+        }
+    }
+    EXPECT_GT(activeFrames, 0);  // the start-up was really watched
+    EXPECT_FALSE(store().m_store->activeSelf());
+}
 
 TEST_F(StoreTest, AFreshInstallSelectsTheFirstCharacterAndSkin) {
     Open();

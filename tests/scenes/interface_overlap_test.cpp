@@ -12,6 +12,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_query.h"
 #include "platform/window/screen.h"
+#include "shell/grid_top_left_set_canvas_order.h"
 #include "support/ui_overlap.h"
 
 namespace {
@@ -34,12 +35,14 @@ class InterfaceOverlapTest : public RunTest, public ::testing::WithParamInterfac
         rt::Screen::SetSize(540, 960);
     }
     testutil::TempDir dir;
+    std::vector<std::pair<std::string, bool>> flags;  // build flags switched for the case
     void Show(const Case& c) {
         rt::Screen::SetSize(c.w, c.h);
         AppConfig cfg;
         cfg.dataDir = dir.path();  // with the translated texts
         const bool race = c.screen == Screen::RaceTitle || c.screen == Screen::RaceRun;
         cfg.setPrefs = {{"IS_RACE_MODE", race ? 1 : 0}};
+        cfg.flags = flags;
         ReadyToStart(std::move(cfg));
         // The title has grown in, the cover has faded and the hint is up.
         app->StepSeconds(2);
@@ -159,6 +162,78 @@ TEST_P(TitleTopRowTest, TheRoadBarKeepsClearOfTheGearTheCounterAndTheName) {
     EXPECT_GE(Room(bar, counter) / unit, 24) << "from the diamond counter";
 }
 
+// Spread, the settings buttons cover the bar's left end in a portrait window: the bar steps
+// aside while they are out and comes back when they fold.
+TEST_P(TitleTopRowTest, TheSpreadSettingsButtonsLeaveTheBarClear) {
+    const Case& c = GetParam();
+    Show(c);
+    if (HasFatalFailure()) return;
+    rt::World& w = world();
+    rt::SceneObject* gridObject = rt::FindUiElement(w, "GridTopLeft");
+    ASSERT_TRUE(gridObject);
+    auto* grid = gridObject->GetComponent<GridTopLeftSetCanvasOrder>();
+    ASSERT_TRUE(grid);
+    auto* bar = rt::FindUiElement(w, "RaceProgression")->GetComponent<rt::RectTransform>();
+    ASSERT_EQ(bar->groupAlpha(), 1);
+    grid->OnClicked();
+    app->StepSeconds(0.6);
+    ASSERT_TRUE(grid->isOpen);
+    const rt::UiRect barRect =
+        Union(WindowRect(w, "RaceProgression/Track"), WindowRect(w, "RaceProgression/PlayerImage"));
+    int spread = 0;
+    for (const char* name : {"ButtonFX", "ButtonVibrate", "ButtonNightMode"}) {
+        auto* b = rt::FindUiElement(w, name)->GetComponent<rt::RectTransform>();
+        if (!b->gameObject()->activeInHierarchy() || b->groupAlpha() <= 0) continue;
+        ++spread;
+        if (bar->groupAlpha() > 0) {
+            EXPECT_GE(Room(barRect, b->windowRect()), 0) << name << " lies over the shown bar";
+        }
+    }
+    EXPECT_GE(spread, 2);
+    grid->OnClicked();
+    app->StepSeconds(0.6);
+    EXPECT_EQ(bar->groupAlpha(), 1) << "the bar did not come back";
+
+    // A run started with the buttons spread shows its bar.
+    grid->OnClicked();
+    app->StepSeconds(0.6);
+    Tap(float(c.w) / 2, float(c.h) * 0.6f);
+    app->StepSeconds(1);
+    EXPECT_EQ(bar->groupAlpha(), 1) << "the run started without its bar";
+}
+
+// The game-over card (a build flag) comes up while the fall beat still shows the score and
+// the "New best!" line above it: the card keeps below that line.
+class GameOverCardTest : public InterfaceOverlapTest {};
+
+TEST_P(GameOverCardTest, KeepsBelowTheFallBeatsBestLine) {
+    const Case& c = GetParam();
+    flags = {{"FORCE_ACTIVATE_GAME_OVER_MENU", true}};
+    Show(c);
+    if (HasFatalFailure()) return;
+    rt::World& w = world();
+    rt::SceneObject* menu = rt::FindUiElement(w, "CanvasMenu");
+    ASSERT_TRUE(menu);
+    rt::SceneObject *beat = nullptr, *over = nullptr;
+    for (rt::SceneObject* o : menu->children()) {
+        if (o->name == "FallBeat") beat = o;
+        if (o->name == "GameOverMenu") over = o;
+    }
+    ASSERT_TRUE(beat && over);
+    beat->SetActive(true);
+    over->SetActive(true);
+    app->Step();  // lays the two out
+    auto rectOf = [](rt::SceneObject* parent, const char* name) {
+        rt::SceneObject* o = parent->Find(name);
+        return o ? o->GetComponent<rt::RectTransform>()->windowRect() : rt::UiRect{};
+    };
+    const rt::UiRect best = rectOf(beat, "FallBest");
+    const rt::UiRect card = rectOf(over, "Card");
+    ASSERT_GT(best.w, 0);
+    ASSERT_GT(card.w, 0);
+    EXPECT_GE(best.y - card.yMax(), 0) << "the card's top edge runs through the best line";
+}
+
 std::vector<Case> TitleCases() {
     std::vector<Case> v;
     for (auto [s, name] : {std::pair{Screen::Title, "Title"}, {Screen::RaceTitle, "RaceTitle"}})
@@ -167,6 +242,11 @@ std::vector<Case> TitleCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstScreens, TitleTopRowTest, ::testing::ValuesIn(TitleCases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
+                                    "x" + std::to_string(i.param.h);
+                         });
+INSTANTIATE_TEST_SUITE_P(FirstScreens, GameOverCardTest, ::testing::ValuesIn(TitleCases()),
                          [](const ::testing::TestParamInfo<Case>& i) {
                              return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
                                     "x" + std::to_string(i.param.h);

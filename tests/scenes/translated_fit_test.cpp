@@ -44,6 +44,20 @@ TEST_P(TranslatedFitTest, EveryLabelFitsItsPlaceAt540x960) {
         EXPECT_GT(m.x, 0) << t->gameObject()->name;  // really measured
         EXPECT_LE(m.x, box.x + 0.5f) << t->gameObject()->name << ": \"" << t->text << "\"";
         EXPECT_LE(m.y, box.y + 0.5f) << t->gameObject()->name << ": \"" << t->text << "\"";
+        // A word too wide for the box is broken between letters ("NIVEAU" / "X"): each one
+        // must fit on a line of its own at the drawn size.
+        size_t from = 0;
+        while (t->wrap && from < t->text.size()) {
+            size_t to = t->text.find_first_of(" \n", from);
+            if (to == std::string::npos) to = t->text.size();
+            if (to > from) {
+                drawn.text = t->text.substr(from, to - from);
+                EXPECT_LE(rt::MeasureLabel(drawn, 0).x, box.x + 0.5f)
+                    << t->gameObject()->name << ": \"" << drawn.text << "\" is broken in \""
+                    << t->text << "\"";
+            }
+            from = to + 1;
+        }
         ++checked;
     }
     EXPECT_GT(checked, 20);

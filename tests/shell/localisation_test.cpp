@@ -12,6 +12,7 @@
 #include "platform/services/translation.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_query.h"
 #include "shell/force_localisation.h"
 #include "shell/tb_localization_manager.h"
 #include "shell/translate_text.h"
@@ -133,6 +134,22 @@ TEST_F(LocalisationTest, ForceLocalisationShowsTheCachedTextAtOnceOnTheNextStart
 }
 
 // Every English term has a French and a Spanish text with the same placeholders.
+TEST_F(LocalisationTest, TheShopsTabsAndUnlockHintsReadInTheChosenLanguage) {
+    StartIn("fr");
+    auto text = [&](const std::string& path) -> std::string {
+        rt::SceneObject* o = rt::FindUiElement(world(), "CanvasShop/Store/" + path);
+        rt::Text* t = o ? o->GetComponent<rt::Text>() : nullptr;
+        return t ? t->text : "(missing)";
+    };
+    EXPECT_EQ(text("ButtonCharactersHolder/ButtonCharacters/Text"), "Personnages");
+    EXPECT_EQ(text("ButtonPlatformsHolder/ButtonPlatforms/Text"), "Disques");
+    const std::string hint = "/canvasHideButton/HowToUnlock";
+    EXPECT_EQ(text("ScrollView/Characters/07 - Horns" + hint), "10 parties");
+    EXPECT_EQ(text("ScrollView/Characters/06 - Halo" + hint), "1 jour");
+    EXPECT_EQ(text("ScrollView/Characters/11 - Snowman" + hint), "3 jours");
+    EXPECT_EQ(text("ScrollView/Characters/04 - Visor" + hint), "50 pts");
+}
+
 TEST(TranslationTablesTest, EveryLanguageCoversEveryTermWithItsPlaceholders) {
     const std::string folder = Application::DefaultTranslationsDir();
     rt::TableTranslation::Table en;

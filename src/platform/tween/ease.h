@@ -64,6 +64,72 @@ inline float InOut(float t) {
 
 }  // namespace ease_detail
 
+// One curve known at compile time (a run of tweens with the same easing).
+template <Ease E>
+inline float EvaluateAs(float t) {
+    using namespace ease_detail;
+    // Pin the ends so a finished tween lands exactly on its value.
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    if constexpr (E == Ease::Linear) return t;
+    if constexpr (E == Ease::InQuad) return InQuad(t);
+    if constexpr (E == Ease::OutQuad) return Out<InQuad>(t);
+    if constexpr (E == Ease::InOutQuad) return InOut<InQuad>(t);
+    if constexpr (E == Ease::InCubic) return InCubic(t);
+    if constexpr (E == Ease::OutCubic) return Out<InCubic>(t);
+    if constexpr (E == Ease::InOutCubic) return InOut<InCubic>(t);
+    if constexpr (E == Ease::InQuart) return InQuart(t);
+    if constexpr (E == Ease::OutQuart) return Out<InQuart>(t);
+    if constexpr (E == Ease::InOutQuart) return InOut<InQuart>(t);
+    if constexpr (E == Ease::InExpo) return InExpo(t);
+    if constexpr (E == Ease::OutExpo) return Out<InExpo>(t);
+    if constexpr (E == Ease::InOutExpo) return InOut<InExpo>(t);
+    if constexpr (E == Ease::InBack) return InBack(t);
+    if constexpr (E == Ease::OutBack) return Out<InBack>(t);
+    if constexpr (E == Ease::InOutBack) return InOut<InBackWide>(t);
+    return t;
+}
+
+// Calls f.template operator()<E>() for the curve e.
+template <class F>
+inline decltype(auto) WithEase(Ease e, F&& f) {
+    switch (e) {
+        case Ease::Linear:
+            return f.template operator()<Ease::Linear>();
+        case Ease::InQuad:
+            return f.template operator()<Ease::InQuad>();
+        case Ease::OutQuad:
+            return f.template operator()<Ease::OutQuad>();
+        case Ease::InOutQuad:
+            return f.template operator()<Ease::InOutQuad>();
+        case Ease::InCubic:
+            return f.template operator()<Ease::InCubic>();
+        case Ease::OutCubic:
+            return f.template operator()<Ease::OutCubic>();
+        case Ease::InOutCubic:
+            return f.template operator()<Ease::InOutCubic>();
+        case Ease::InQuart:
+            return f.template operator()<Ease::InQuart>();
+        case Ease::OutQuart:
+            return f.template operator()<Ease::OutQuart>();
+        case Ease::InOutQuart:
+            return f.template operator()<Ease::InOutQuart>();
+        case Ease::InExpo:
+            return f.template operator()<Ease::InExpo>();
+        case Ease::OutExpo:
+            return f.template operator()<Ease::OutExpo>();
+        case Ease::InOutExpo:
+            return f.template operator()<Ease::InOutExpo>();
+        case Ease::InBack:
+            return f.template operator()<Ease::InBack>();
+        case Ease::OutBack:
+            return f.template operator()<Ease::OutBack>();
+        case Ease::InOutBack:
+            return f.template operator()<Ease::InOutBack>();
+    }
+    return f.template operator()<Ease::Linear>();
+}
+
 inline float Evaluate(Ease e, float t) {
     using namespace ease_detail;
     // Pin the ends so a finished tween lands exactly on its value.

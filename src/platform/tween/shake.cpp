@@ -46,14 +46,4 @@ void ShakeWalk::Advance() {
     b = Scale(dir, strength) * amp;
 }
 
-Vec3 ShakeWalk::OffsetAt(float progress) {
-    if (progress <= 0) return Vec3{};
-    if (progress >= 1) return Vec3{};
-    float s = progress * float(points);
-    int seg = int(s);
-    if (seg >= points) seg = points - 1;
-    while (segment < seg) Advance();
-    return Lerp(a, b, s - float(seg));
-}
-
 }  // namespace rt

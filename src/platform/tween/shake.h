@@ -24,7 +24,16 @@ struct ShakeWalk {
 
     void Reset();
     // Offset from the start at progress 0..1 (progress must not go backwards between Resets).
-    Vec3 OffsetAt(float progress);
+    // Inline: shakes are read every frame, and a new segment is only every few frames.
+    Vec3 OffsetAt(float progress) {
+        if (progress <= 0) return Vec3{};
+        if (progress >= 1) return Vec3{};
+        float s = progress * float(points);
+        int seg = int(s);
+        if (seg >= points) seg = points - 1;
+        while (segment < seg) Advance();
+        return Lerp(a, b, s - float(seg));
+    }
 
   private:
     void Advance();

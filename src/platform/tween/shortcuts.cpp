@@ -17,7 +17,7 @@ Tween OnTransform(Transform* t, TweenKind kind, Vec3 to, float duration, uint8_t
     TweenLanes& l = m.lanes();
     l.axis[r.lane] = axis;
     l.Set(r.lane, TweenLanes::kBeyond360, mode == RotateMode::FastBeyond360);
-    float* v = l.to[r.lane].v;
+    float* v = l.ends[r.lane].to.v;
     v[0] = to.x, v[1] = to.y, v[2] = to.z;
     return out;
 }
@@ -27,7 +27,7 @@ Tween OnField(const Object* owner, void* field, TweenKind kind, Color to, float 
     if (!field) return out;
     TweenManager& m = TweenManager::Get();
     TweenRecord& r = m.Create(kind, duration, field, field, owner, out);
-    float* v = m.lanes().to[r.lane].v;
+    float* v = m.lanes().ends[r.lane].to.v;
     v[0] = to.r, v[1] = to.g, v[2] = to.b, v[3] = to.a;
     return out;
 }
@@ -77,7 +77,7 @@ Tween DOShakePosition(Transform* t, float d, Vec3 strength, int vibrato, float r
     if (!t) return out;
     TweenManager& m = TweenManager::Get();
     TweenRecord& r = *m.Resolve(out.handle());
-    m.lanes().ease[r.lane] = Ease::Linear;
+    m.lanes().SetEase(r.lane, Ease::Linear);
     ShakeWalk& s = r.shake;
     s.strength = strength;
     s.randomness = randomness < 0 ? 0 : (randomness > 180 ? 180 : randomness);
@@ -110,7 +110,7 @@ Tween DelayedCall(float delay, TweenCallback f, const Object* owner) {
     Tween out;
     TweenManager& m = TweenManager::Get();
     TweenRecord& r = m.Create(TweenKind::Delay, delay, nullptr, owner, owner, out);
-    m.lanes().ease[r.lane] = Ease::Linear;
+    m.lanes().SetEase(r.lane, Ease::Linear);
     r.onComplete = std::move(f);
     return out;
 }

@@ -18,7 +18,7 @@ TweenRecord* Tween::Get(TweenLanes** lanes) const {
 
 Tween& Tween::SetEase(Ease e) {
     TweenLanes* l = nullptr;
-    if (auto* r = Get(&l)) l->ease[r->lane] = e;
+    if (auto* r = Get(&l)) l->SetEase(r->lane, e);
     return *this;
 }
 
@@ -33,20 +33,20 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     TweenLanes* l = nullptr;
     if (auto* r = Get(&l)) {
         l->loops[r->lane] = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-        l->Set(r->lane, L::kYoyo, type == LoopType::Yoyo);
+        l->SetYoyo(r->lane, type == LoopType::Yoyo);
     }
     return *this;
 }
 
 Tween& Tween::SetRealClock(bool real) {
     TweenLanes* l = nullptr;
-    if (auto* r = Get(&l)) l->Set(r->lane, L::kRealClock, real);
+    if (auto* r = Get(&l)) l->SetRealClock(r->lane, real);
     return *this;
 }
 
 Tween& Tween::SetSpeed(float speed) {
     TweenLanes* l = nullptr;
-    if (auto* r = Get(&l)) l->speed[r->lane] = speed > 0 ? speed : 0;
+    if (auto* r = Get(&l)) l->SetSpeed(r->lane, speed > 0 ? speed : 0);
     return *this;
 }
 

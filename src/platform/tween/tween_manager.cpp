@@ -1,6 +1,7 @@
 #include "platform/tween/tween_manager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 #include <stdexcept>
@@ -69,15 +70,26 @@ inline void HalfSinCos(float deg, float& s, float& c) {
     c = std::cos(a);
 }
 
+// Yaw * pitch * roll, the order Quat::Euler uses.
+inline Quat HalfAnglesToQuat(float sx, float cx, float sy, float cy, float sz, float cz) {
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
+}
+
 // Quat::Euler without the axis normalisation: rotations are tweened every frame.
 Quat EulerToQuat(const float* deg) {
     float sx, cx, sy, cy, sz, cz;
+    if (deg[0] == 0 && deg[2] == 0) {
+        // A turn about Y alone (spinning things): the same products with the other axes'
+        // exact sines (their signed zeros) and cosines (1) known, which drops the
+        // multiplications by 1 and nothing else.
+        HalfSinCos(deg[1], sy, cy);
+        return HalfAnglesToQuat(deg[0], 1.0f, sy, cy, deg[2], 1.0f);
+    }
     HalfSinCos(deg[0], sx, cx);
     HalfSinCos(deg[1], sy, cy);
     HalfSinCos(deg[2], sz, cz);
-    // Yaw * pitch * roll, the order Quat::Euler uses.
-    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
-            cy * cx * cz + sy * sx * sz};
+    return HalfAnglesToQuat(sx, cx, sy, cy, sz, cz);
 }
 
 // Slerp that follows the overshoot of the back easings instead of clamping it.
@@ -102,9 +114,9 @@ using L = TweenLanes;
 
 // Current value of the target (rotations as Euler degrees).
 void Capture(const TweenLanes& l, size_t p, float* v) {
-    void* d = l.dest[p];
+    void* d = l.ends[p].dest;
     Transform* t = static_cast<Transform*>(d);
-    switch (l.kind[p]) {
+    switch (l.hot[p].kind) {
         case TweenKind::Float:
             v[0] = *static_cast<float*>(d);
             break;
@@ -155,9 +167,9 @@ void WriteRotation(TweenKind kind, Transform* t, Quat q) {
 
 // Puts a value on the target. Rotations take a quaternion in Fast mode, Euler degrees else.
 inline void Write(const TweenLanes& l, size_t p, const float* v) {
-    void* d = l.dest[p];
+    void* d = l.ends[p].dest;
     Transform* t = static_cast<Transform*>(d);
-    switch (l.kind[p]) {
+    switch (l.hot[p].kind) {
         case TweenKind::Float:
             *static_cast<float*>(d) = v[0];
             break;
@@ -194,7 +206,7 @@ inline void Write(const TweenLanes& l, size_t p, const float* v) {
             break;
         case TweenKind::Rotation:
         case TweenKind::LocalRotation:
-            WriteRotation(l.kind[p], t, l.Has(p, L::kBeyond360) ? EulerToQuat(v) : ToQuat(v));
+            WriteRotation(l.hot[p].kind, t, l.Has(p, L::kBeyond360) ? EulerToQuat(v) : ToQuat(v));
             break;
         case TweenKind::Delay:
             break;
@@ -226,82 +238,86 @@ TweenManager::~TweenManager() {
 
 void TweenLanes::Reserve(size_t n) {
     record.reserve(n);
-    flags.reserve(n);
-    kind.reserve(n);
-    ease.reserve(n);
+    hot.reserve(n);
     axis.reserve(n);
     speed.reserve(n);
     duration.reserve(n);
-    loopEnd.reserve(n);
-    invDuration.reserve(n);
     delayLeft.reserve(n);
-    loopTime.reserve(n);
     loops.reserve(n);
     completedLoops.reserve(n);
-    from.reserve(n);
-    to.reserve(n);
-    dest.reserve(n);
+    ends.reserve(n);
     alive.reserve(n);
 }
 
 void TweenLanes::Push(uint32_t rec, TweenKind k, float d) {
     record.push_back(rec);
-    flags.push_back(0);
-    kind.push_back(k);
-    ease.push_back(kDefaultEase);
     axis.push_back(0);
     speed.push_back(1);
     duration.push_back(d > 0 ? d : 0);
-    loopEnd.push_back(double(duration.back()) - kTimeEpsilon);
-    invDuration.push_back(d > 0 ? 1.0f / d : 0);
+    Hot h{};
+    h.loopTime = 0;
+    h.loopEnd = double(duration.back()) - kTimeEpsilon;
+    h.invDuration = d > 0 ? 1.0f / d : 0;
+    h.flags = 0;
+    h.kind = k;
+    h.ease = kDefaultEase;
+    h.run = 0;
+    hot.push_back(h);
     delayLeft.push_back(0);
-    loopTime.push_back(0);
     loops.push_back(1);
     completedLoops.push_back(0);
-    from.push_back({});
-    to.push_back({});
-    dest.push_back(nullptr);
+    ends.push_back({});
     alive.push_back(nullptr);
+    runsDirty = true;
+    RefreshStep(record.size() - 1);
 }
 
 void TweenLanes::Move(size_t t, size_t f) {
     record[t] = record[f];
-    flags[t] = flags[f];
-    kind[t] = kind[f];
-    ease[t] = ease[f];
+    hot[t] = hot[f];
     axis[t] = axis[f];
     speed[t] = speed[f];
     duration[t] = duration[f];
-    loopEnd[t] = loopEnd[f];
-    invDuration[t] = invDuration[f];
     delayLeft[t] = delayLeft[f];
-    loopTime[t] = loopTime[f];
     loops[t] = loops[f];
     completedLoops[t] = completedLoops[f];
-    from[t] = from[f];
-    to[t] = to[f];
-    dest[t] = dest[f];
+    ends[t] = ends[f];
     alive[t] = alive[f];
+    runsDirty = true;
 }
 
 void TweenLanes::Resize(size_t n) {
     record.resize(n);
-    flags.resize(n);
-    kind.resize(n);
-    ease.resize(n);
+    hot.resize(n);
     axis.resize(n);
     speed.resize(n);
     duration.resize(n);
-    loopEnd.resize(n);
-    invDuration.resize(n);
     delayLeft.resize(n);
-    loopTime.resize(n);
     loops.resize(n);
     completedLoops.resize(n);
-    from.resize(n);
-    to.resize(n);
-    dest.resize(n);
+    ends.resize(n);
     alive.resize(n);
+}
+
+void TweenLanes::FindRuns() {
+    runsDirty = false;
+    uint32_t len = 0;
+    for (size_t p = size(); p-- > 0;) {
+        const bool plain = hot[p].kind <= TweenKind::Alpha && !(hot[p].flags & kHasUpdate);
+        if (!plain)
+            len = 0;
+        else if (len && (hot[p].kind != hot[p + 1].kind || hot[p].ease != hot[p + 1].ease))
+            len = 1;
+        else
+            ++len;
+        hot[p].run = uint8_t(std::min<uint32_t>(len, 255));
+    }
+}
+
+void TweenLanes::NewClock(double game, double real) {
+    clockDelta[0] = game;
+    clockDelta[1] = real;
+    for (size_t p = 0; p < size(); ++p) RefreshStep(p);
 }
 
 void TweenManager::Grow() {
@@ -332,8 +348,9 @@ TweenRecord& TweenManager::Create(TweenKind kind, float duration, void* dest, co
     r.target = target;
     if (owner) r.life = owner->life();
     lanes_.Push(idx, kind, duration);
-    lanes_.dest.back() = dest;
+    lanes_.ends.back().dest = dest;
     lanes_.alive.back() = r.life.get();
+    if (r.life && !*r.life) guardsSeen_ = ~uint64_t(0);  // born with a dead owner
     out = Tween(TweenHandle{idx, gen, serial_});
     return r;
 }
@@ -347,7 +364,7 @@ TweenRecord* TweenManager::Resolve(TweenHandle h) {
 
 void TweenManager::MarkDead(size_t p) {
     TweenRecord& r = RecordOf(p);
-    lanes_.flags[p] |= L::kDead;
+    lanes_.hot[p].flags |= L::kDead;
     r.state = TweenRecord::State::Dead;
     if (++r.generation == 0) r.generation = 1;  // stale handles stop resolving at once
     needsCompact_ = true;
@@ -393,45 +410,61 @@ void TweenManager::CatchUpFilter() {
 void TweenManager::Tick(FramePhase phase) {
     if (phase != FramePhase::Update) return;
     Compact();
-    const Clock& c = world_.clock();
+    CatchUpClock();
     // Dead records are recycled only here, between passes, never while one of their
     // callbacks may still be running.
     struct Guard {
         TweenManager* m;
         ~Guard() { m->Compact(); }
     } guard{this};
+    const uint64_t deathsAtStart = Object::Deaths();
     // Tweens made by callbacks during this pass wait for the next frame. Callbacks may grow
     // the lanes, so the arrays are looked up again after each.
+    if (lanes_.runsDirty) lanes_.FindRuns();
     const size_t n = lanes_.size();
     for (size_t i = 0; i < n; ++i) {
-        const uint8_t f = lanes_.flags[i];
-        if (f & L::kDead) continue;
-        if (GuardFailed(i)) {
-            MarkDead(i);  // the target's owner is gone: drop without a word
-            continue;
+        if (lanes_.hot[i].run > 1) {
+            // Stops at the first tween that needs more than a mid-loop frame; that one takes
+            // the way below.
+            const size_t stop = PlayRun(i, std::min(n, i + lanes_.hot[i].run));
+            if (stop != i) {
+                i = stop - 1;
+                continue;
+            }
         }
-        if (f & L::kPaused) continue;
-        double dt = ((f & L::kRealClock) ? c.realDelta : c.gameDelta) * lanes_.speed[i];
-        if (dt < 0) dt = 0;
+        const uint8_t f = lanes_.hot[i].flags;
+        // Guards are read only once something died since they were all last seen alive.
+        if ((f & (L::kDead | L::kPaused)) || Object::Deaths() != guardsSeen_) {
+            if (f & L::kDead) continue;
+            if (GuardFailed(i)) {
+                MarkDead(i);  // the target's owner is gone: drop without a word
+                continue;
+            }
+            if (f & L::kPaused) continue;
+        }
         // Mid-loop frame of a running tween; starts, loop ends and instant tweens go the long
         // way (a zero duration's loop end is below any playing time).
-        const double lt = lanes_.loopTime[i] + dt;
-        if (!(f & L::kStarted) || lt >= lanes_.loopEnd[i]) {
+        const double dt = lanes_.hot[i].step;
+        const double lt = lanes_.hot[i].loopTime + dt;
+        if (!(f & L::kStarted) || lt >= lanes_.hot[i].loopEnd) {
             AdvanceSlow(i, dt);
+            CatchUpClock();
             continue;
         }
-        lanes_.loopTime[i] = lt;
-        float t = float(lt) * lanes_.invDuration[i];
-        if ((f & L::kYoyo) && (lanes_.completedLoops[i] & 1) &&
-            lanes_.kind[i] != TweenKind::ShakePosition)
-            t = 1 - t;
-        const TweenKind kind = lanes_.kind[i];
-        if (kind <= TweenKind::Alpha) {
-            // Plain fields, the bulk of interface tweens: written here, no call.
-            const float e = Evaluate(lanes_.ease[i], t);
-            const float* from = lanes_.from[i].v;
-            const float* to = lanes_.to[i].v;
-            void* dest = lanes_.dest[i];
+        lanes_.hot[i].loopTime = lt;
+        float t = float(lt) * lanes_.hot[i].invDuration;
+        if (f & L::kBackward) t = 1 - t;
+        const TweenKind kind = lanes_.hot[i].kind;
+        if (kind == TweenKind::ShakePosition) {
+            ApplyShake(i, t);
+        } else if (kind != TweenKind::Delay) {
+            // Each kind blends only the channels it writes (the same per-channel sums as a
+            // four-channel blend, so the same values as ApplyProgress).
+            const float e = Evaluate(lanes_.hot[i].ease, t);
+            const float* from = lanes_.ends[i].from.v;
+            const float* to = lanes_.ends[i].to.v;
+            void* dest = lanes_.ends[i].dest;
+            Transform* tr = static_cast<Transform*>(dest);
             auto blend = [&](int k) { return from[k] + (to[k] - from[k]) * e; };
             switch (kind) {
                 case TweenKind::Float:
@@ -443,31 +476,131 @@ void TweenManager::Tick(FramePhase phase) {
                 case TweenKind::ColorField:
                     *static_cast<Color*>(dest) = {blend(0), blend(1), blend(2), blend(3)};
                     break;
-                default:
+                case TweenKind::Alpha:
                     static_cast<Color*>(dest)->a = blend(0);
                     break;
+                case TweenKind::Position:
+                    tr->SetPosition({blend(0), blend(1), blend(2)});
+                    break;
+                case TweenKind::LocalPosition:
+                    tr->SetLocalPosition({blend(0), blend(1), blend(2)});
+                    break;
+                case TweenKind::PositionAxis: {
+                    const float x = blend(0);
+                    Vec3 pos = tr->position();
+                    pos[lanes_.axis[i]] = x;
+                    tr->SetPosition(pos);
+                    break;
+                }
+                case TweenKind::LocalPositionAxis: {
+                    const float x = blend(0);
+                    Vec3 pos = tr->localPosition();
+                    pos[lanes_.axis[i]] = x;
+                    tr->SetLocalPosition(pos);
+                    break;
+                }
+                case TweenKind::Scale:
+                    tr->SetLocalScale({blend(0), blend(1), blend(2)});
+                    break;
+                default:  // rotations
+                    ApplyRotation(i, e);
+                    break;
             }
-        } else {
-            ApplyProgress(i, t);
         }
-        if (f & L::kHasUpdate) RecordOf(i).onUpdate();
+        if (f & L::kHasUpdate) {
+            RecordOf(i).onUpdate();
+            CatchUpClock();
+        }
+    }
+    // Every guard was read, or none could have failed; either holds only if nobody died meanwhile.
+    if (Object::Deaths() == deathsAtStart) guardsSeen_ = deathsAtStart;
+}
+
+namespace {
+
+template <TweenKind K, Ease E>
+size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
+    for (; i < end; ++i) {
+        // Running, not paused, no update callback, same easing (a callback earlier in the pass
+        // may have changed them since the runs were found).
+        const uint8_t f = l.hot[i].flags;
+        if ((f & (L::kDead | L::kPaused | L::kStarted | L::kHasUpdate)) != L::kStarted) break;
+        if (l.hot[i].ease != E) break;
+        const double lt = l.hot[i].loopTime + l.hot[i].step;
+        if (lt >= l.hot[i].loopEnd) break;
+        l.hot[i].loopTime = lt;
+        float t = float(lt) * l.hot[i].invDuration;
+        if (f & L::kBackward) t = 1 - t;
+        const float e = EvaluateAs<E>(t);
+        const float* from = l.ends[i].from.v;
+        const float* to = l.ends[i].to.v;
+        void* dest = l.ends[i].dest;
+        auto blend = [&](int k) { return from[k] + (to[k] - from[k]) * e; };
+        if constexpr (K == TweenKind::Float)
+            *static_cast<float*>(dest) = blend(0);
+        else if constexpr (K == TweenKind::Vec3Field)
+            *static_cast<Vec3*>(dest) = {blend(0), blend(1), blend(2)};
+        else if constexpr (K == TweenKind::ColorField)
+            *static_cast<Color*>(dest) = {blend(0), blend(1), blend(2), blend(3)};
+        else
+            static_cast<Color*>(dest)->a = blend(0);
+    }
+    return i;
+}
+
+}  // namespace
+
+size_t TweenManager::PlayRun(size_t i, size_t end) {
+    if (Object::Deaths() != guardsSeen_) return i;  // guards to read: one by one
+    TweenLanes& l = lanes_;
+    return WithEase(l.hot[i].ease, [&]<Ease E>() {
+        switch (l.hot[i].kind) {
+            case TweenKind::Float:
+                return PlayPlainRun<TweenKind::Float, E>(l, i, end);
+            case TweenKind::Vec3Field:
+                return PlayPlainRun<TweenKind::Vec3Field, E>(l, i, end);
+            case TweenKind::ColorField:
+                return PlayPlainRun<TweenKind::ColorField, E>(l, i, end);
+            default:
+                return PlayPlainRun<TweenKind::Alpha, E>(l, i, end);
+        }
+    });
+}
+
+void TweenManager::ApplyShake(size_t p, float t) {
+    // A shake plays at an even pace; the fade-out is its easing.
+    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
+    tr->SetLocalPosition(ToVec(lanes_.ends[p].from.v) + RecordOf(p).shake.OffsetAt(t));
+}
+
+void TweenManager::ApplyRotation(size_t p, float e) {
+    const float* from = lanes_.ends[p].from.v;
+    const float* to = lanes_.ends[p].to.v;
+    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
+    auto blend = [&](int i) { return from[i] + (to[i] - from[i]) * e; };
+    const TweenKind kind = lanes_.hot[p].kind;
+    if (lanes_.Has(p, L::kBeyond360)) {
+        const float v[3] = {blend(0), blend(1), blend(2)};
+        WriteRotation(kind, tr, EulerToQuat(v));
+    } else {
+        WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
     }
 }
 
 void TweenManager::Begin(size_t p) {
-    lanes_.flags[p] |= L::kStarted;
-    const TweenKind kind = lanes_.kind[p];
+    lanes_.hot[p].flags |= L::kStarted;
+    const TweenKind kind = lanes_.hot[p].kind;
     TweenRecord& r = RecordOf(p);
     if (kind != TweenKind::Delay) {
-        float* from = lanes_.from[p].v;
-        float* to = lanes_.to[p].v;
+        float* from = lanes_.ends[p].from.v;
+        float* to = lanes_.ends[p].to.v;
         Capture(lanes_, p, from);
         const int n = Channels(kind);
         if (r.relative && kind != TweenKind::ShakePosition)
             for (int i = 0; i < n; ++i) to[i] += from[i];
         if (IsRotation(kind) && !lanes_.Has(p, L::kBeyond360)) {
             // Shortest way: interpolate orientations, starting from the exact current one.
-            Transform* t = static_cast<Transform*>(lanes_.dest[p]);
+            Transform* t = static_cast<Transform*>(lanes_.ends[p].dest);
             Quat start = kind == TweenKind::Rotation ? t->rotation() : t->localRotation();
             FromQuat(start, from);
             FromQuat(Quat::Euler(ToVec(to)), to);
@@ -479,19 +612,19 @@ void TweenManager::Begin(size_t p) {
 
 void TweenManager::MakeFrom(TweenRecord& r) {
     const size_t p = r.lane;
-    const TweenKind kind = lanes_.kind[p];
+    const TweenKind kind = lanes_.hot[p].kind;
     if (lanes_.Has(p, L::kStarted) || kind == TweenKind::Delay || kind == TweenKind::ShakePosition)
         return;
     if (GuardFailed(p)) return;
     float current[4] = {};
     Capture(lanes_, p, current);
-    float* to = lanes_.to[p].v;
+    float* to = lanes_.ends[p].to.v;
     if (r.relative) {
         for (int i = 0; i < 4; ++i) to[i] += current[i];
         r.relative = false;
     }
     if (IsRotation(kind))
-        WriteRotation(kind, static_cast<Transform*>(lanes_.dest[p]), Quat::Euler(ToVec(to)));
+        WriteRotation(kind, static_cast<Transform*>(lanes_.ends[p].dest), Quat::Euler(ToVec(to)));
     else
         Write(lanes_, p, to);
     std::copy(current, current + 4, to);
@@ -500,79 +633,71 @@ void TweenManager::MakeFrom(TweenRecord& r) {
 // One switch on the kind: each interpolates only the channels it writes (the same per-channel
 // sums as a four-channel blend, so the same values).
 inline void TweenManager::ApplyProgress(size_t p, float t) {
-    const float* from = lanes_.from[p].v;
-    const float* to = lanes_.to[p].v;
-    void* dest = lanes_.dest[p];
+    const float* from = lanes_.ends[p].from.v;
+    const float* to = lanes_.ends[p].to.v;
+    void* dest = lanes_.ends[p].dest;
     Transform* tr = static_cast<Transform*>(dest);
     auto blend = [&](int i, float e) { return from[i] + (to[i] - from[i]) * e; };
     auto blend3 = [&](float e) { return Vec3{blend(0, e), blend(1, e), blend(2, e)}; };
-    const TweenKind kind = lanes_.kind[p];
+    const TweenKind kind = lanes_.hot[p].kind;
     switch (kind) {
         case TweenKind::Delay:
             return;
         case TweenKind::Float:
-            *static_cast<float*>(dest) = blend(0, Evaluate(lanes_.ease[p], t));
+            *static_cast<float*>(dest) = blend(0, Evaluate(lanes_.hot[p].ease, t));
             return;
         case TweenKind::Alpha:
-            static_cast<Color*>(dest)->a = blend(0, Evaluate(lanes_.ease[p], t));
+            static_cast<Color*>(dest)->a = blend(0, Evaluate(lanes_.hot[p].ease, t));
             return;
         case TweenKind::Vec3Field:
-            *static_cast<Vec3*>(dest) = blend3(Evaluate(lanes_.ease[p], t));
+            *static_cast<Vec3*>(dest) = blend3(Evaluate(lanes_.hot[p].ease, t));
             return;
         case TweenKind::ColorField: {
-            const float e = Evaluate(lanes_.ease[p], t);
+            const float e = Evaluate(lanes_.hot[p].ease, t);
             *static_cast<Color*>(dest) = {blend(0, e), blend(1, e), blend(2, e), blend(3, e)};
             return;
         }
         case TweenKind::Position:
-            tr->SetPosition(blend3(Evaluate(lanes_.ease[p], t)));
+            tr->SetPosition(blend3(Evaluate(lanes_.hot[p].ease, t)));
             return;
         case TweenKind::LocalPosition:
-            tr->SetLocalPosition(blend3(Evaluate(lanes_.ease[p], t)));
+            tr->SetLocalPosition(blend3(Evaluate(lanes_.hot[p].ease, t)));
             return;
         case TweenKind::PositionAxis: {
-            const float x = blend(0, Evaluate(lanes_.ease[p], t));
+            const float x = blend(0, Evaluate(lanes_.hot[p].ease, t));
             Vec3 pos = tr->position();
             pos[lanes_.axis[p]] = x;
             tr->SetPosition(pos);
             return;
         }
         case TweenKind::LocalPositionAxis: {
-            const float x = blend(0, Evaluate(lanes_.ease[p], t));
+            const float x = blend(0, Evaluate(lanes_.hot[p].ease, t));
             Vec3 pos = tr->localPosition();
             pos[lanes_.axis[p]] = x;
             tr->SetLocalPosition(pos);
             return;
         }
         case TweenKind::Scale:
-            tr->SetLocalScale(blend3(Evaluate(lanes_.ease[p], t)));
+            tr->SetLocalScale(blend3(Evaluate(lanes_.hot[p].ease, t)));
             return;
         case TweenKind::ShakePosition:
-            // A shake plays at an even pace; the fade-out is its easing.
-            tr->SetLocalPosition(ToVec(from) + RecordOf(p).shake.OffsetAt(t));
+            ApplyShake(p, t);
             return;
         case TweenKind::Rotation:
-        case TweenKind::LocalRotation: {
-            const float e = Evaluate(lanes_.ease[p], t);
-            if (lanes_.Has(p, L::kBeyond360)) {
-                const float v[3] = {blend(0, e), blend(1, e), blend(2, e)};
-                WriteRotation(kind, tr, EulerToQuat(v));
-            } else {
-                WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
-            }
+        case TweenKind::LocalRotation:
+            ApplyRotation(p, Evaluate(lanes_.hot[p].ease, t));
             return;
-        }
     }
 }
 
 void TweenManager::ApplyEnd(size_t p) {
-    const TweenKind kind = lanes_.kind[p];
+    const TweenKind kind = lanes_.hot[p].kind;
     if (kind == TweenKind::Delay) return;
     // An even count of forth-and-back loops ends where it began; a shake always does.
     const int loops = lanes_.loops[p];
     const bool atStart = kind == TweenKind::ShakePosition ||
                          (lanes_.Has(p, L::kYoyo) && loops > 0 && loops % 2 == 0);
-    Write(lanes_, p, atStart ? lanes_.from[p].v : lanes_.to[p].v);
+    Write(lanes_, p, atStart ? lanes_.ends[p].from.v : lanes_.ends[p].to.v);
 }
 
 void TweenManager::Finish(size_t p) {
@@ -581,7 +706,7 @@ void TweenManager::Finish(size_t p) {
         return;
     }
     ApplyEnd(p);
-    lanes_.completedLoops[p] = lanes_.loops[p];
+    lanes_.SetCompletedLoops(p, lanes_.loops[p]);
     const bool hasUpdate = lanes_.Has(p, L::kHasUpdate);
     MarkDead(p);
     // The record keeps its callbacks until the end of the frame's pass.
@@ -608,20 +733,18 @@ void TweenManager::AdvanceSlow(size_t p, double dt) {
         if (lanes_.Has(p, L::kHasUpdate)) RecordOf(p).onUpdate();
         return;
     }
-    double& loopTime = lanes_.loopTime[p];
+    double& loopTime = lanes_.hot[p].loopTime;
     loopTime += dt;
     if (loopTime >= d - kTimeEpsilon) {
         // One or more loops ended this frame (a long step may span several).
         const double n = std::floor((loopTime + kTimeEpsilon) / d);
         loopTime = std::max(0.0, loopTime - n * d);
-        lanes_.completedLoops[p] += (long long)n;
+        lanes_.SetCompletedLoops(p, lanes_.completedLoops[p] + (long long)n);
         if (lanes_.loops[p] >= 0 && lanes_.completedLoops[p] >= lanes_.loops[p]) return Finish(p);
-        if (lanes_.kind[p] == TweenKind::ShakePosition) RecordOf(p).shake.Reset();
+        if (lanes_.hot[p].kind == TweenKind::ShakePosition) RecordOf(p).shake.Reset();
     }
-    float t = float(loopTime) * lanes_.invDuration[p];
-    const bool backward = lanes_.Has(p, L::kYoyo) && (lanes_.completedLoops[p] & 1) &&
-                          lanes_.kind[p] != TweenKind::ShakePosition;
-    if (backward) t = 1 - t;
+    float t = float(loopTime) * lanes_.hot[p].invDuration;
+    if (lanes_.Has(p, L::kBackward)) t = 1 - t;
     ApplyProgress(p, t);
     if (lanes_.Has(p, L::kHasUpdate)) RecordOf(p).onUpdate();
 }
@@ -676,7 +799,7 @@ size_t TweenManager::ActiveCount() const {
     size_t n = 0;
     const size_t count = lanes_.size();
     for (size_t i = 0; i < count; ++i)
-        if (!(lanes_.flags[i] & L::kDead)) ++n;
+        if (!(lanes_.hot[i].flags & L::kDead)) ++n;
     return n;
 }
 

@@ -8,6 +8,7 @@
 //
 // Start values are read when a tween actually starts, after its delay, not when it is
 // created: a tween queued behind another on the same target picks up where that one left it.
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,24 +48,45 @@ struct TweenLanes {
         kHasUpdate = 16,
         kYoyo = 32,
         kBeyond360 = 64,  // rotation interpolated as Euler numbers
+        kBackward = 128,  // yoyo on an odd loop (never a shake): plays from 1 to 0
     };
     struct Value {
         float v[4];
     };
 
+    // What every frame of every tween reads, side by side (32 bytes).
+    struct Hot {
+        double loopTime;  // playing time into the current loop
+        // Playing time a frame adds: the tween's clock delta times its speed, never below 0.
+        // Kept for the clock deltas in `clockDelta`, worked out again when they change.
+        double step;
+        double loopEnd;  // duration less the rounding allowance
+        float invDuration;
+        uint8_t flags;
+        TweenKind kind;
+        Ease ease;
+        // Length (at most 255) of the run of plain field tweens of one kind and easing,
+        // without an update callback, that starts here (0: not such a tween). Such a run
+        // writes only its fields, so the pass plays it in one tight loop, still in order.
+        // Found at the start of a pass when `runsDirty`; a change during a pass is caught by
+        // the run's own checks (kinds and places only change between passes).
+        uint8_t run;
+    };
     std::vector<uint32_t> record;  // pool slot
-    std::vector<uint8_t> flags;
-    std::vector<TweenKind> kind;
-    std::vector<Ease> ease;
+    std::vector<Hot> hot;
     std::vector<uint8_t> axis;
-    std::vector<float> speed, duration, invDuration, delayLeft;
-    std::vector<double> loopTime;  // playing time into the current loop
-    std::vector<double> loopEnd;   // duration less the rounding allowance
+    std::vector<float> speed, duration, delayLeft;
+    double clockDelta[2] = {0, 0};  // game, real
     std::vector<int> loops;
     std::vector<long long> completedLoops;
-    std::vector<Value> from, to;
-    std::vector<void*> dest;         // float*, Vec3*, Color* or Transform*
+    // What a frame blends and where it writes.
+    struct Ends {
+        Value from, to;
+        void* dest;  // float*, Vec3*, Color* or Transform*
+    };
+    std::vector<Ends> ends;
     std::vector<const bool*> alive;  // the record's life flag; null: needs no guard
+    bool runsDirty = true;
 
     size_t size() const { return record.size(); }
     void Reserve(size_t n);
@@ -72,8 +94,50 @@ struct TweenLanes {
     void Move(size_t to, size_t from);
     void Resize(size_t n);
 
-    bool Has(size_t p, Flag f) const { return flags[p] & f; }
-    void Set(size_t p, Flag f, bool on) { flags[p] = uint8_t(on ? flags[p] | f : flags[p] & ~f); }
+    bool Has(size_t p, Flag f) const { return hot[p].flags & f; }
+    void Set(size_t p, Flag f, bool on) {
+        hot[p].flags = uint8_t(on ? hot[p].flags | f : hot[p].flags & ~f);
+        if (f & kHasUpdate) runsDirty = true;
+    }
+    void SetEase(size_t p, Ease e) {
+        hot[p].ease = e;
+        runsDirty = true;
+    }
+    void FindRuns();
+    // Setters of what the kept step and direction follow.
+    void SetSpeed(size_t p, float s) {
+        speed[p] = s;
+        RefreshStep(p);
+    }
+    void SetRealClock(size_t p, bool real) {
+        Set(p, kRealClock, real);
+        RefreshStep(p);
+    }
+    void SetYoyo(size_t p, bool yoyo) {
+        Set(p, kYoyo, yoyo);
+        RefreshBackward(p);
+    }
+    void SetCompletedLoops(size_t p, long long n) {
+        completedLoops[p] = n;
+        RefreshBackward(p);
+    }
+    void RefreshStep(size_t p) {
+        double dt = clockDelta[Has(p, kRealClock) ? 1 : 0] * speed[p];
+        if (dt < 0) dt = 0;
+        hot[p].step = dt;
+    }
+    void RefreshBackward(size_t p) {
+        Set(p, kBackward,
+            Has(p, kYoyo) && (completedLoops[p] & 1) && hot[p].kind != TweenKind::ShakePosition);
+    }
+    // Takes the deltas of this frame (the steps are worked out again if they changed).
+    void TakeClock(double game, double real) {
+        // Bit for bit: a signed zero or a NaN step is kept as the sum would see it.
+        if (std::bit_cast<uint64_t>(game) != std::bit_cast<uint64_t>(clockDelta[0]) ||
+            std::bit_cast<uint64_t>(real) != std::bit_cast<uint64_t>(clockDelta[1]))
+            NewClock(game, real);
+    }
+    void NewClock(double game, double real);
 };
 
 // What a tween keeps beside its lanes: identity, kill keys, guard, shake and callbacks.
@@ -149,6 +213,16 @@ class TweenManager final : public System, public WorldExtension {
         return a && !*a;
     }
     void AdvanceSlow(size_t lane, double dt);
+    // Plays the mid-loop frames of a run of plain field tweens [i, end) up to the first one
+    // that needs the full way; returns where it stopped.
+    size_t PlayRun(size_t i, size_t end);
+    void ApplyShake(size_t lane, float t);
+    void ApplyRotation(size_t lane, float e);
+    // After a callback: a change of the clock deltas applies to the rest of the pass.
+    void CatchUpClock() {
+        const Clock& c = world_.clock();
+        lanes_.TakeClock(c.gameDelta, c.realDelta);
+    }
     void Begin(size_t lane);
     void ApplyProgress(size_t lane, float t);
     void ApplyEnd(size_t lane);
@@ -183,6 +257,9 @@ class TweenManager final : public System, public WorldExtension {
     bool needsCompact_ = false;
     uint64_t filter_[kFilterWords] = {};
     size_t filtered_ = 0;  // how many of the lanes are in filter_
+    // Object::Deaths() when every live lane's guard was last seen alive: while it has not
+    // moved, no guard can have failed (a fresh tween with a dead owner resets it).
+    uint64_t guardsSeen_ = ~uint64_t(0);
     uint32_t shakeRng_ = 0x2545F491u;
 };
 

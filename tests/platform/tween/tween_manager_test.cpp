@@ -1,5 +1,7 @@
 #include "platform/tween/tween_manager.h"
 
+#include <bit>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +232,53 @@ TEST_F(TweenManagerTest, TweenOfADestroyedOwnerIsDroppedSilently) {
     Seconds(1);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(TweenManager::Get().ActiveCount(), 0u);
+}
+
+// What a callback changes reaches the tweens after it in the same frame's pass, exactly as if
+// it had been changed just before the frame: speed, easing, pause, kill, loops, and the death
+// of a later tween's owner (freed at once: ASan sees a late write). Tweens 1 to 7 are alike
+// (field, easing, no callback), the kind the pass plays in one loop.
+TEST_F(TweenManagerTest, ChangesMadeByACallbackReachLaterTweensInTheSameFrame) {
+    struct Fields : Component {
+        RT_COMPONENT(Fields)
+        float v[8] = {};
+    };
+    auto play = [](bool fromCallback) {
+        World w;
+        auto* fields = w.CreateObject("fields")->AddComponent<Fields>();
+        SceneObject* doomed = w.CreateObject("doomed");
+        auto* other = doomed->AddComponent<Fields>();
+        std::vector<Tween> t;
+        int frame = 0;
+        auto change = [&] {
+            t[2].SetSpeed(2);
+            t[3].SetEase(Ease::InQuad);
+            t[4].Pause();
+            t[5].Kill();
+            t[6].SetLoops(-1, LoopType::Yoyo);
+        };
+        t.push_back(DOFloat(fields, &fields->v[0], 1, 2).OnUpdate([&] {
+            if (fromCallback && frame == 10) change();
+            if (fromCallback && frame == 20) w.DestroyImmediate(doomed);
+        }));
+        for (int i = 1; i < 7; ++i)
+            t.push_back(
+                DOFloat(fields, &fields->v[i], float(i), 0.25f + 0.05f * float(i)).SetLoops(3));
+        t.push_back(DOFloat(other, &other->v[0], 1, 1));
+        std::vector<float> seen;
+        for (frame = 1; frame <= 60; ++frame) {
+            if (!fromCallback && frame == 10) change();
+            if (!fromCallback && frame == 20) w.DestroyImmediate(doomed);
+            w.Step(1.0 / 60);
+            seen.insert(seen.end(), std::begin(fields->v), std::end(fields->v));
+        }
+        return seen;
+    };
+    const std::vector<float> before = play(false), during = play(true);
+    ASSERT_EQ(before.size(), during.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        ASSERT_EQ(std::bit_cast<uint32_t>(before[i]), std::bit_cast<uint32_t>(during[i]))
+            << "frame " << i / 8 + 1 << " field " << i % 8;
 }
 
 TEST_F(TweenManagerTest, DelayedCallRunsOnceAfterItsDelay) {

@@ -36,10 +36,16 @@ float Camera::aspect() const {
 
 Mat4 Camera::worldToCameraMatrix() const {
     const Transform* t = transform();
+    // Reading the rotation below keeps a cache on the transform (and its parents), so any
+    // later change to them bumps the count.
+    if (view_.valid && view_.changes == t->changeCount()) return view_.view;
     Mat4 view = Mat4::TRS(t->position(), t->rotation(), Vec3::One()).Inverse();
     // The world is left-handed (+Z forward); GL's eye space looks down -Z. Negating z here
     // is the one place handedness flips.
     for (int c = 0; c < 4; ++c) view.at(2, c) = -view.at(2, c);
+    view_.view = view;
+    view_.changes = t->changeCount();
+    view_.valid = true;
     return view;
 }
 

@@ -51,6 +51,21 @@ class Camera : public Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // The view matrix, kept while the transform's change count stands; a copy makes its own.
+    struct ViewCache {
+        Mat4 view;
+        uint32_t changes = 0;
+        bool valid = false;
+        ViewCache() = default;
+        ViewCache(const ViewCache&) {}
+        ViewCache& operator=(const ViewCache&) {
+            valid = false;
+            return *this;
+        }
+    };
+    mutable ViewCache view_;
 };
 
 }  // namespace rt

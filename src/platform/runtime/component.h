@@ -72,9 +72,8 @@ class Component : public Object {
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
-    uint8_t phases_ = 0;       // UpdatePhases(), read once at registration
-    uint32_t updateSlot_ = 0;  // slots in the world's per-phase lists
-    uint32_t lateUpdateSlot_ = 0;
+    uint8_t phases_ = 0;  // UpdatePhases(), read once at registration
+    uint64_t order_ = 0;  // registration order in its world: the update order
 };
 
 // Named through Type, a member not overridden below Component keeps Component's type.

@@ -40,6 +40,7 @@ static CachePool<T>& Pool() {
 
 Transform::~Transform() {
     if (cache_) Pool<WorldCache>().Give(cache_);
+    if (inverse_) Pool<Mat4>().Give(inverse_);
 }
 
 Transform::WorldCache& Transform::cache() const {
@@ -53,7 +54,7 @@ Transform* Transform::parent() const {
 }
 
 void Transform::Invalidate() {
-    hasMatrix_ = hasRotation_ = false;
+    hasMatrix_ = hasRotation_ = hasInverse_ = false;
     ++changes_;
     for (TransformListener* l = listeners_; l; l = l->nextListener_) l->OnTransformChanged();
     for (SceneObject* ch : owner_->children()) ch->transform().Touch();
@@ -83,6 +84,16 @@ const Mat4& Transform::localToWorld() const {
         hasMatrix_ = true;
     }
     return cache_->matrix;
+}
+
+const Mat4& Transform::worldToLocal() const {
+    if (!hasInverse_) {
+        const Mat4& m = localToWorld();
+        if (!inverse_) inverse_ = Pool<Mat4>().Take();
+        *inverse_ = m.Inverse();
+        hasInverse_ = true;
+    }
+    return *inverse_;
 }
 
 Vec3 Transform::position() const {

@@ -1,6 +1,7 @@
 #pragma once
-// Placement of a scene object relative to its parent. The world matrix and rotation are
-// worked out on demand and kept until this transform or one above it changes.
+// Placement of a scene object relative to its parent. The world matrix, its inverse and the
+// world rotation are worked out on demand and kept until this transform or one above it
+// changes.
 #include <cstdint>
 
 #include "platform/math/quat.h"
@@ -64,7 +65,7 @@ class Transform {
     Vec3 lossyScale() const;
 
     const Mat4& localToWorld() const;
-    Mat4 worldToLocal() const { return localToWorld().Inverse(); }
+    const Mat4& worldToLocal() const;
     Vec3 TransformPoint(Vec3 p) const { return localToWorld().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocal().MultiplyPoint(p); }
     Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
@@ -104,6 +105,7 @@ class Transform {
     TransformListener* listeners_ = nullptr;
     mutable bool hasMatrix_ = false;
     mutable bool hasRotation_ = false;
+    mutable bool hasInverse_ = false;  // only with hasMatrix_: both go in Invalidate
     // Taken from a shared pool on the first world query: most interface and pooled objects
     // never make one.
     struct WorldCache {
@@ -112,6 +114,8 @@ class Transform {
     };
     WorldCache& cache() const;
     mutable WorldCache* cache_ = nullptr;
+    // Separate: only parents of children placed in world space ask for it.
+    mutable Mat4* inverse_ = nullptr;
 };
 
 }  // namespace rt

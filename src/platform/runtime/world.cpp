@@ -168,38 +168,38 @@ SceneObject* World::FindObject(std::string_view name) const {
 
 void World::RegisterComponent(Component* c) {
     c->phases_ = c->UpdatePhases();
-    if (c->phases_ & Component::kUpdates) {
-        c->updateSlot_ = uint32_t(updaters_.items.size());
-        updaters_.items.push_back(c);
-    }
-    if (c->phases_ & Component::kLateUpdates) {
-        c->lateUpdateSlot_ = uint32_t(lateUpdaters_.items.size());
-        lateUpdaters_.items.push_back(c);
-    }
+    c->order_ = nextOrder_++;
+}
+
+size_t World::UpdateList::Find(uint64_t order) const {
+    return size_t(std::lower_bound(items.begin(), items.end(), order,
+                                   [](const Entry& e, uint64_t o) { return e.order < o; }) -
+                  items.begin());
+}
+
+void World::UpdateList::Join(Component* c) {
+    const size_t at =
+        items.empty() || items.back().order < c->order_ ? items.size() : Find(c->order_);
+    if (at < items.size() && items[at].c == c) return;
+    items.insert(items.begin() + ptrdiff_t(at), Entry{c->order_, c});
+    ++changes;
+}
+
+void World::UpdateList::Leave(Component* c) {
+    const size_t at = Find(c->order_);
+    if (at == items.size() || items[at].c != c) return;
+    items.erase(items.begin() + ptrdiff_t(at));
+    ++changes;
+}
+
+void World::List(Component* c) {
+    if (c->phases_ & Component::kUpdates) updaters_.Join(c);
+    if (c->phases_ & Component::kLateUpdates) lateUpdaters_.Join(c);
 }
 
 void World::Unlist(Component* c) {
-    auto drop = [c](UpdateList& l, uint32_t slot) {
-        if (slot < l.items.size() && l.items[slot] == c) {
-            l.items[slot] = nullptr;
-            ++l.holes;
-        }
-    };
-    if (c->phases_ & Component::kUpdates) drop(updaters_, c->updateSlot_);
-    if (c->phases_ & Component::kLateUpdates) drop(lateUpdaters_, c->lateUpdateSlot_);
-}
-
-void World::CompactUpdateList(UpdateList& l, uint32_t Component::*slot) {
-    if (l.holes <= 64 || l.holes * 4 <= l.items.size()) return;
-    size_t w = 0;
-    for (size_t r = 0; r < l.items.size(); ++r) {
-        Component* c = l.items[r];
-        if (!c) continue;
-        c->*slot = uint32_t(w);
-        l.items[w++] = c;
-    }
-    l.items.resize(w);
-    l.holes = 0;
+    if (c->phases_ & Component::kUpdates) updaters_.Leave(c);
+    if (c->phases_ & Component::kLateUpdates) lateUpdaters_.Leave(c);
 }
 
 void World::Awaken(Component* c) {
@@ -211,6 +211,7 @@ void World::Awaken(Component* c) {
 void World::EnableComponent(Component* c) {
     if (buildDepth_ > 0) return;  // EndBuild wakes it
     c->live_ = true;
+    List(c);
     c->OnEnable();
     if (!c->started_ && !c->startQueued_ && c->live_) {
         c->startQueued_ = true;
@@ -220,6 +221,7 @@ void World::EnableComponent(Component* c) {
 
 void World::DisableComponent(Component* c) {
     c->live_ = false;
+    Unlist(c);
     c->OnDisable();
 }
 
@@ -237,16 +239,38 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-    // Components added meanwhile wait for the next frame.
-    const std::vector<Component*>& list = late ? lateUpdaters_.items : updaters_.items;
-    const size_t n = list.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
-        if (late)
-            c->LateUpdate();
-        else
-            c->Update();
+    if (late)
+        RunList<true>(lateUpdaters_);
+    else
+        RunList<false>(updaters_);
+}
+
+template <bool Late>
+void World::RunList(UpdateList& l) {
+    // Components registered meanwhile wait for the next frame; ones enabled meanwhile run if
+    // their turn is still to come (and they have started), ones disabled meanwhile do not.
+    const uint64_t end = nextOrder_;
+    size_t i = 0;
+    for (;;) {
+        // Between changes to the list, walk it straight.
+        const uint32_t changes = l.changes;
+        const UpdateList::Entry* items = l.items.data();
+        const size_t n =
+            l.items.empty() || l.items.back().order < end ? l.items.size() : l.Find(end);
+        for (;; ++i) {
+            if (i >= n) return;
+            const uint64_t order = items[i].order;
+            Component* c = items[i].c;
+            if (!c->started_ || c->destroyed_) continue;
+            if constexpr (Late)
+                c->LateUpdate();
+            else
+                c->Update();
+            if (l.changes != changes) {
+                i = l.Find(order + 1);
+                break;
+            }
+        }
     }
 }
 
@@ -366,9 +390,6 @@ void World::FlushDestroys() {
         if (o && !o->destroyed_) DestroyImmediate(o);
     }
     destroyQueue_.clear();
-    // Compact the update lists once they have many holes.
-    CompactUpdateList(updaters_, &Component::updateSlot_);
-    CompactUpdateList(lateUpdaters_, &Component::lateUpdateSlot_);
 }
 
 void World::BeginBuild() {
@@ -419,9 +440,9 @@ void World::Step(double realDelta) {
         realDelta = 0;  // a bad step stalls, no more
     clock_.frameCount++;
     clock_.realDelta = realDelta;
-    clock_.gameDelta = clock_.paused ? 0.0
-                                     : std::min(realDelta, double(clock_.maximumDeltaTime)) *
-                                           clock_.timeScale;
+    clock_.gameDelta =
+        clock_.paused ? 0.0
+                      : std::min(realDelta, double(clock_.maximumDeltaTime)) * clock_.timeScale;
     clock_.realTime += realDelta;
     clock_.gameTime += clock_.gameDelta;
 

@@ -156,15 +156,26 @@ class World {
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    // The components whose class overrides Update / LateUpdate, in registration order; null
-    // when gone, with a running count of the holes.
+    // The live (enabled and active) components whose class overrides Update / LateUpdate, in
+    // registration order: a component joins on enable and leaves on disable, so a frame walks
+    // only those, however many pooled ones sleep.
     struct UpdateList {
-        std::vector<Component*> items;
-        size_t holes = 0;
+        struct Entry {
+            uint64_t order;
+            Component* c;
+        };
+        std::vector<Entry> items;
+        uint32_t changes = 0;               // bumped on every join and leave
+        size_t Find(uint64_t order) const;  // first entry at or after this order
+        void Join(Component* c);
+        void Leave(Component* c);
     };
+    void List(Component* c);
     void Unlist(Component* c);
-    void CompactUpdateList(UpdateList& l, uint32_t Component::*slot);
     UpdateList updaters_, lateUpdaters_;
+    template <bool Late>
+    void RunList(UpdateList& l);
+    uint64_t nextOrder_ = 0;
     std::vector<Ref<Component>> startQueue_;  // Refs: a queued one may be freed first
     std::vector<Ref<SceneObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

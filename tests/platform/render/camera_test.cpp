@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/runtime/world.h"
 #include "platform/window/screen.h"
 
@@ -84,6 +86,75 @@ TEST(CameraMain, LowestDepthAmongEnabledCameras) {
     EXPECT_EQ(Camera::main(), a);
     a->SetEnabled(false);
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+// The view a camera would make from scratch.
+Mat4 FreshView(const Transform& t) {
+    Mat4 v = Mat4::TRS(t.position(), t.rotation(), Vec3::One()).Inverse();
+    for (int c = 0; c < 4; ++c) v.at(2, c) = -v.at(2, c);
+    return v;
+}
+
+void ExpectSameBits(const Mat4& a, const Mat4& b) {
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(a.m[i], b.m[i]) << "element " << i;
+}
+
+TEST(CameraView, KeptViewFollowsEveryChangeAboveAndIsNotShared) {
+    World world;
+    SceneObject* top = world.CreateObject("top");
+    SceneObject* mid = world.CreateObject("mid", top);
+    SceneObject* other = world.CreateObject("other");
+    other->transform().SetLocalPosition({5, 0, 5});
+    SceneObject* o = world.CreateObject("cam", mid);
+    auto* cam = o->AddComponent<Camera>();
+    Transform& t = o->transform();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            t.SetLocalPosition({1, 6, -8});
+        },
+        [&] {
+            t.SetLocalEulerAngles({30, 15, 0});
+        },
+        [&] {
+            mid->transform().SetLocalRotation(Quat::Euler({0, 40, 5}));
+        },
+        [&] {
+            top->transform().SetLocalPosition({-3, 2, 11});
+        },
+        [&] {
+            top->transform().SetLocalScale({2, 2, 2});
+        },
+        [&] {
+            mid->transform().SetPosition({0.5f, 1, 2});
+        },
+        [&] { o->SetParent(other, true); },
+        [&] {
+            other->transform().SetLocalEulerAngles({0, -70, 0});
+        },
+        [&] { o->SetParent(nullptr, false); },
+        [&] {
+            t.Translate({0, 0, 3});
+        },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        ExpectSameBits(cam->worldToCameraMatrix(), FreshView(t));
+        ExpectSameBits(cam->worldToCameraMatrix(), FreshView(t));  // and from the kept one
+    }
+    // A copy placed elsewhere works out its own view.
+    SceneObject* copy = world.Instantiate(o, other, false);
+    Camera* camCopy = copy->GetComponent<Camera>();
+    ASSERT_TRUE(camCopy);
+    ExpectSameBits(camCopy->worldToCameraMatrix(), FreshView(copy->transform()));
+    ExpectSameBits(cam->worldToCameraMatrix(), FreshView(t));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/runtime/world.h"
 #include "probe.h"
 
@@ -155,6 +157,61 @@ TEST(SceneObject, InstantiateCopiesTheTreeWithComponentValues) {
 
     w.DestroyImmediate(tpl);
     EXPECT_EQ(l->part.get(), copy->Find("arm"));  // the copy owes nothing to its template
+}
+
+}  // namespace
+
+namespace {
+
+// Setting a world position goes through the parent's inverse, kept between calls: after any
+// change above, it must give the bits a fresh inverse gives.
+TEST(TransformCache, WorldPositionsSetThroughAKeptInverseMatchAFreshOne) {
+    rt::World w;
+    rt::SceneObject* top = w.CreateObject("top");
+    rt::SceneObject* mid = w.CreateObject("mid", top);
+    rt::SceneObject* other = w.CreateObject("other");
+    rt::SceneObject* obj = w.CreateObject("obj", mid);
+    rt::Transform& t = obj->transform();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            mid->transform().SetLocalPosition({1, 6, -8});
+        },
+        [&] {
+            mid->transform().SetLocalEulerAngles({30, 15, 0});
+        },
+        [&] {
+            top->transform().SetLocalScale({2, 0.5f, 3});
+        },
+        [&] {
+            top->transform().SetLocalRotation(rt::Quat::Euler({0, 40, 5}));
+        },
+        [&] {
+            mid->transform().SetPosition({0.5f, 1, 2});
+        },
+        [&] { mid->SetParent(other, true); },
+        [&] {
+            other->transform().SetLocalPosition({-3, 2, 11});
+        },
+        [&] { obj->SetParent(top, false); },
+        [&] {
+            top->transform().Translate({0, 0, 3});
+        },
+    };
+    const rt::Vec3 targets[] = {{1, 2, 3}, {-4, 0.25f, 9}};
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        for (rt::Vec3 p : targets) {
+            t.SetPosition(p);
+            const rt::Vec3 expected =
+                obj->parent()->transform().localToWorld().Inverse().MultiplyPoint(p);
+            EXPECT_EQ(t.localPosition().x, expected.x);
+            EXPECT_EQ(t.localPosition().y, expected.y);
+            EXPECT_EQ(t.localPosition().z, expected.z);
+            ExpectNear(t.position(), p);
+        }
+    }
 }
 
 }  // namespace

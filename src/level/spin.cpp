@@ -1,9 +1,9 @@
 #include "level/spin.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "platform/math/bits.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/time.h"
 
@@ -18,7 +18,7 @@ void Spin::Update() {
     // At a steady frame rate the turn of a frame is the same every frame: its quaternion is
     // kept rather than worked out (three sines and cosines) again.
     const float step = degreesPerSecond * dt;
-    if (!hasTurn_ || std::bit_cast<uint32_t>(step) != std::bit_cast<uint32_t>(turnStep_)) {
+    if (!hasTurn_ || rt::BitCast<uint32_t>(step) != rt::BitCast<uint32_t>(turnStep_)) {
         turn_ = rt::Quat::Euler({0, step, 0});
         turnStep_ = step;
         hasTurn_ = true;

@@ -8,11 +8,11 @@
 //
 // Start values are read when a tween actually starts, after its delay, not when it is
 // created: a tween queued behind another on the same target picks up where that one left it.
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/math/bits.h"
 #include "platform/math/quat.h"
 #include "platform/runtime/world.h"
 #include "platform/tween/shake.h"
@@ -133,8 +133,8 @@ struct TweenLanes {
     // Takes the deltas of this frame (the steps are worked out again if they changed).
     void TakeClock(double game, double real) {
         // Bit for bit: a signed zero or a NaN step is kept as the sum would see it.
-        if (std::bit_cast<uint64_t>(game) != std::bit_cast<uint64_t>(clockDelta[0]) ||
-            std::bit_cast<uint64_t>(real) != std::bit_cast<uint64_t>(clockDelta[1]))
+        if (rt::BitCast<uint64_t>(game) != rt::BitCast<uint64_t>(clockDelta[0]) ||
+            rt::BitCast<uint64_t>(real) != rt::BitCast<uint64_t>(clockDelta[1]))
             NewClock(game, real);
     }
     void NewClock(double game, double real);

@@ -28,6 +28,13 @@ class FallTest : public RunTest {
         ReadyToStart(std::move(cfg));
     }
     ContinueManager* offer() { return ContinueManager::instance; }
+    // A run whose cover has shown the first scene and now hears the reloads.
+    void ReadyUnderTheCover(DoHideWhenLoadDone*& cover) {
+        Ready({});
+        cover = world().FindObjectOfType<DoHideWhenLoadDone>();
+        ASSERT_TRUE(cover);
+        ASSERT_TRUE(StepUntil([&] { return cover->listening(); }, 600));
+    }
     ContinuePopupView* view() { return world().FindObjectOfType<ContinuePopupView>(); }
     // Until the offer's popup is up and its video button can be pressed.
     bool PopupReady() {
@@ -89,10 +96,8 @@ struct Reload {
 // A miss just past the rim: the ball drops beside the disc, never through its edge, while the
 // score and the best stand in the middle; the cover is up before the next scene shows.
 TEST_F(FallTest, ALostRunFallsBesideTheRimShowsItsScoreAndHidesTheReload) {
-    Ready({});
-    DoHideWhenLoadDone* cover = world().FindObjectOfType<DoHideWhenLoadDone>();
-    ASSERT_TRUE(cover);
-    ASSERT_TRUE(StepUntil([&] { return cover->listening(); }, 600));
+    DoHideWhenLoadDone* cover = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReadyUnderTheCover(cover));
     Tap();
     LandAt(0);
     LandAt(0);
@@ -142,10 +147,8 @@ TEST_F(FallTest, ALostRunFallsBesideTheRimShowsItsScoreAndHidesTheReload) {
 
 // A passed level ends without the fall: the next scene still waits for the cover to be up.
 TEST_F(FallTest, APassedLevelHidesTheReloadUnderTheCoverToo) {
-    Ready({});
-    DoHideWhenLoadDone* cover = world().FindObjectOfType<DoHideWhenLoadDone>();
-    ASSERT_TRUE(cover);
-    ASSERT_TRUE(StepUntil([&] { return cover->listening(); }, 600));
+    DoHideWhenLoadDone* cover = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReadyUnderTheCover(cover));
     Tap();
     LandAt(0);
     gm()->SuccessRace();  // the touchdown on the flag

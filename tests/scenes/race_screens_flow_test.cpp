@@ -63,6 +63,17 @@ class RaceScreensFlowTest : public RunTest {
         app->StepSeconds(1.5);  // the title has grown in
     }
 
+    // A second into the run, the touchdown on the flag as the jump handles it: the label
+    // first, then the ending (a levels road ends on the same touchdown).
+    void TouchDownOnTheFlag() {
+        Tap();
+        app->StepSeconds(1);
+        RunView::menu->SetRaceText("YOU WIN");
+        RaceEndings::SetRaceText("YOU WIN");
+        gm()->SuccessRace();
+        app->StepSeconds(0.6);
+    }
+
     // Every text a player can see now.
     std::vector<Shown> Texts() {
         std::vector<Shown> out;
@@ -240,13 +251,7 @@ TEST_F(RaceScreensFlowTest, ARaceRunShowsTheRankAndWhatTheRacePaysAndItsOutcome)
 
 TEST_F(RaceScreensFlowTest, AWonRaceShowsItsBannerFullSizeThoughTheEndStopsEveryTween) {
     Title({540, 960});
-    Tap();
-    app->StepSeconds(1);
-    // The touchdown on the flag as the jump handles it: the label first, then the ending.
-    RunView::menu->SetRaceText("YOU WIN");
-    RaceEndings::SetRaceText("YOU WIN");
-    gm()->SuccessRace();
-    app->StepSeconds(0.6);
+    TouchDownOnTheFlag();
     rt::Text* banner = RaceManager::instance->textResult.get();
     EXPECT_EQ(banner->text, "YOU WIN");
     EXPECT_TRUE(banner->gameObject()->activeInHierarchy());
@@ -256,13 +261,7 @@ TEST_F(RaceScreensFlowTest, AWonRaceShowsItsBannerFullSizeThoughTheEndStopsEvery
 
 TEST_F(RaceScreensFlowTest, APassedLevelShowsNoRaceBannerOverItsPassedLine) {
     Title({540, 960}, /*race=*/false);
-    Tap();
-    app->StepSeconds(1);
-    // The levels road ends on the same touchdown as a race: it writes the race label too.
-    RunView::menu->SetRaceText("YOU WIN");
-    RaceEndings::SetRaceText("YOU WIN");
-    gm()->SuccessRace();
-    app->StepSeconds(0.6);
+    TouchDownOnTheFlag();
     EXPECT_FALSE(RaceManager::instance->textResult->gameObject()->activeInHierarchy());
     EXPECT_TRUE(Texts("YOU WIN").empty());
     const auto passed = Texts();

@@ -165,50 +165,68 @@ void WriteRotation(TweenKind kind, Transform* t, Quat q) {
         t->SetLocalRotation(q);
 }
 
+// Puts the value of a field or position kind on its target, channel k read as get(k) (stored
+// values, or a blend of only the channels the kind writes). False for rotations, shakes and
+// delays, which the callers write their own way.
+template <class Get>
+inline bool WritePlain(TweenKind kind, void* d, int axis, Get get) {
+    Transform* t = static_cast<Transform*>(d);
+    switch (kind) {
+        case TweenKind::Float:
+            *static_cast<float*>(d) = get(0);
+            return true;
+        case TweenKind::Vec3Field:
+            *static_cast<Vec3*>(d) = {get(0), get(1), get(2)};
+            return true;
+        case TweenKind::ColorField:
+            *static_cast<Color*>(d) = {get(0), get(1), get(2), get(3)};
+            return true;
+        case TweenKind::Alpha:
+            static_cast<Color*>(d)->a = get(0);
+            return true;
+        case TweenKind::Position:
+            t->SetPosition({get(0), get(1), get(2)});
+            return true;
+        case TweenKind::LocalPosition:
+            t->SetLocalPosition({get(0), get(1), get(2)});
+            return true;
+        case TweenKind::PositionAxis: {
+            const float x = get(0);
+            Vec3 pos = t->position();
+            pos[axis] = x;
+            t->SetPosition(pos);
+            return true;
+        }
+        case TweenKind::LocalPositionAxis: {
+            const float x = get(0);
+            Vec3 pos = t->localPosition();
+            pos[axis] = x;
+            t->SetLocalPosition(pos);
+            return true;
+        }
+        case TweenKind::Scale:
+            t->SetLocalScale({get(0), get(1), get(2)});
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Puts a value on the target. Rotations take a quaternion in Fast mode, Euler degrees else.
 inline void Write(const TweenLanes& l, size_t p, const float* v) {
+    const TweenKind kind = l.hot[p].kind;
     void* d = l.ends[p].dest;
+    if (WritePlain(kind, d, l.axis[p], [v](int k) { return v[k]; })) return;
     Transform* t = static_cast<Transform*>(d);
-    switch (l.hot[p].kind) {
-        case TweenKind::Float:
-            *static_cast<float*>(d) = v[0];
-            break;
-        case TweenKind::Vec3Field:
-            *static_cast<Vec3*>(d) = ToVec(v);
-            break;
-        case TweenKind::ColorField:
-            *static_cast<Color*>(d) = {v[0], v[1], v[2], v[3]};
-            break;
-        case TweenKind::Alpha:
-            static_cast<Color*>(d)->a = v[0];
-            break;
-        case TweenKind::Position:
-            t->SetPosition(ToVec(v));
-            break;
-        case TweenKind::LocalPosition:
+    switch (kind) {
         case TweenKind::ShakePosition:
             t->SetLocalPosition(ToVec(v));
             break;
-        case TweenKind::PositionAxis: {
-            Vec3 pos = t->position();
-            pos[l.axis[p]] = v[0];
-            t->SetPosition(pos);
-            break;
-        }
-        case TweenKind::LocalPositionAxis: {
-            Vec3 pos = t->localPosition();
-            pos[l.axis[p]] = v[0];
-            t->SetLocalPosition(pos);
-            break;
-        }
-        case TweenKind::Scale:
-            t->SetLocalScale(ToVec(v));
-            break;
         case TweenKind::Rotation:
         case TweenKind::LocalRotation:
-            WriteRotation(l.hot[p].kind, t, l.Has(p, L::kBeyond360) ? EulerToQuat(v) : ToQuat(v));
+            WriteRotation(kind, t, l.Has(p, L::kBeyond360) ? EulerToQuat(v) : ToQuat(v));
             break;
-        case TweenKind::Delay:
+        default:
             break;
     }
 }
@@ -463,49 +481,9 @@ void TweenManager::Tick(FramePhase phase) {
             const float e = Evaluate(lanes_.hot[i].ease, t);
             const float* from = lanes_.ends[i].from.v;
             const float* to = lanes_.ends[i].to.v;
-            void* dest = lanes_.ends[i].dest;
-            Transform* tr = static_cast<Transform*>(dest);
             auto blend = [&](int k) { return from[k] + (to[k] - from[k]) * e; };
-            switch (kind) {
-                case TweenKind::Float:
-                    *static_cast<float*>(dest) = blend(0);
-                    break;
-                case TweenKind::Vec3Field:
-                    *static_cast<Vec3*>(dest) = {blend(0), blend(1), blend(2)};
-                    break;
-                case TweenKind::ColorField:
-                    *static_cast<Color*>(dest) = {blend(0), blend(1), blend(2), blend(3)};
-                    break;
-                case TweenKind::Alpha:
-                    static_cast<Color*>(dest)->a = blend(0);
-                    break;
-                case TweenKind::Position:
-                    tr->SetPosition({blend(0), blend(1), blend(2)});
-                    break;
-                case TweenKind::LocalPosition:
-                    tr->SetLocalPosition({blend(0), blend(1), blend(2)});
-                    break;
-                case TweenKind::PositionAxis: {
-                    const float x = blend(0);
-                    Vec3 pos = tr->position();
-                    pos[lanes_.axis[i]] = x;
-                    tr->SetPosition(pos);
-                    break;
-                }
-                case TweenKind::LocalPositionAxis: {
-                    const float x = blend(0);
-                    Vec3 pos = tr->localPosition();
-                    pos[lanes_.axis[i]] = x;
-                    tr->SetLocalPosition(pos);
-                    break;
-                }
-                case TweenKind::Scale:
-                    tr->SetLocalScale({blend(0), blend(1), blend(2)});
-                    break;
-                default:  // rotations
-                    ApplyRotation(i, e);
-                    break;
-            }
+            if (!WritePlain(kind, lanes_.ends[i].dest, lanes_.axis[i], blend))
+                ApplyRotation(i, e);  // rotations
         }
         if (f & L::kHasUpdate) {
             RecordOf(i).onUpdate();

@@ -60,7 +60,7 @@ Vec3 ToVec(const float* v) {
 
 // Sine and cosine of half an angle in degrees. Untouched axes are zero: that skips the calls
 // with the very values they give (sin of a signed zero is that zero, its cosine 1).
-inline void HalfSinCos(float deg, float& s, float& c) {
+[[gnu::always_inline]] inline void HalfSinCos(float deg, float& s, float& c) {
     if (deg == 0) {
         s = deg;
         c = 1;
@@ -78,7 +78,7 @@ inline Quat HalfAnglesToQuat(float sx, float cx, float sy, float cy, float sz, f
 }
 
 // Quat::Euler without the axis normalisation: rotations are tweened every frame.
-Quat EulerToQuat(const float* deg) {
+[[gnu::always_inline]] inline Quat EulerToQuat(const float* deg) {
     float sx, cx, sy, cy, sz, cz;
     if (deg[0] == 0 && deg[2] == 0) {
         // A turn about Y alone (spinning things): the same products with the other axes'
@@ -426,6 +426,26 @@ void TweenManager::CatchUpFilter() {
     }
 }
 
+inline void TweenManager::ApplyShake(size_t p, float t) {
+    // A shake plays at an even pace; the fade-out is its easing.
+    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
+    tr->SetLocalPosition(ToVec(lanes_.ends[p].from.v) + RecordOf(p).shake.OffsetAt(t));
+}
+
+inline void TweenManager::ApplyRotation(size_t p, float e) {
+    const float* from = lanes_.ends[p].from.v;
+    const float* to = lanes_.ends[p].to.v;
+    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
+    auto blend = [&](int i) { return from[i] + (to[i] - from[i]) * e; };
+    const TweenKind kind = lanes_.hot[p].kind;
+    if (lanes_.Has(p, L::kBeyond360)) {
+        const float v[3] = {blend(0), blend(1), blend(2)};
+        WriteRotation(kind, tr, EulerToQuat(v));
+    } else {
+        WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
+    }
+}
+
 template <TweenKind K, Ease E>
 void TweenManager::PlayMid(TweenManager& m, size_t i, float t) {
     if constexpr (K == TweenKind::ShakePosition) {
@@ -567,26 +587,6 @@ size_t TweenManager::PlayRun(size_t i, size_t end) {
                 return PlayPlainRun<TweenKind::Alpha, E>(l, i, end);
         }
     });
-}
-
-void TweenManager::ApplyShake(size_t p, float t) {
-    // A shake plays at an even pace; the fade-out is its easing.
-    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
-    tr->SetLocalPosition(ToVec(lanes_.ends[p].from.v) + RecordOf(p).shake.OffsetAt(t));
-}
-
-void TweenManager::ApplyRotation(size_t p, float e) {
-    const float* from = lanes_.ends[p].from.v;
-    const float* to = lanes_.ends[p].to.v;
-    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
-    auto blend = [&](int i) { return from[i] + (to[i] - from[i]) * e; };
-    const TweenKind kind = lanes_.hot[p].kind;
-    if (lanes_.Has(p, L::kBeyond360)) {
-        const float v[3] = {blend(0), blend(1), blend(2)};
-        WriteRotation(kind, tr, EulerToQuat(v));
-    } else {
-        WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
-    }
 }
 
 void TweenManager::Begin(size_t p) {

@@ -31,6 +31,7 @@
 #include "scenes/game_scene_widgets.h"
 #include "scenes/shop_catalogue.h"
 #include "scenes/shop_layout.h"
+#include "scenes/shop_wide_layout.h"
 #include "scenes/templates/platform_skins.h"
 #include "shell/canvas_menu_manager.h"
 #include "shell/close_on_back.h"
@@ -257,8 +258,9 @@ void BuildHeader(rt::World& w, StoreManager* store, rt::SceneObject* s) {
     CloseOnBack::Add(closeShop);
     Icon(w, "Icon", close->gameObject(), {}, 64, L::kIconClose, MenuLayout::kText);
 
-    rt::RectTransform* total = Element(w, "DiamondTotalShop", s,
-                                       {L::kSideMargin + 170, -L::kHeaderHeight / 2}, {340, 110});
+    rt::RectTransform* total =
+        Element(w, "DiamondTotalShop", s,
+                {L::kSideMargin + L::kCounterSize.x / 2, -L::kHeaderHeight / 2}, L::kCounterSize);
     total->SetAnchor(kTopLeft);
     Icon(w, "Icon", total->gameObject(), {-120, 0}, 70, L::kIconDiamond, MenuLayout::kDiamond);
     auto* d = total->gameObject()->AddComponent<DiamondTotalShop>();
@@ -350,6 +352,14 @@ StoreManager* BuildShop(rt::World& w, rt::SceneObject* buttonRow) {
     t1->otherTabs = {t0};
     store->buttonSelectShops = {t0, t1};
     store->descriptionStore = BuildPopup(w, s->gameObject());
+
+    auto* wide = root->AddComponent<ShopWideLayout>();
+    wide->canvas = RectOf(canvas);
+    wide->counter = s->gameObject()->Find("DiamondTotalShop")->GetComponent<rt::RectTransform>();
+    wide->close = s->gameObject()->Find("ButtonCloseShop")->GetComponent<rt::RectTransform>();
+    wide->view = view;
+    wide->pages[0] = characters->gameObject()->GetComponent<rt::GridLayoutGroup>();
+    wide->pages[1] = platforms->gameObject()->GetComponent<rt::GridLayoutGroup>();
 
     if (buttonRow) BuildShopButton(w, buttonRow);
     return store;

@@ -31,8 +31,8 @@
 #include "scenes/game_scene_widgets.h"
 #include "scenes/shop_catalogue.h"
 #include "scenes/shop_layout.h"
-#include "scenes/shop_wide_layout.h"
 #include "scenes/templates/platform_skins.h"
+#include "scenes/wide_grid_layout.h"
 #include "shell/canvas_menu_manager.h"
 #include "shell/close_on_back.h"
 
@@ -353,13 +353,16 @@ StoreManager* BuildShop(rt::World& w, rt::SceneObject* buttonRow) {
     store->buttonSelectShops = {t0, t1};
     store->descriptionStore = BuildPopup(w, s->gameObject());
 
-    auto* wide = root->AddComponent<ShopWideLayout>();
+    // On a wide window: up to six columns, so a page shows at once.
+    auto* wide = root->AddComponent<WideGridLayout>();
     wide->canvas = RectOf(canvas);
-    wide->counter = s->gameObject()->Find("DiamondTotalShop")->GetComponent<rt::RectTransform>();
-    wide->close = s->gameObject()->Find("ButtonCloseShop")->GetComponent<rt::RectTransform>();
     wide->view = view;
-    wide->pages[0] = characters->gameObject()->GetComponent<rt::GridLayoutGroup>();
-    wide->pages[1] = platforms->gameObject()->GetComponent<rt::GridLayoutGroup>();
+    wide->grids = {characters->gameObject()->GetComponent<rt::GridLayoutGroup>(),
+                   platforms->gameObject()->GetComponent<rt::GridLayoutGroup>()};
+    for (const char* name : {"DiamondTotalShop", "ButtonCloseShop"})
+        wide->edges.emplace_back(s->gameObject()->Find(name)->GetComponent<rt::RectTransform>());
+    wide->mostColumns = 6;
+    wide->sideMargin = L::kSideMargin;
 
     if (buttonRow) BuildShopButton(w, buttonRow);
     return store;

@@ -1,18 +1,22 @@
-// The shop at a phone, a large phone and a desktop window: both pages laid out whole, the
-// header's counter and close button on the grid's edges, no texts over each other or cut.
-#include "scenes/shop_wide_layout.h"
+// The shop and the challenge grid at a phone, a large phone, a desktop window and a tablet:
+// the grids laid out whole and wider on wide windows, the header's side buttons on the grid's
+// edges, no texts over each other or cut.
+#include "scenes/wide_grid_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "../app/game_fixture.h"
+#include "challenges/challenge.h"
 #include "economy/place_holder.h"
 #include "economy/store_manager.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_query.h"
 #include "platform/window/screen.h"
 #include "scenes/shop_catalogue.h"
 #include "scenes/shop_layout.h"
@@ -27,13 +31,22 @@ void PrintTo(const Size& s, std::ostream* os) {
     *os << s.w << "x" << s.h;
 }
 
-class ShopWideLayoutTest : public GameTest, public ::testing::WithParamInterface<Size> {
+class WideGridLayoutTest : public GameTest, public ::testing::WithParamInterface<Size> {
   protected:
     void TearDown() override {
         GameTest::TearDown();
         rt::Screen::SetSize(540, 960);
     }
     testutil::TempDir dir;
+    // The game scene at this window size, the cover faded.
+    void StartAt(Size size) {
+        rt::Screen::SetSize(size.w, size.h);
+        AppConfig cfg;
+        cfg.dataDir = dir.path();
+        StartToGameScene(std::move(cfg));
+        ASSERT_TRUE(StepUntil([] { return StoreManager::instance && Challenge::instance; }));
+        app->StepSeconds(2.5);
+    }
     static rt::UiRect Union(const rt::UiRect& a, const rt::UiRect& b) {
         const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
         return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
@@ -43,14 +56,10 @@ class ShopWideLayoutTest : public GameTest, public ::testing::WithParamInterface
     }
 };
 
-TEST_P(ShopWideLayoutTest, BothPagesFitTheirColumnAndTheHeaderSitsOnItsEdges) {
+TEST_P(WideGridLayoutTest, TheShopsPagesFitTheirColumnAndTheHeaderSitsOnItsEdges) {
     const Size size = GetParam();
-    rt::Screen::SetSize(size.w, size.h);
-    AppConfig cfg;
-    cfg.dataDir = dir.path();
-    StartToGameScene(std::move(cfg));
-    ASSERT_TRUE(StepUntil([] { return StoreManager::instance; }));
-    app->StepSeconds(2.5);  // the cover has faded
+    StartAt(size);
+    if (HasFatalFailure()) return;
     StoreManager& store = *StoreManager::instance;
     store.OpenShop();
     app->StepSeconds(1);
@@ -98,7 +107,40 @@ TEST_P(ShopWideLayoutTest, BothPagesFitTheirColumnAndTheHeaderSitsOnItsEdges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ShopWideLayoutTest,
+// Eight columns on a landscape window: two rows of the four games side by side.
+TEST_P(WideGridLayoutTest, TheChallengeGridWidensByWholeRowsAndTheCloseButtonSitsOnItsEdge) {
+    const Size size = GetParam();
+    StartAt(size);
+    if (HasFatalFailure()) return;
+    Challenge::instance->OpenChallenge(true);
+    app->StepSeconds(1);
+    rt::SceneObject* screen = rt::FindUiElement(world(), "CanvasChallenge");
+    ASSERT_TRUE(screen);
+    rt::SceneObject* grid = screen->FindDeep("Grid");
+    ASSERT_TRUE(grid);
+    rt::UiRect span{};
+    int cards = 0, firstRow = 0;
+    float top = 0;
+    for (rt::SceneObject* card : grid->children()) {
+        const rt::UiRect r = RectOf(card);
+        if (cards++ == 0) {
+            span = r;
+            top = r.y;
+        }
+        span = Union(span, r);
+        if (std::fabs(r.y - top) < 0.5f) ++firstRow;
+    }
+    ASSERT_EQ(cards, Challenge::kLevelCount);
+    EXPECT_EQ(firstRow, size.w > size.h ? 8 : 4);
+    EXPECT_GE(span.x, -0.5f);
+    EXPECT_LE(span.xMax(), float(size.w) + 0.5f);
+    EXPECT_NEAR(RectOf(screen->FindDeep("ButtonCloseChallenge")).xMax(), span.xMax(), 1);
+    const testutil::UiOverlapReport report = testutil::InspectVisibleTexts(world());
+    EXPECT_GT(report.texts.size(), 5u);
+    EXPECT_TRUE(report.clean()) << report.Describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WideGridLayoutTest,
                          ::testing::Values(Size{540, 960}, Size{1080, 1920}, Size{1920, 1080},
                                            Size{1536, 2048}),
                          [](const ::testing::TestParamInfo<Size>& i) {

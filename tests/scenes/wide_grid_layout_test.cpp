@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../app/game_fixture.h"
 #include "challenges/challenge.h"
@@ -138,6 +139,24 @@ TEST_P(WideGridLayoutTest, TheChallengeGridWidensByWholeRowsAndTheCloseButtonSit
     const testutil::UiOverlapReport report = testutil::InspectVisibleTexts(world());
     EXPECT_GT(report.texts.size(), 5u);
     EXPECT_TRUE(report.clean()) << report.Describe();
+}
+
+// A desktop window resized from landscape to portrait gets the portrait layout back.
+TEST_F(WideGridLayoutTest, AWindowTurnedUprightGetsThePortraitGridBack) {
+    StartAt({1920, 1080});
+    if (HasFatalFailure()) return;
+    Challenge::instance->OpenChallenge(true);
+    app->StepSeconds(1);
+    rt::Screen::SetSize(540, 960);
+    app->StepSeconds(0.5);
+    rt::SceneObject* screen = rt::FindUiElement(world(), "CanvasChallenge");
+    ASSERT_TRUE(screen);
+    const std::vector<rt::SceneObject*>& cards = screen->FindDeep("Grid")->children();
+    ASSERT_GE(cards.size(), 5u);
+    EXPECT_EQ(RectOf(cards[3]).y, RectOf(cards[0]).y);
+    EXPECT_LT(RectOf(cards[4]).y, RectOf(cards[0]).y);  // the fifth starts the second row
+    EXPECT_NEAR(RectOf(cards[0]).x, 20, 1);             // the side margin, 40 units
+    EXPECT_NEAR(RectOf(screen->FindDeep("ButtonCloseChallenge")).xMax(), 520, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WideGridLayoutTest,

@@ -279,7 +279,7 @@ void TweenLanes::Push(uint32_t rec, TweenKind k, float d) {
     h.invDuration = d > 0 ? 1.0f / d : 0;
     h.flags = 0;
     h.kind = k;
-    h.ease = kDefaultEase;
+    h.SetEase(kDefaultEase);
     h.run = 0;
     hot.push_back(h);
     delayLeft.push_back(0);
@@ -325,7 +325,7 @@ void TweenLanes::FindRuns() {
         const bool plain = hot[p].kind <= TweenKind::Alpha && !(hot[p].flags & kHasUpdate);
         if (!plain)
             len = 0;
-        else if (len && (hot[p].kind != hot[p + 1].kind || hot[p].ease != hot[p + 1].ease))
+        else if (len && (hot[p].kind != hot[p + 1].kind || hot[p].frame != hot[p + 1].frame))
             len = 1;
         else
             ++len;
@@ -527,7 +527,7 @@ void TweenManager::Tick(FramePhase phase) {
         h->loopTime = lt;
         float t = float(lt) * h->invDuration;
         if (f & L::kBackward) t = 1 - t;
-        kMid[size_t(h->kind) * 16 + size_t(h->ease)](*this, i, t);
+        kMid[h->frame](*this, i, t);
         if (f & L::kHasUpdate) {
             RecordOf(i).onUpdate();
             CatchUpClock();
@@ -547,7 +547,7 @@ size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
         // may have changed them since the runs were found).
         const uint8_t f = l.hot[i].flags;
         if ((f & (L::kDead | L::kPaused | L::kStarted | L::kHasUpdate)) != L::kStarted) break;
-        if (l.hot[i].ease != E) break;
+        if (l.hot[i].ease() != E) break;
         const double lt = l.hot[i].loopTime + l.hot[i].step;
         if (lt >= l.hot[i].loopEnd) break;
         l.hot[i].loopTime = lt;
@@ -575,7 +575,7 @@ size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
 size_t TweenManager::PlayRun(size_t i, size_t end) {
     if (Object::Deaths() != guardsSeen_) return i;  // guards to read: one by one
     TweenLanes& l = lanes_;
-    return WithEase(l.hot[i].ease, [&]<Ease E>() {
+    return WithEase(l.hot[i].ease(), [&]<Ease E>() {
         switch (l.hot[i].kind) {
             case TweenKind::Float:
                 return PlayPlainRun<TweenKind::Float, E>(l, i, end);
@@ -646,48 +646,48 @@ inline void TweenManager::ApplyProgress(size_t p, float t) {
         case TweenKind::Delay:
             return;
         case TweenKind::Float:
-            *static_cast<float*>(dest) = blend(0, Evaluate(lanes_.hot[p].ease, t));
+            *static_cast<float*>(dest) = blend(0, Evaluate(lanes_.hot[p].ease(), t));
             return;
         case TweenKind::Alpha:
-            static_cast<Color*>(dest)->a = blend(0, Evaluate(lanes_.hot[p].ease, t));
+            static_cast<Color*>(dest)->a = blend(0, Evaluate(lanes_.hot[p].ease(), t));
             return;
         case TweenKind::Vec3Field:
-            *static_cast<Vec3*>(dest) = blend3(Evaluate(lanes_.hot[p].ease, t));
+            *static_cast<Vec3*>(dest) = blend3(Evaluate(lanes_.hot[p].ease(), t));
             return;
         case TweenKind::ColorField: {
-            const float e = Evaluate(lanes_.hot[p].ease, t);
+            const float e = Evaluate(lanes_.hot[p].ease(), t);
             *static_cast<Color*>(dest) = {blend(0, e), blend(1, e), blend(2, e), blend(3, e)};
             return;
         }
         case TweenKind::Position:
-            tr->SetPosition(blend3(Evaluate(lanes_.hot[p].ease, t)));
+            tr->SetPosition(blend3(Evaluate(lanes_.hot[p].ease(), t)));
             return;
         case TweenKind::LocalPosition:
-            tr->SetLocalPosition(blend3(Evaluate(lanes_.hot[p].ease, t)));
+            tr->SetLocalPosition(blend3(Evaluate(lanes_.hot[p].ease(), t)));
             return;
         case TweenKind::PositionAxis: {
-            const float x = blend(0, Evaluate(lanes_.hot[p].ease, t));
+            const float x = blend(0, Evaluate(lanes_.hot[p].ease(), t));
             Vec3 pos = tr->position();
             pos[lanes_.axis[p]] = x;
             tr->SetPosition(pos);
             return;
         }
         case TweenKind::LocalPositionAxis: {
-            const float x = blend(0, Evaluate(lanes_.hot[p].ease, t));
+            const float x = blend(0, Evaluate(lanes_.hot[p].ease(), t));
             Vec3 pos = tr->localPosition();
             pos[lanes_.axis[p]] = x;
             tr->SetLocalPosition(pos);
             return;
         }
         case TweenKind::Scale:
-            tr->SetLocalScale(blend3(Evaluate(lanes_.hot[p].ease, t)));
+            tr->SetLocalScale(blend3(Evaluate(lanes_.hot[p].ease(), t)));
             return;
         case TweenKind::ShakePosition:
             ApplyShake(p, t);
             return;
         case TweenKind::Rotation:
         case TweenKind::LocalRotation:
-            ApplyRotation(p, Evaluate(lanes_.hot[p].ease, t));
+            ApplyRotation(p, Evaluate(lanes_.hot[p].ease(), t));
             return;
     }
 }

@@ -63,15 +63,15 @@ struct TweenLanes {
         double step;
         double loopEnd;  // duration less the rounding allowance
         float invDuration;
-        uint8_t flags;
+        uint8_t flags;  // then run: the pass reads the two as one word
+        // Length (2 to 255) of the run of plain field tweens of one kind and easing, without
+        // an update callback, that starts here (0: none). Such a run writes only its fields,
+        // so the pass plays it in one tight loop, still in order. Found at the start of a
+        // pass when `runsDirty`; a change during a pass is caught by the run's own checks
+        // (kinds and places only change between passes).
+        uint8_t run;
         TweenKind kind;
         uint8_t frame;  // kind * 16 + easing: where the pass finds this tween's mid-loop frame
-        // Length (at most 255) of the run of plain field tweens of one kind and easing,
-        // without an update callback, that starts here (0: not such a tween). Such a run
-        // writes only its fields, so the pass plays it in one tight loop, still in order.
-        // Found at the start of a pass when `runsDirty`; a change during a pass is caught by
-        // the run's own checks (kinds and places only change between passes).
-        uint8_t run;
 
         Ease ease() const { return Ease(frame & 15); }
         void SetEase(Ease e) { frame = uint8_t(unsigned(kind) * 16 + unsigned(e)); }

@@ -124,6 +124,21 @@ TEST(DetMath, Atan2AndPowAreWithinTwoUlpOverDenseSweeps) {
     EXPECT_LE(worst, 2.0) << "Pow";
 }
 
+// Rotations built from SinCos (tweens) and from Sin and Cos (Quat::Euler) must agree exactly.
+TEST(DetMath, SinCosGivesTheBitsOfSinAndCos) {
+    int mismatches = 0;
+    for (int i = 0; i <= 200000; ++i) {
+        for (double range : {8.0, 3e5, 3e38}) {
+            const float x = float(-range + 2 * range * (double(i) / 200000));
+            float s, c;
+            rt::SinCos(x, s, c);
+            mismatches += rt::BitCast<uint32_t>(s) != rt::BitCast<uint32_t>(rt::Sin(x));
+            mismatches += rt::BitCast<uint32_t>(c) != rt::BitCast<uint32_t>(rt::Cos(x));
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 // Same value, and the same sign when it is a zero; any NaN matches any NaN.
 bool Same(float a, float b) {
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);

@@ -17,6 +17,73 @@ const uint64_t kExp2Table[32] = {
     0x3fef5818dcfba487ull, 0x3fef7c97337b9b5full, 0x3fefa4afa2a490daull, 0x3fefd0765b6e4540ull,
 };
 
+const double kSinCosTable[64][2] = {
+    {-0.0, 0x1.0000000000000p+0},
+    {0x1.917a6bc29b42cp-4, 0x1.fd88da3d12526p-1},
+    {0x1.8f8b83c69a60bp-3, 0x1.f6297cff75cb0p-1},
+    {0x1.294062ed59f06p-2, 0x1.e9f4156c62ddap-1},
+    {0x1.87de2a6aea963p-2, 0x1.d906bcf328d46p-1},
+    {0x1.e2b5d3806f63bp-2, 0x1.c38b2f180bdb1p-1},
+    {0x1.1c73b39ae68c8p-1, 0x1.a9b66290ea1a3p-1},
+    {0x1.44cf325091dd6p-1, 0x1.8bc806b151741p-1},
+    {0x1.6a09e667f3bcdp-1, 0x1.6a09e667f3bcdp-1},
+    {0x1.8bc806b151741p-1, 0x1.44cf325091dd6p-1},
+    {0x1.a9b66290ea1a3p-1, 0x1.1c73b39ae68c8p-1},
+    {0x1.c38b2f180bdb1p-1, 0x1.e2b5d3806f63bp-2},
+    {0x1.d906bcf328d46p-1, 0x1.87de2a6aea963p-2},
+    {0x1.e9f4156c62ddap-1, 0x1.294062ed59f06p-2},
+    {0x1.f6297cff75cb0p-1, 0x1.8f8b83c69a60bp-3},
+    {0x1.fd88da3d12526p-1, 0x1.917a6bc29b42cp-4},
+    {0x1.0000000000000p+0, 0.0},
+    {0x1.fd88da3d12526p-1, -0x1.917a6bc29b42cp-4},
+    {0x1.f6297cff75cb0p-1, -0x1.8f8b83c69a60bp-3},
+    {0x1.e9f4156c62ddap-1, -0x1.294062ed59f06p-2},
+    {0x1.d906bcf328d46p-1, -0x1.87de2a6aea963p-2},
+    {0x1.c38b2f180bdb1p-1, -0x1.e2b5d3806f63bp-2},
+    {0x1.a9b66290ea1a3p-1, -0x1.1c73b39ae68c8p-1},
+    {0x1.8bc806b151741p-1, -0x1.44cf325091dd6p-1},
+    {0x1.6a09e667f3bcdp-1, -0x1.6a09e667f3bcdp-1},
+    {0x1.44cf325091dd6p-1, -0x1.8bc806b151741p-1},
+    {0x1.1c73b39ae68c8p-1, -0x1.a9b66290ea1a3p-1},
+    {0x1.e2b5d3806f63bp-2, -0x1.c38b2f180bdb1p-1},
+    {0x1.87de2a6aea963p-2, -0x1.d906bcf328d46p-1},
+    {0x1.294062ed59f06p-2, -0x1.e9f4156c62ddap-1},
+    {0x1.8f8b83c69a60bp-3, -0x1.f6297cff75cb0p-1},
+    {0x1.917a6bc29b42cp-4, -0x1.fd88da3d12526p-1},
+    {0.0, -0x1.0000000000000p+0},
+    {-0x1.917a6bc29b42cp-4, -0x1.fd88da3d12526p-1},
+    {-0x1.8f8b83c69a60bp-3, -0x1.f6297cff75cb0p-1},
+    {-0x1.294062ed59f06p-2, -0x1.e9f4156c62ddap-1},
+    {-0x1.87de2a6aea963p-2, -0x1.d906bcf328d46p-1},
+    {-0x1.e2b5d3806f63bp-2, -0x1.c38b2f180bdb1p-1},
+    {-0x1.1c73b39ae68c8p-1, -0x1.a9b66290ea1a3p-1},
+    {-0x1.44cf325091dd6p-1, -0x1.8bc806b151741p-1},
+    {-0x1.6a09e667f3bcdp-1, -0x1.6a09e667f3bcdp-1},
+    {-0x1.8bc806b151741p-1, -0x1.44cf325091dd6p-1},
+    {-0x1.a9b66290ea1a3p-1, -0x1.1c73b39ae68c8p-1},
+    {-0x1.c38b2f180bdb1p-1, -0x1.e2b5d3806f63bp-2},
+    {-0x1.d906bcf328d46p-1, -0x1.87de2a6aea963p-2},
+    {-0x1.e9f4156c62ddap-1, -0x1.294062ed59f06p-2},
+    {-0x1.f6297cff75cb0p-1, -0x1.8f8b83c69a60bp-3},
+    {-0x1.fd88da3d12526p-1, -0x1.917a6bc29b42cp-4},
+    {-0x1.0000000000000p+0, 0.0},
+    {-0x1.fd88da3d12526p-1, 0x1.917a6bc29b42cp-4},
+    {-0x1.f6297cff75cb0p-1, 0x1.8f8b83c69a60bp-3},
+    {-0x1.e9f4156c62ddap-1, 0x1.294062ed59f06p-2},
+    {-0x1.d906bcf328d46p-1, 0x1.87de2a6aea963p-2},
+    {-0x1.c38b2f180bdb1p-1, 0x1.e2b5d3806f63bp-2},
+    {-0x1.a9b66290ea1a3p-1, 0x1.1c73b39ae68c8p-1},
+    {-0x1.8bc806b151741p-1, 0x1.44cf325091dd6p-1},
+    {-0x1.6a09e667f3bcdp-1, 0x1.6a09e667f3bcdp-1},
+    {-0x1.44cf325091dd6p-1, 0x1.8bc806b151741p-1},
+    {-0x1.1c73b39ae68c8p-1, 0x1.a9b66290ea1a3p-1},
+    {-0x1.e2b5d3806f63bp-2, 0x1.c38b2f180bdb1p-1},
+    {-0x1.87de2a6aea963p-2, 0x1.d906bcf328d46p-1},
+    {-0x1.294062ed59f06p-2, 0x1.e9f4156c62ddap-1},
+    {-0x1.8f8b83c69a60bp-3, 0x1.f6297cff75cb0p-1},
+    {-0x1.917a6bc29b42cp-4, 0x1.fd88da3d12526p-1},
+};
+
 namespace {
 
 // The first 256 bits of 2/pi, after a word of zeros (bit i of the fraction is at i + 31).
@@ -31,12 +98,13 @@ uint64_t TwoOverPiWord(int pos) {  // 32 bits starting at bit `pos`
 
 }  // namespace
 
-double ReduceLarge(float x, uint32_t& n) {
+double ReduceLarge(float x, uint32_t& j) {
     // |x| = m 2^e. Bits of 2/pi worth 4 or more after the product drop out mod 4, so the
-    // product starts at fraction bit e - 1; 96 bits leave a 64-bit result of |x| 2/pi mod 4.
+    // product starts at fraction bit e - 1; 96 bits leave a 64-bit result of |x| 2/pi mod 4,
+    // that is of |x| 32/pi mod 64 in units of 2^-58.
     const uint32_t u = BitCast<uint32_t>(x);
     if ((u & 0x7fffffffu) >= 0x7f800000u) {
-        n = 0;
+        j = 0;
         return double(x - x);
     }
     const uint64_t m = (u & 0x7fffffu) | 0x800000u;
@@ -45,11 +113,11 @@ double ReduceLarge(float x, uint32_t& n) {
     const uint64_t w0 = TwoOverPiWord(pos), w1 = TwoOverPiWord(pos + 32),
                    w2 = TwoOverPiWord(pos + 64);
     uint64_t r = (uint64_t(uint32_t(m * w0)) << 32) + m * w1 + ((m * w2) >> 32);
-    const uint64_t q = (r + (uint64_t(1) << 61)) >> 62;  // nearest quadrant
-    r -= q << 62;
+    const uint64_t q = (r + (uint64_t(1) << 57)) >> 58;  // nearest multiple of pi/32
+    r -= q << 58;
     const double f = double(int64_t(r)) * 0x1.921fb54442d18p-62;  // in units of pi/2 * 2^-62
     const bool negative = u >> 31;
-    n = negative ? uint32_t(0u - q) : uint32_t(q);
+    j = negative ? uint32_t(0u - q) : uint32_t(q);
     return negative ? -f : f;
 }
 
@@ -132,10 +200,11 @@ int IntegerKind(uint32_t absBits) {
 }  // namespace det
 
 float Tan(float x) {
-    uint32_t n;
-    const double r = det::ReduceAngle(x, BitCast<uint32_t>(x) & 0x7fffffffu, n), z = r * r;
-    const double s = det::SinPoly(r, z), c = det::CosPoly(z);
-    return float((n & 1) ? -c / s : s / c);
+    uint32_t j;
+    const double r = det::ReduceAngle(x, BitCast<uint32_t>(x) & 0x7fffffffu, j);
+    double s, c;
+    det::SinCosReduced(r, j, s, c);
+    return float(s / c);
 }
 
 float Asin(float x) {

@@ -14,43 +14,47 @@ namespace rt {
 namespace det {
 
 // Polynomial fits (Chebyshev, on the reduced ranges below); the generator is kept with the
-// notes. sin(r) = r (1 + z S(z)), cos(r) = 1 + z C(z), z = r^2, |r| <= pi/4.
-constexpr double kS1 = -0x1.555552a4a4a44p-3, kS2 = 0x1.110c28a771a24p-7,
-                 kS3 = -0x1.9ac9b03bb7fbbp-13;
-constexpr double kC1 = -0x1.fffffffab1da6p-2, kC2 = 0x1.55554cbb440f1p-5,
-                 kC3 = -0x1.6c0e087f57eebp-10, kC4 = 0x1.9a6f2bb019f50p-16;
+// notes. sin(r) = r (1 + z S(z)), cos(r) = 1 + z C(z), z = r^2, |r| <= pi/64.
+constexpr double kS1 = -0x1.55555550627ebp-3, kS2 = 0x1.110d0e4df7359p-7;
+constexpr double kC1 = -0x1.ffffffeeae1bbp-2, kC2 = 0x1.554e5083c165dp-5;
 // 2^r = 1 + r E(r), |r| <= 1/64.
 constexpr double kE1 = 0x1.62e42fefa39efp-1, kE2 = 0x1.ebfccc586302fp-3, kE3 = 0x1.c6b110835b776p-5;
 
-constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
-// pi/2 split so that k * kPio2Hi is exact for |k| < 2^22.
-constexpr double kPio2Hi = 0x1.921fb544p+0, kPio2Lo = 0x1.0b4611a626331p-34;
+constexpr double kThirtyTwoOverPi = 0x1.45f306dc9c883p+3;
+// pi/32 split so that k * kPio32Hi is exact for |k| < 2^26.
+constexpr double kPio32Hi = 0x1.921fb54p-4, kPio32Lo = 0x1.10b4611a62633p-34;
 // Adding this rounds a double below 2^51 to an integer, kept in the low bits of the sum.
 constexpr double kRoundShift = 0x1.8p52;
 
-// Below this (|x| < 2^20) the two-part pi/2 above reduces exactly enough.
+// Below this (|x| < 2^20) the two-part pi/32 above reduces exactly enough.
 constexpr uint32_t kSmallAngleBits = 0x49800000u;
 
-// x reduced to r in about [-pi/4, pi/4] with x = r + n pi/2 (only n mod 4 matters).
+// x reduced to r in about [-pi/64, pi/64] with x = r + j pi/32 (only j mod 64 matters).
 // For |x| >= 2^20: exact arithmetic on the bits of 2/pi; NaN for inf and NaN.
-double ReduceLarge(float x, uint32_t& n);
+double ReduceLarge(float x, uint32_t& j);
 
-inline double ReduceAngle(float x, uint32_t absBits, uint32_t& n) {
+inline double ReduceAngle(float x, uint32_t absBits, uint32_t& j) {
     if (absBits >= kSmallAngleBits) [[unlikely]]
-        return ReduceLarge(x, n);
+        return ReduceLarge(x, j);
     const double xd = x;
-    double kd = xd * kTwoOverPi + kRoundShift;
-    n = uint32_t(BitCast<uint64_t>(kd));
+    double kd = xd * kThirtyTwoOverPi + kRoundShift;
+    j = uint32_t(BitCast<uint64_t>(kd));
     kd -= kRoundShift;
-    return (xd - kd * kPio2Hi) - kd * kPio2Lo;
+    return (xd - kd * kPio32Hi) - kd * kPio32Lo;
 }
 
-// As products so that sin(-0) keeps its sign.
-inline double SinPoly(double r, double z) {
-    return r * (1.0 + z * (kS1 + z * (kS2 + z * kS3)));
-}
-inline double CosPoly(double z) {
-    return 1.0 + z * (kC1 + z * (kC2 + z * (kC3 + z * kC4)));
+// sin and cos of j pi/32. The sine of 0 is -0 there: adding its product keeps the sign of
+// a zero sine.
+extern const double kSinCosTable[64][2];
+
+// sin(x) and cos(x) from the reduced angle, by the angle sum.
+inline void SinCosReduced(double r, uint32_t j, double& s, double& c) {
+    const double z = r * r;
+    const double sr = r * (1.0 + z * (kS1 + z * kS2));  // a product: sin(-0) is -0
+    const double cr = 1.0 + z * (kC1 + z * kC2);
+    const double* t = kSinCosTable[j & 63];
+    s = t[1] * sr + t[0] * cr;
+    c = t[1] * cr - t[0] * sr;
 }
 
 // Bits of 2^(i/32), less i << 47 (added back with the index bits of the shifted argument).
@@ -73,34 +77,24 @@ float Exp2Wide(double y);
 }  // namespace det
 
 inline void SinCos(float x, float& sinOut, float& cosOut) {
-    uint32_t n;
-    const double r = det::ReduceAngle(x, BitCast<uint32_t>(x) & 0x7fffffffu, n), z = r * r;
-    double s = det::SinPoly(r, z), c = det::CosPoly(z);
-    if (n & 1) {
-        const double t = s;
-        s = c;
-        c = -t;
-    }
-    if (n & 2) {
-        s = -s;
-        c = -c;
-    }
+    uint32_t j;
+    const double r = det::ReduceAngle(x, BitCast<uint32_t>(x) & 0x7fffffffu, j);
+    double s, c;
+    det::SinCosReduced(r, j, s, c);
     sinOut = float(s);
     cosOut = float(c);
 }
 
 inline float Sin(float x) {
-    uint32_t n;
-    const double r = det::ReduceAngle(x, BitCast<uint32_t>(x) & 0x7fffffffu, n), z = r * r;
-    const double v = (n & 1) ? det::CosPoly(z) : det::SinPoly(r, z);
-    return float((n & 2) ? -v : v);
+    float s, c;
+    SinCos(x, s, c);
+    return s;
 }
 
 inline float Cos(float x) {
-    uint32_t n;
-    const double r = det::ReduceAngle(x, BitCast<uint32_t>(x) & 0x7fffffffu, n), z = r * r;
-    const double v = (n & 1) ? det::SinPoly(r, z) : det::CosPoly(z);
-    return float(((n + 1) & 2) ? -v : v);
+    float s, c;
+    SinCos(x, s, c);
+    return c;
 }
 
 inline float Exp2(float x) {

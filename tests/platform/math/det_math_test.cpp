@@ -254,17 +254,17 @@ TEST(DetMath, ResultBitsAreTheSameOnEveryMachine) {
         double lo, hi;
         uint64_t want;
     } rows[] = {
-        {"Sin", rt::Sin, -1e5, 1e5, 0xb8e6440ce2ab1a09ull},
-        {"Sin huge", rt::Sin, -3e38, 3e38, 0x584eb5d946eaf9f9ull},
-        {"Cos", rt::Cos, -1e5, 1e5, 0x2094e91fdbed5a08ull},
+        {"Sin", rt::Sin, -1e5, 1e5, 0xd4e88a21cffdaefdull},
+        {"Sin huge", rt::Sin, -3e38, 3e38, 0x4bc1eb0c4eb91379ull},
+        {"Cos", rt::Cos, -1e5, 1e5, 0x8b24d1cbe45d0a8ull},
         {"SinCos",
          [](float x) {
              float s, c;
              rt::SinCos(x, s, c);
              return s - 3 * c;
          },
-         -1e4, 1e4, 0x7b9f235757802551ull},
-        {"Tan", rt::Tan, -100, 100, 0xff713585741f41dull},
+         -1e4, 1e4, 0x93bbc4c508a5b52full},
+        {"Tan", rt::Tan, -100, 100, 0x8fe9c5cc37da8299ull},
         {"Asin", rt::Asin, -1.1, 1.1, 0x9ae8c1597f3a89e9ull},
         {"Acos", rt::Acos, -1.1, 1.1, 0xa5e0839ea4c2b446ull},
         {"Atan", rt::Atan, -50, 50, 0x89d22ca86f4034d9ull},

@@ -26,6 +26,7 @@
 #include "scenes/challenge_layout.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/palettes.h"
+#include "scenes/wide_grid_layout.h"
 #include "shell/close_on_back.h"
 #include "shell/force_widgets.h"
 
@@ -373,6 +374,17 @@ ChallengeScreens BuildChallengeScreens(rt::World& w, rt::SceneObject* menuCanvas
     BuildCameraButtons(w, container->gameObject());
     s.grid = BuildGrid(w, container->gameObject());
     s.description = BuildPopup(w, container->gameObject());
+
+    // On a wide window: eight columns, two of the four-game rows side by side.
+    auto* wide = screen->gameObject()->AddComponent<WideGridLayout>();
+    wide->canvas = screen;
+    wide->view = container->gameObject()->Find("ScrollView")->GetComponent<rt::RectTransform>();
+    wide->grids = {s.grid->gameObject()->GetComponent<rt::GridLayoutGroup>()};
+    wide->edges = {
+        container->gameObject()->Find("ButtonCloseChallenge")->GetComponent<rt::RectTransform>()};
+    wide->mostColumns = 2 * L::kColumns;
+    wide->columnStep = L::kColumns;
+    wide->sideMargin = L::kSideMargin;
 
     auto* panel = screen->gameObject()->AddComponent<ChallengePanel>();
     panel->description = s.description;

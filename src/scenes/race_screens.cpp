@@ -1,8 +1,11 @@
 #include "scenes/race_screens.h"
 
+#include <algorithm>
+
 #include "platform/runtime/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/ui_objects.h"
 #include "race/button_switch_mode.h"
 #include "race/challenges_locked_hint.h"
@@ -82,6 +85,14 @@ void BuildModeButton(rt::World& w, rt::SceneObject* title, GameScene::RaceScreen
     };
     rt::Text* levels = half("Levels", -kModeButtonSize.x / 4, Term("MODE_LEVELS", "LEVELS"));
     rt::Text* race = half("Race", kModeButtonSize.x / 4, Term("MODE_RACE", "RACE"));
+    // The halves read as one label: both at the size the longer word fits. The rectangles are
+    // laid out here, ahead of the interface pass, to be measured.
+    auto fitted = [](rt::Text* t) {
+        t->gameObject()->GetComponent<rt::RectTransform>()->ForceUpdate();
+        return rt::DrawnFontSize(*t);
+    };
+    const float shared = std::min(fitted(levels), fitted(race));
+    levels->fontSize = race->fontSize = shared;
 
     auto* button = o->AddComponent<rt::Button>();
     auto* mode = o->AddComponent<Tobrelle::Pogward::Race::ButtonSwitchMode>();

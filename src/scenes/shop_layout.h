@@ -44,6 +44,7 @@ inline constexpr float kBadgeFontSize = 38;
 inline constexpr float kHeaderHeight = 200;
 inline constexpr float kTitleFontSize = 84;
 inline constexpr float kCloseSize = 130;
+inline constexpr rt::Vec2 kCounterSize{340, 110};
 inline constexpr float kSideMargin = 40;
 inline constexpr rt::Vec2 kTabSize{480, 120};
 inline constexpr float kTabTop = 230;

@@ -32,6 +32,7 @@
 #include "scenes/shop_catalogue.h"
 #include "scenes/shop_layout.h"
 #include "scenes/templates/platform_skins.h"
+#include "scenes/wide_grid_layout.h"
 #include "shell/canvas_menu_manager.h"
 #include "shell/close_on_back.h"
 
@@ -257,8 +258,9 @@ void BuildHeader(rt::World& w, StoreManager* store, rt::SceneObject* s) {
     CloseOnBack::Add(closeShop);
     Icon(w, "Icon", close->gameObject(), {}, 64, L::kIconClose, MenuLayout::kText);
 
-    rt::RectTransform* total = Element(w, "DiamondTotalShop", s,
-                                       {L::kSideMargin + 170, -L::kHeaderHeight / 2}, {340, 110});
+    rt::RectTransform* total =
+        Element(w, "DiamondTotalShop", s,
+                {L::kSideMargin + L::kCounterSize.x / 2, -L::kHeaderHeight / 2}, L::kCounterSize);
     total->SetAnchor(kTopLeft);
     Icon(w, "Icon", total->gameObject(), {-120, 0}, 70, L::kIconDiamond, MenuLayout::kDiamond);
     auto* d = total->gameObject()->AddComponent<DiamondTotalShop>();
@@ -350,6 +352,17 @@ StoreManager* BuildShop(rt::World& w, rt::SceneObject* buttonRow) {
     t1->otherTabs = {t0};
     store->buttonSelectShops = {t0, t1};
     store->descriptionStore = BuildPopup(w, s->gameObject());
+
+    // On a wide window: up to six columns, so a page shows at once.
+    auto* wide = root->AddComponent<WideGridLayout>();
+    wide->canvas = RectOf(canvas);
+    wide->view = view;
+    wide->grids = {characters->gameObject()->GetComponent<rt::GridLayoutGroup>(),
+                   platforms->gameObject()->GetComponent<rt::GridLayoutGroup>()};
+    for (const char* name : {"DiamondTotalShop", "ButtonCloseShop"})
+        wide->edges.emplace_back(s->gameObject()->Find(name)->GetComponent<rt::RectTransform>());
+    wide->mostColumns = 6;
+    wide->sideMargin = L::kSideMargin;
 
     if (buttonRow) BuildShopButton(w, buttonRow);
     return store;

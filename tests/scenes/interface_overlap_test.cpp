@@ -10,6 +10,8 @@
 #include "../gameplay/run_fixture.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/ui_query.h"
 #include "platform/window/screen.h"
 #include "shell/grid_top_left_set_canvas_order.h"
@@ -23,6 +25,7 @@ struct Case {
     Screen screen;
     const char* name;
     int w, h;
+    const char* language = "en";
 };
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name << " at " << c.w << "x" << c.h;
@@ -40,6 +43,7 @@ class InterfaceOverlapTest : public RunTest, public ::testing::WithParamInterfac
         rt::Screen::SetSize(c.w, c.h);
         AppConfig cfg;
         cfg.dataDir = dir.path();  // with the translated texts
+        cfg.language = c.language;
         const bool race = c.screen == Screen::RaceTitle || c.screen == Screen::RaceRun;
         cfg.setPrefs = {{"IS_RACE_MODE", race ? 1 : 0}};
         cfg.flags = flags;
@@ -233,6 +237,57 @@ TEST_P(GameOverCardTest, KeepsBelowTheFallBeatsBestLine) {
     ASSERT_GT(card.w, 0);
     EXPECT_GE(best.y - card.yMax(), 0) << "the card's top edge runs through the best line";
 }
+
+// The mode button's two words read as one label: one size for both, and both drawn whole.
+class ModeButtonTest : public InterfaceOverlapTest {};
+
+TEST_P(ModeButtonTest, BothHalvesShareOneSizeAndFit) {
+    const Case& c = GetParam();
+    Show(c);
+    if (HasFatalFailure()) return;
+    rt::World& w = world();
+    rt::Text* halves[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        rt::SceneObject* o = rt::FindUiElement(
+            w, i == 0 ? "ButtonSwitchMode/Text/Levels" : "ButtonSwitchMode/Text/Race");
+        ASSERT_TRUE(o);
+        halves[i] = o->GetComponent<rt::Text>();
+        ASSERT_TRUE(halves[i]);
+    }
+    const float levels = rt::DrawnFontSize(*halves[0]), race = rt::DrawnFontSize(*halves[1]);
+    EXPECT_FLOAT_EQ(levels, race) << halves[0]->text << " / " << halves[1]->text;
+    for (rt::Text* t : halves) {
+        const rt::Vec2 box = t->gameObject()->GetComponent<rt::RectTransform>()->rect().size();
+        rt::Text drawn;
+        drawn.text = t->text;
+        drawn.font = t->font;
+        drawn.wrap = false;
+        drawn.fontSize = rt::DrawnFontSize(*t);
+        EXPECT_LE(rt::MeasureLabel(drawn, 0).x, box.x + 0.5f) << t->text;
+        // No smaller than it must be: under the label's own size (twice its floor), a little
+        // larger would not fit.
+        if (drawn.fontSize < 2 * t->bestFitMinSize - 0.5f) {
+            drawn.fontSize += 1;
+            const bool bothFit = rt::MeasureLabel(drawn, 0).x <= box.x;
+            drawn.text = (t == halves[0] ? halves[1] : halves[0])->text;
+            EXPECT_FALSE(bothFit && rt::MeasureLabel(drawn, 0).x <= box.x)
+                << t->text << " and " << drawn.text << " would both fit at " << drawn.fontSize;
+        }
+    }
+}
+
+std::vector<Case> ModeButtonCases() {
+    std::vector<Case> v;
+    for (const char* lang : {"fr", "es"})
+        for (auto& size : kSizes) v.push_back({Screen::Title, lang, size[0], size[1], lang});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstScreens, ModeButtonTest, ::testing::ValuesIn(ModeButtonCases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
+                                    "x" + std::to_string(i.param.h);
+                         });
 
 std::vector<Case> TitleCases() {
     std::vector<Case> v;

@@ -15,12 +15,6 @@ Quat Quat::Euler(Vec3 d) {
     return AngleAxis(d.y, {0, 1, 0}) * AngleAxis(d.x, {1, 0, 0}) * AngleAxis(d.z, {0, 0, 1});
 }
 
-Quat Quat::Normalized() const {
-    float l = std::sqrt(x * x + y * y + z * z + w * w);
-    if (l < 1e-12f) return Identity();
-    return {x / l, y / l, z / l, w / l};
-}
-
 Vec3 Quat::operator*(Vec3 v) const {
     Vec3 q{x, y, z};
     Vec3 t = Cross(q, v) * 2.0f;

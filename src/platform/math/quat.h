@@ -20,7 +20,11 @@ struct Quat {
     Vec3 EulerAngles() const;  // each in [0, 360)
     float EulerZ() const;      // EulerAngles().z without working out the other two
     Quat Inverse() const { return {-x, -y, -z, w}; }
-    Quat Normalized() const;
+    Quat Normalized() const {
+        float l = std::sqrt(x * x + y * y + z * z + w * w);
+        if (l < 1e-12f) return Identity();
+        return {x / l, y / l, z / l, w / l};
+    }
 
     constexpr Quat operator*(const Quat& q) const {
         return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,

@@ -53,7 +53,9 @@ class Event {
         if (depth_ == 0) Compact();
     }
 
-    void Invoke(Args... args) {
+    // Out of line: raised from many places, and inlined it would make every caller that raises
+    // now and then save all its registers on each call.
+    [[gnu::noinline]] void Invoke(Args... args) {
         const size_t count = list_.size();
         const unsigned long long serial = ++raiseSerial_;
         ++depth_;

@@ -71,7 +71,7 @@ void SceneObject::SetParent(SceneObject* p, bool worldPositionStays) {
     } else {
         world_->RemoveRoot(this);
     }
-    parent_ = p;
+    LinkParent(p);
     transform_.Touch();
     if (p)
         p->children_.push_back(this);

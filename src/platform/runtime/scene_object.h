@@ -117,6 +117,11 @@ class SceneObject : public Object {
     void Attach(std::unique_ptr<Component> c);
     int root_scene_index() const;
     void PropagateActivation(bool becameActive);
+    // Every change of parent goes through here, so the transform knows its parent's.
+    void LinkParent(SceneObject* p) {
+        parent_ = p;
+        transform_.parent_ = p ? &p->transform_ : nullptr;
+    }
 
     World* world_;
     Transform transform_;

@@ -48,11 +48,6 @@ Transform::WorldCache& Transform::cache() const {
     return *cache_;
 }
 
-Transform* Transform::parent() const {
-    SceneObject* p = owner_->parent();
-    return p ? &p->transform() : nullptr;
-}
-
 void Transform::Invalidate() {
     hasMatrix_ = hasRotation_ = hasInverse_ = false;
     ++changes_;
@@ -96,19 +91,6 @@ const Mat4& Transform::worldToLocal() const {
     return *inverse_;
 }
 
-Vec3 Transform::position() const {
-    if (Transform* p = parent()) return p->TransformPoint(localPosition_);
-    return localPosition_;
-}
-
-void Transform::SetPosition(Vec3 pos) {
-    if (Transform* p = parent())
-        localPosition_ = p->InverseTransformPoint(pos);
-    else
-        localPosition_ = pos;
-    Touch();
-}
-
 Quat Transform::rotation() const {
     if (!hasRotation_) {
         if (Transform* p = parent())
@@ -120,12 +102,8 @@ Quat Transform::rotation() const {
     return cache_->rotation;
 }
 
-void Transform::SetRotation(Quat q) {
-    if (Transform* p = parent())
-        localRotation_ = (p->rotation().Inverse() * q).Normalized();
-    else
-        localRotation_ = q.Normalized();
-    Touch();
+Quat Transform::UnderParent(Quat q) const {
+    return (parent_->rotation().Inverse() * q).Normalized();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -33,7 +33,7 @@ class Transform {
     Transform& operator=(const Transform&) = delete;
 
     SceneObject* owner() const { return owner_; }
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
 
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
@@ -56,10 +56,19 @@ class Transform {
         Touch();
     }
 
-    Vec3 position() const;
-    void SetPosition(Vec3 p);
+    // Inline for objects at the top of the tree: tweens and the game set these every frame.
+    Vec3 position() const {
+        return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    }
+    void SetPosition(Vec3 p) {
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+        Touch();
+    }
     Quat rotation() const;
-    void SetRotation(Quat q);
+    void SetRotation(Quat q) {
+        localRotation_ = parent_ ? UnderParent(q) : q.Normalized();
+        Touch();
+    }
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     Vec3 lossyScale() const;
@@ -96,8 +105,11 @@ class Transform {
         if (hasMatrix_ || hasRotation_) Invalidate();
     }
     void Invalidate();
+    // The local rotation that puts this one at world rotation q under its parent.
+    Quat UnderParent(Quat q) const;
 
     SceneObject* owner_;
+    Transform* parent_ = nullptr;  // the parent object's, kept by SceneObject and World
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

@@ -32,7 +32,7 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
     raw->scene_ = scenes_.activeSceneIndex();
     objects_.push_back(std::move(obj));
     if (parent) {
-        raw->parent_ = parent;
+        raw->LinkParent(parent);
         parent->children_.push_back(raw);
     } else {
         roots_.push_back(raw);
@@ -102,7 +102,7 @@ void World::DestroyImmediate(SceneObject* o) {
     if (o->parent_) {
         auto& sib = o->parent_->children_;
         sib.erase(std::find(sib.begin(), sib.end(), o));
-        o->parent_ = nullptr;
+        o->LinkParent(nullptr);
         o->transform_.Touch();
     } else {
         RemoveRoot(o);
@@ -133,7 +133,7 @@ void World::DestroyTree(SceneObject* o) {
 
 void World::FreeObject(SceneObject* o) {
     for (auto* ch : o->children_) {
-        ch->parent_ = nullptr;
+        ch->LinkParent(nullptr);
         ch->transform_.Touch();
         FreeObject(ch);
     }

@@ -1,6 +1,7 @@
 #include "platform/tween/tween_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <iterator>
@@ -59,7 +60,7 @@ Vec3 ToVec(const float* v) {
 
 // Sine and cosine of half an angle in degrees. Untouched axes are zero: that skips the calls
 // with the very values they give (sin of a signed zero is that zero, its cosine 1).
-inline void HalfSinCos(float deg, float& s, float& c) {
+[[gnu::always_inline]] inline void HalfSinCos(float deg, float& s, float& c) {
     if (deg == 0) {
         s = deg;
         c = 1;
@@ -77,7 +78,7 @@ inline Quat HalfAnglesToQuat(float sx, float cx, float sy, float cy, float sz, f
 }
 
 // Quat::Euler without the axis normalisation: rotations are tweened every frame.
-Quat EulerToQuat(const float* deg) {
+[[gnu::always_inline]] inline Quat EulerToQuat(const float* deg) {
     float sx, cx, sy, cy, sz, cz;
     if (deg[0] == 0 && deg[2] == 0) {
         // A turn about Y alone (spinning things): the same products with the other axes'
@@ -425,6 +426,52 @@ void TweenManager::CatchUpFilter() {
     }
 }
 
+inline void TweenManager::ApplyShake(size_t p, float t) {
+    // A shake plays at an even pace; the fade-out is its easing.
+    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
+    tr->SetLocalPosition(ToVec(lanes_.ends[p].from.v) + RecordOf(p).shake.OffsetAt(t));
+}
+
+inline void TweenManager::ApplyRotation(size_t p, float e) {
+    const float* from = lanes_.ends[p].from.v;
+    const float* to = lanes_.ends[p].to.v;
+    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
+    auto blend = [&](int i) { return from[i] + (to[i] - from[i]) * e; };
+    const TweenKind kind = lanes_.hot[p].kind;
+    if (lanes_.Has(p, L::kBeyond360)) {
+        const float v[3] = {blend(0), blend(1), blend(2)};
+        WriteRotation(kind, tr, EulerToQuat(v));
+    } else {
+        WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
+    }
+}
+
+template <TweenKind K, Ease E>
+void TweenManager::PlayMid(TweenManager& m, size_t i, float t) {
+    if constexpr (K == TweenKind::ShakePosition) {
+        m.ApplyShake(i, t);  // even pace: the fade-out is its easing
+    } else if constexpr (K != TweenKind::Delay) {
+        // Each kind blends only the channels it writes (the same per-channel sums as a
+        // four-channel blend, so the same values as ApplyProgress).
+        const float e = EvaluateAs<E>(t);
+        if constexpr (K == TweenKind::Rotation || K == TweenKind::LocalRotation) {
+            m.ApplyRotation(i, e);
+        } else {
+            const TweenLanes::Ends& ends = m.lanes_.ends[i];
+            const float* from = ends.from.v;
+            const float* to = ends.to.v;
+            WritePlain(K, ends.dest, m.lanes_.axis[i],
+                       [&](int k) { return from[k] + (to[k] - from[k]) * e; });
+        }
+    }
+}
+
+template <size_t... I>
+constexpr auto TweenManager::MidFrames(std::index_sequence<I...>) {
+    constexpr size_t kEases = 16;
+    return std::array<MidFrame, sizeof...(I)>{&PlayMid<TweenKind(I / kEases), Ease(I % kEases)>...};
+}
+
 void TweenManager::Tick(FramePhase phase) {
     if (phase != FramePhase::Update) return;
     Compact();
@@ -436,58 +483,55 @@ void TweenManager::Tick(FramePhase phase) {
         ~Guard() { m->Compact(); }
     } guard{this};
     const uint64_t deathsAtStart = Object::Deaths();
+    // One entry per kind and easing.
+    static constexpr auto kMid =
+        MidFrames(std::make_index_sequence<size_t(TweenKind::Delay) * 16 + 16>());
     // Tweens made by callbacks during this pass wait for the next frame. Callbacks may grow
     // the lanes, so the arrays are looked up again after each.
     if (lanes_.runsDirty) lanes_.FindRuns();
     const size_t n = lanes_.size();
+    // The flags of a tween that plays a plain mid-loop frame. Guards are read only once
+    // something died since they were all last seen alive, and only callbacks can kill, so
+    // this is worked out again after each (no flags match 0xFF's).
+    constexpr uint8_t kState = L::kDead | L::kPaused | L::kStarted;
+    uint8_t plain = GuardsClear() ? uint8_t(L::kStarted) : uint8_t(0xFF);
     for (size_t i = 0; i < n; ++i) {
-        if (lanes_.hot[i].run > 1) {
-            // Stops at the first tween that needs more than a mid-loop frame; that one takes
-            // the way below.
-            const size_t stop = PlayRun(i, std::min(n, i + lanes_.hot[i].run));
-            if (stop != i) {
-                i = stop - 1;
-                continue;
-            }
-        }
-        const uint8_t f = lanes_.hot[i].flags;
-        // Guards are read only once something died since they were all last seen alive.
-        if ((f & (L::kDead | L::kPaused)) || Object::Deaths() != guardsSeen_) {
+        TweenLanes::Hot* h = &lanes_.hot[i];
+        const uint8_t f = h->flags;
+        if ((f & kState) != plain) {
             if (f & L::kDead) continue;
             if (GuardFailed(i)) {
                 MarkDead(i);  // the target's owner is gone: drop without a word
                 continue;
             }
             if (f & L::kPaused) continue;
+        } else if (h->run > 1) {
+            // Stops at the first tween that needs more than a mid-loop frame; that one takes
+            // the way below.
+            const size_t stop = PlayRun(i, std::min(n, i + h->run));
+            if (stop != i) {
+                i = stop - 1;
+                continue;
+            }
         }
         // Mid-loop frame of a running tween; starts, loop ends and instant tweens go the long
         // way (a zero duration's loop end is below any playing time).
-        const double dt = lanes_.hot[i].step;
-        const double lt = lanes_.hot[i].loopTime + dt;
-        if (!(f & L::kStarted) || lt >= lanes_.hot[i].loopEnd) {
+        const double dt = h->step;
+        const double lt = h->loopTime + dt;
+        if (!(f & L::kStarted) || lt >= h->loopEnd) {
             AdvanceSlow(i, dt);
             CatchUpClock();
+            plain = GuardsClear() ? uint8_t(L::kStarted) : uint8_t(0xFF);
             continue;
         }
-        lanes_.hot[i].loopTime = lt;
-        float t = float(lt) * lanes_.hot[i].invDuration;
+        h->loopTime = lt;
+        float t = float(lt) * h->invDuration;
         if (f & L::kBackward) t = 1 - t;
-        const TweenKind kind = lanes_.hot[i].kind;
-        if (kind == TweenKind::ShakePosition) {
-            ApplyShake(i, t);
-        } else if (kind != TweenKind::Delay) {
-            // Each kind blends only the channels it writes (the same per-channel sums as a
-            // four-channel blend, so the same values as ApplyProgress).
-            const float e = Evaluate(lanes_.hot[i].ease, t);
-            const float* from = lanes_.ends[i].from.v;
-            const float* to = lanes_.ends[i].to.v;
-            auto blend = [&](int k) { return from[k] + (to[k] - from[k]) * e; };
-            if (!WritePlain(kind, lanes_.ends[i].dest, lanes_.axis[i], blend))
-                ApplyRotation(i, e);  // rotations
-        }
+        kMid[size_t(h->kind) * 16 + size_t(h->ease)](*this, i, t);
         if (f & L::kHasUpdate) {
             RecordOf(i).onUpdate();
             CatchUpClock();
+            plain = GuardsClear() ? uint8_t(L::kStarted) : uint8_t(0xFF);
         }
     }
     // Every guard was read, or none could have failed; either holds only if nobody died meanwhile.
@@ -543,26 +587,6 @@ size_t TweenManager::PlayRun(size_t i, size_t end) {
                 return PlayPlainRun<TweenKind::Alpha, E>(l, i, end);
         }
     });
-}
-
-void TweenManager::ApplyShake(size_t p, float t) {
-    // A shake plays at an even pace; the fade-out is its easing.
-    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
-    tr->SetLocalPosition(ToVec(lanes_.ends[p].from.v) + RecordOf(p).shake.OffsetAt(t));
-}
-
-void TweenManager::ApplyRotation(size_t p, float e) {
-    const float* from = lanes_.ends[p].from.v;
-    const float* to = lanes_.ends[p].to.v;
-    Transform* tr = static_cast<Transform*>(lanes_.ends[p].dest);
-    auto blend = [&](int i) { return from[i] + (to[i] - from[i]) * e; };
-    const TweenKind kind = lanes_.hot[p].kind;
-    if (lanes_.Has(p, L::kBeyond360)) {
-        const float v[3] = {blend(0), blend(1), blend(2)};
-        WriteRotation(kind, tr, EulerToQuat(v));
-    } else {
-        WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
-    }
 }
 
 void TweenManager::Begin(size_t p) {

@@ -10,6 +10,7 @@
 // created: a tween queued behind another on the same target picks up where that one left it.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/math/bits.h"
@@ -216,6 +217,15 @@ class TweenManager final : public System, public WorldExtension {
     // Plays the mid-loop frames of a run of plain field tweens [i, end) up to the first one
     // that needs the full way; returns where it stopped.
     size_t PlayRun(size_t i, size_t end);
+    // The mid-loop frame of one tween at progress t, its kind and easing known at compile time;
+    // the pass picks one from a table by kind and easing.
+    template <TweenKind K, Ease E>
+    static void PlayMid(TweenManager& m, size_t lane, float t);
+    using MidFrame = void (*)(TweenManager&, size_t, float);
+    template <size_t... I>
+    static constexpr auto MidFrames(std::index_sequence<I...>);
+    // Whether no guard can have failed since every live tween's owner was last seen alive.
+    bool GuardsClear() const { return Object::Deaths() == guardsSeen_; }
     void ApplyShake(size_t lane, float t);
     void ApplyRotation(size_t lane, float e);
     // After a callback: a change of the clock deltas applies to the rest of the pass.

@@ -6,6 +6,7 @@
 #include "platform/runtime/world.h"
 #include "race/bot.h"
 #include "race/bot_skin.h"
+#include "race/rank_label_fit.h"
 #include "race/ranking.h"
 
 namespace {
@@ -47,6 +48,7 @@ rt::SceneObject* Bot(rt::World& w) {
     text->outlineWidth = 0.12f;
     text->outlineColor = kLabelOutline;
     text->faceCamera = true;
+    label->AddComponent<RankLabelFit>()->label = text;
 
     auto* bot = t->AddComponent<::Bot>();
     bot->m_renderer = body;

@@ -50,6 +50,37 @@ TEST(SceneObject, ReparentingRefusesCycles) {
     EXPECT_EQ(b->parent(), a);
 }
 
+// Transforms keep their parent's transform for the inline world placement: it must follow
+// every way an object changes parent.
+TEST(SceneObject, TransformsFollowEveryChangeOfParent) {
+    rt::World w;
+    auto* a = w.CreateObject("a");
+    auto* b = w.CreateObject("b");
+    auto* c = w.CreateObject("c", a);
+    a->transform().SetLocalPosition({10, 0, 0});
+    b->transform().SetLocalPosition({0, 5, 0});
+    c->transform().SetLocalPosition({1, 1, 1});
+    auto linked = [](rt::SceneObject* o) {
+        return o->transform().parent() == (o->parent() ? &o->parent()->transform() : nullptr);
+    };
+    EXPECT_TRUE(linked(c));
+    ExpectNear(c->transform().position(), {11, 1, 1});
+    c->SetParent(b, false);
+    EXPECT_TRUE(linked(c));
+    ExpectNear(c->transform().position(), {1, 6, 1});
+    c->SetParent(nullptr, false);
+    EXPECT_TRUE(linked(c));
+    ExpectNear(c->transform().position(), {1, 1, 1});
+    c->SetParent(a, false);
+    auto* copy = w.Instantiate(a);
+    auto* copied = copy->Find("c");
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(linked(copied));
+    EXPECT_EQ(copied->transform().parent(), &copy->transform());
+    w.DestroyImmediate(c);
+    EXPECT_TRUE(linked(a));
+}
+
 struct Placed : ::testing::Test {
     rt::World w;
     rt::SceneObject* parent = w.CreateObject("parent");

@@ -24,7 +24,7 @@ void DecorMotion::Update() {
     }
     if (bobHeight != 0 && bobPeriod > 0) {
         const rt::Vec3 p = t->localPosition();
-        const float s = std::sin(2 * rt::kPi * time_ / bobPeriod);
+        const float s = rt::Sin(2 * rt::kPi * time_ / bobPeriod);
         t->SetLocalPosition({p.x, baseY_ + bobHeight * s, p.z});
     }
 }

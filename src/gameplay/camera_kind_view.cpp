@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/det_math.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
 #include "platform/runtime/scene_object.h"
@@ -35,7 +36,7 @@ void CameraKindView::Apply(rt::Camera& cam, CHALLENGE_CAMERA kind, rt::Vec3 rest
         const rt::Vec3 eye = rotation.Inverse() * rest;
         if (eye.z > 0) {
             const float slope = eye.y / eye.z;
-            auto ndcY = [slope](float fov) { return slope / std::tan(fov * rt::kDeg2Rad / 2); };
+            auto ndcY = [slope](float fov) { return slope / rt::Tan(fov * rt::kDeg2Rad / 2); };
             cam.lensShift.y = ndcY(widerFieldOfView_) - ndcY(kInvertedFieldOfView);
         }
     } else if (widerFieldOfView_ > 0) {

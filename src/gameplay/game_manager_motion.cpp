@@ -9,6 +9,7 @@
 #include "gameplay/run_view.h"
 #include "level/platform.h"
 #include "platform/input/input.h"
+#include "platform/math/det_math.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/time.h"
 #include "platform/services/haptics.h"
@@ -99,7 +100,7 @@ rt::Vec3 GameManager::SmoothApproach(rt::Vec3 pastPosition, rt::Vec3 pastTargetP
                                      rt::Vec3 targetPosition, float speed) {
     const float t = rt::Time::deltaTime() * speed;
     if (!(t > 0)) return pastPosition;
-    const float e = std::exp(-t);
+    const float e = rt::Exp(-t);
     auto one = [&](float past, float pastTarget, float target) {
         const float v = (target - pastTarget) / t;
         const float f = past - pastTarget + v;

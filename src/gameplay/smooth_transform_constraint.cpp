@@ -2,12 +2,13 @@
 
 #include <cmath>
 
+#include "platform/math/det_math.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/time.h"
 
 float SmoothTransformConstraint::Follow(float x, float targetX, float dt, float positionSpeed) {
     if (!(positionSpeed > 0) || !(dt > 0)) return positionSpeed > 0 ? x : targetX;
-    const float k = 1.0f - std::exp(-dt / positionSpeed);
+    const float k = 1.0f - rt::Exp(-dt / positionSpeed);
     return x + (targetX - x) * k;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/math/bits.h"
+#include "platform/math/det_math.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/time.h"
 
@@ -26,7 +27,7 @@ void Spin::Update() {
     t->SetLocalRotation(t->localRotation() * turn_);
     if (bobHeight == 0 && pulse == 0) return;
     phase_ = std::fmod(phase_ + dt / bobPeriod, 1.0f);
-    const float w = std::sin(phase_ * 2 * rt::kPi);
+    const float w = rt::Sin(phase_ * 2 * rt::kPi);
     rt::Vec3 p = t->localPosition();
     p.y = baseY_ + bobHeight * w;
     t->SetLocalPosition(p);

@@ -103,7 +103,7 @@ void Decorate(rt::World& w, rt::SceneObject* m, int index) {
             for (int i = 0; i < 5; ++i) {
                 const float a = 2 * rt::kPi * float(i) / 5;
                 Part(w, m, "Point", S::Cone(0.07f, 0.18f), Color::Hex(0xffc93c),
-                     {std::cos(a) * 0.25f, 0.69f, std::sin(a) * 0.25f});
+                     {rt::Cos(a) * 0.25f, 0.69f, rt::Sin(a) * 0.25f});
             }
             break;
         case 14:  // earth: blue with green land

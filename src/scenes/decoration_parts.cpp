@@ -186,7 +186,7 @@ void Windmill(Parts& p) {
     for (int i = 0; i < 4; ++i) {
         const float a = 90.0f * float(i);
         const float r = a * rt::kDeg2Rad;
-        const Vec3 dir{std::cos(r), std::sin(r), 0};
+        const Vec3 dir{rt::Cos(r), rt::Sin(r), 0};
         sails.Add(u.box, dir * 3.6f, {6.4f, 1.2f, 0.12f}, kWhite, {0, 0, a});
         sails.Add(u.box, dir * 3.6f + Vec3{0, 0, -0.08f}, {6.6f, 0.14f, 0.1f}, kWood, {0, 0, a});
     }
@@ -218,7 +218,7 @@ void Balloon(Parts& p) {
     const Color stripes[] = {Color::Hex(0xff6b6b), Color::Hex(0xffd93c), Color::Hex(0x4ecdc4),
                              Color::Hex(0xffffff)};
     for (auto& v : envelope->vertices) {
-        const float a = std::atan2(v.position.z, v.position.x) + rt::kPi;
+        const float a = rt::Atan2(v.position.z, v.position.x) + rt::kPi;
         v.color = stripes[int(a / (2 * rt::kPi) * 8) % 4];
     }
     b.Add(envelope, {0, 0, 0}, {1, 1.15f, 1}, Color::White());
@@ -227,7 +227,7 @@ void Balloon(Parts& p) {
           {180, 0, 0});
     for (int i = 0; i < 4; ++i) {
         const float a = (45.0f + 90.0f * float(i)) * rt::kDeg2Rad;
-        b.Add(u.box, {std::cos(a) * 0.6f, -5.3f, std::sin(a) * 0.6f}, {0.06f, 1.6f, 0.06f}, kTrunk);
+        b.Add(u.box, {rt::Cos(a) * 0.6f, -5.3f, rt::Sin(a) * 0.6f}, {0.06f, 1.6f, 0.06f}, kTrunk);
     }
     b.Add(u.box, {0, -6.4f, 0}, {1.4f, 1, 1.4f}, kWood);
     DecorMotion* m = b.Motion();
@@ -310,7 +310,7 @@ void CastleTower(Parts& p) {
     p.Add(S::Frustum(3.1f, 2.8f, 13, 12), {}, {1, 1, 1}, kStone);
     for (int i = 0; i < 10; ++i) {
         const float a = 36.0f * float(i) * rt::kDeg2Rad;
-        p.Add(u.box, {std::cos(a) * 2.7f, 13.4f, std::sin(a) * 2.7f}, {0.8f, 0.9f, 0.8f},
+        p.Add(u.box, {rt::Cos(a) * 2.7f, 13.4f, rt::Sin(a) * 2.7f}, {0.8f, 0.9f, 0.8f},
               kStoneDark);
     }
     p.Add(u.cone, {0, 13.2f, 0}, {6.2f, 5.5f, 6.2f}, kRoofBlue);
@@ -344,7 +344,7 @@ void FerrisWheel(Parts& p) {
     for (int i = 0; i < 8; ++i) {
         const float a = 45.0f * float(i);
         const float r = a * rt::kDeg2Rad;
-        const Vec3 dir{std::cos(r), std::sin(r), 0};
+        const Vec3 dir{rt::Cos(r), rt::Sin(r), 0};
         wheel.Add(u.box, dir * 3.5f, {7, 0.14f, 0.14f}, kWhite, {0, 0, a});
         wheel.Add(u.box, dir * 7 + Vec3{0, -0.6f, 0}, {1.1f, 1.1f, 1.6f}, cabins[i % 4]);
     }

@@ -9,6 +9,9 @@
 
 namespace rt {
 
+// The clips keep the C library's sin, exp and pow (and a double phase): they are sound
+// only, made once at start-up, and nothing in the game's state reads them.
+
 namespace {
 
 constexpr float kTwoPi = 2 * kPi;

@@ -1,12 +1,14 @@
 #include "platform/math/quat.h"
 
+#include "platform/math/det_math.h"
+
 namespace rt {
 
 Quat Quat::AngleAxis(float deg, Vec3 axis) {
     Vec3 n = axis.Normalized();
     float h = deg * kDeg2Rad * 0.5f;
-    float s = std::sin(h);
-    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+    float s = rt::Sin(h);
+    return {n.x * s, n.y * s, n.z * s, rt::Cos(h)};
 }
 
 Quat Quat::Euler(Vec3 d) {
@@ -39,13 +41,13 @@ Vec3 Quat::EulerAngles() const {
     float m22 = 1 - 2 * (q.x * q.x + q.y * q.y);
     (void)m01;
     float sx = mathf::Clamp(-m12, -1.0f, 1.0f);
-    float ax = std::asin(sx);
+    float ax = rt::Asin(sx);
     float ay, az;
     if (std::fabs(sx) < 0.99999f) {
-        ay = std::atan2(m02, m22);
-        az = std::atan2(m10, m11);
+        ay = rt::Atan2(m02, m22);
+        az = rt::Atan2(m10, m11);
     } else {
-        ay = std::atan2(-m20, m00);
+        ay = rt::Atan2(-m20, m00);
         az = 0;
     }
     return {Wrap360(ax * kRad2Deg), Wrap360(ay * kRad2Deg), Wrap360(az * kRad2Deg)};
@@ -61,7 +63,7 @@ float Quat::EulerZ() const {
     float m11 = 1 - 2 * (q.x * q.x + q.z * q.z);
     float m12 = 2 * (q.y * q.z - q.x * q.w);
     float sx = mathf::Clamp(-m12, -1.0f, 1.0f);
-    float az = std::fabs(sx) < 0.99999f ? std::atan2(m10, m11) : 0;
+    float az = std::fabs(sx) < 0.99999f ? rt::Atan2(m10, m11) : 0;
     return Wrap360(az * kRad2Deg);
 }
 
@@ -107,15 +109,15 @@ Quat Slerp(Quat a, Quat b, float t) {
                a.w + (b.w - a.w) * t};
         return r.Normalized();
     }
-    float th = std::acos(d);
-    float s = std::sin(th);
-    float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
+    float th = rt::Acos(d);
+    float s = rt::Sin(th);
+    float wa = rt::Sin((1 - t) * th) / s, wb = rt::Sin(t * th) / s;
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
 float AngleBetween(Quat a, Quat b) {
     float d = std::fabs(Dot(a.Normalized(), b.Normalized()));
-    return 2.0f * std::acos(std::min(d, 1.0f)) * kRad2Deg;
+    return 2.0f * rt::Acos(std::min(d, 1.0f)) * kRad2Deg;
 }
 
 Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
@@ -142,7 +144,7 @@ Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
 // Maps +Z forward into the view; the renderer flips handedness once in the view matrix.
 Mat4 Mat4::Perspective(float fovYDeg, float aspect, float n, float f) {
     Mat4 r;
-    float t = 1.0f / std::tan(fovYDeg * kDeg2Rad * 0.5f);
+    float t = 1.0f / rt::Tan(fovYDeg * kDeg2Rad * 0.5f);
     for (float& v : r.m) v = 0;
     r.at(0, 0) = t / aspect;
     r.at(1, 1) = t;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/det_math.h"  // Sin, Cos, ... go wherever vectors do
+
 namespace rt {
 
 inline constexpr float kPi = 3.14159265358979323846f;

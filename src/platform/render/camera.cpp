@@ -1,5 +1,6 @@
 #include "platform/render/camera.h"
 
+#include "platform/math/det_math.h"
 #include "platform/render/registry.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/window/screen.h"
@@ -76,7 +77,7 @@ Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
         ex = nx * orthographicSize * aspect();
         ey = ny * orthographicSize;
     } else {
-        float th = std::tan(fieldOfView * kDeg2Rad * 0.5f);
+        float th = rt::Tan(fieldOfView * kDeg2Rad * 0.5f);
         ex = nx * th * aspect() * d;
         ey = ny * th * d;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/math/det_math.h"
 #include "platform/render/draw2d_batch.h"
 #include "platform/render/draw2d_merge.h"
 #include "platform/render/font.h"
@@ -154,7 +155,7 @@ void EmitLine(std::string_view t, const Line& line, float x, float baseline, con
 // ---- Affine2 ----
 
 Affine2 Affine2::TRS(Vec2 t, float rotDeg, Vec2 s) {
-    float r = rotDeg * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+    float r = rotDeg * kDeg2Rad, cs = rt::Cos(r), sn = rt::Sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
@@ -408,7 +409,7 @@ void DrawLine(Vec2 a, Vec2 b, float width, Color c) {
     if (len < 1e-4f) return;
     // A rect along the segment: rotate into place on top of the caller's transform.
     Affine2 saved = s.xf;
-    float ang = std::atan2(d.y, d.x) * kRad2Deg;
+    float ang = rt::Atan2(d.y, d.x) * kRad2Deg;
     s.xf = saved * Affine2::TRS(a, ang, {1, 1});
     DrawRect({0, -width * 0.5f, len, width}, c);
     s.xf = saved;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/math/det_math.h"
+
 namespace rt::shapes {
 
 namespace {
@@ -29,7 +31,7 @@ struct Builder {
 // Every generator emits triangles whose Cross(b - a, c - a) points outwards; the renderer
 // culls by that rule.
 Vec3 Ring2(float angle, float r, float y) {
-    return {std::cos(angle) * r, y, std::sin(angle) * r};
+    return {rt::Cos(angle) * r, y, rt::Sin(angle) * r};
 }
 
 unsigned Next(unsigned& s) {
@@ -76,7 +78,7 @@ MeshPtr Cylinder(float radius, float height, int segments) {
     // Sides: duplicated seam column so uvs wrap.
     for (int i = 0; i <= segments; ++i) {
         float a = step * float(i);
-        Vec3 n{std::cos(a), 0, std::sin(a)};
+        Vec3 n{rt::Cos(a), 0, rt::Sin(a)};
         float u = float(i) / float(segments);
         b.Vert(Ring2(a, radius, -h), n, {u, 0});
         b.Vert(Ring2(a, radius, h), n, {u, 1});
@@ -95,7 +97,7 @@ MeshPtr Cylinder(float radius, float height, int segments) {
         uint16_t first = uint16_t(b.m->vertices.size());
         for (int i = 0; i < segments; ++i) {
             float a = step * float(i);
-            b.Vert(Ring2(a, radius, y), n, {0.5f + std::cos(a) * 0.5f, 0.5f + std::sin(a) * 0.5f});
+            b.Vert(Ring2(a, radius, y), n, {0.5f + rt::Cos(a) * 0.5f, 0.5f + rt::Sin(a) * 0.5f});
         }
         for (int i = 0; i < segments; ++i) {
             uint16_t p = uint16_t(first + i), q = uint16_t(first + (i + 1) % segments);
@@ -121,11 +123,11 @@ MeshPtr Sphere(float radius, int rings, int segments) {
     for (int r = 0; r <= rings; ++r) {
         float v = float(r) / float(rings);
         float phi = kPi * v;  // from the bottom pole up
-        float y = -std::cos(phi), s = std::sin(phi);
+        float y = -rt::Cos(phi), s = rt::Sin(phi);
         for (int i = 0; i <= segments; ++i) {
             float u = float(i) / float(segments);
             float a = 2 * kPi * u;
-            Vec3 n{std::cos(a) * s, y, std::sin(a) * s};
+            Vec3 n{rt::Cos(a) * s, y, rt::Sin(a) * s};
             b.Vert(n * radius, n, {u, v});
         }
     }
@@ -146,8 +148,8 @@ MeshPtr Cone(float radius, float height, int segments) {
     const float slope = radius / height;
     for (int i = 0; i < segments; ++i) {
         float a0 = step * float(i), a1 = step * float(i + 1), am = (a0 + a1) * 0.5f;
-        Vec3 n0{std::cos(a0), slope, std::sin(a0)}, n1{std::cos(a1), slope, std::sin(a1)},
-            nm{std::cos(am), slope, std::sin(am)};
+        Vec3 n0{rt::Cos(a0), slope, rt::Sin(a0)}, n1{rt::Cos(a1), slope, rt::Sin(a1)},
+            nm{rt::Cos(am), slope, rt::Sin(am)};
         uint16_t p = b.Vert(Ring2(a0, radius, 0), n0), q = b.Vert(Ring2(a1, radius, 0), n1),
                  t = b.Vert({0, height, 0}, nm);
         b.Tri(p, t, q);
@@ -295,8 +297,8 @@ MeshPtr Arc(float radius, float tube, float degrees, int segments, int sides) {
     auto at = [&](int i, int j) {
         const float a = span * float(i) / float(segments);
         const float t = 2 * kPi * float(j) / float(sides);
-        const Vec3 out{std::cos(a), std::sin(a), 0};
-        return out * (radius + tube * std::cos(t)) + Vec3{0, 0, tube * std::sin(t)};
+        const Vec3 out{rt::Cos(a), rt::Sin(a), 0};
+        return out * (radius + tube * rt::Cos(t)) + Vec3{0, 0, tube * rt::Sin(t)};
     };
     for (int i = 0; i < segments; ++i)
         for (int j = 0; j < sides; ++j) {

@@ -1,5 +1,6 @@
 #include "platform/render/particle_system.h"
 
+#include "platform/math/det_math.h"
 #include "platform/render/registry.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/time.h"
@@ -117,18 +118,18 @@ void ParticleSystem::Emit(int count) {
             case EmitShape::Hemisphere: {
                 float z = shape == EmitShape::Hemisphere ? v : v * 2 - 1;
                 float r = std::sqrt(std::max(0.0f, 1 - z * z));
-                dir = {std::cos(u) * r, z, std::sin(u) * r};
+                dir = {rt::Cos(u) * r, z, rt::Sin(u) * r};
                 if (shape != EmitShape::Point) offset = dir * (shapeRadius * Rand());
                 break;
             }
             case EmitShape::Cone: {
                 float a = coneAngle * kDeg2Rad * v;
-                dir = {std::cos(u) * std::sin(a), std::cos(a), std::sin(u) * std::sin(a)};
-                offset = Vec3{std::cos(u), 0, std::sin(u)} * (shapeRadius * Rand());
+                dir = {rt::Cos(u) * rt::Sin(a), rt::Cos(a), rt::Sin(u) * rt::Sin(a)};
+                offset = Vec3{rt::Cos(u), 0, rt::Sin(u)} * (shapeRadius * Rand());
                 break;
             }
             case EmitShape::Circle:
-                dir = {std::cos(u), 0, std::sin(u)};
+                dir = {rt::Cos(u), 0, rt::Sin(u)};
                 offset = dir * shapeRadius;
                 break;
         }

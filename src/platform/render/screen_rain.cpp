@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/math/det_math.h"
 #include "platform/render/draw2d.h"
 #include "platform/render/registry.h"
 #include "platform/runtime/time.h"
@@ -163,7 +164,7 @@ void ScreenRain::Simulate(float dt) {
         const float top = slideSpeed * (0.5f + d.radius / std::max(dropSizeMax, 1e-4f) * 0.5f);
         d.speed = std::min(top, d.speed + kSlideAccel * dt);
         d.pos.y -= d.speed * dt;
-        d.pos.x += std::sin(d.age * 7 + d.radius * 400) * 0.02f * dt;
+        d.pos.x += rt::Sin(d.age * 7 + d.radius * 400) * 0.02f * dt;
         d.beadTimer += dt;
         if (d.beadTimer >= kBeadEvery) {
             d.beadTimer = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/det_math.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_target_pool.h"
 #include "platform/runtime/time.h"
@@ -180,7 +181,7 @@ void ModelPreview::UpdateView() {
     drawnAt_ = Time::frameCount();
     stage_->transform().SetLocalRotation(Quat::Euler(0, angle_, 0));
     // A camera on a circle round the model, looking down at it by `pitch`.
-    const float dist = modelRadius / std::tan(kFieldOfView * 0.5f * kDeg2Rad) * 1.1f;
+    const float dist = modelRadius / rt::Tan(kFieldOfView * 0.5f * kDeg2Rad) * 1.1f;
     const Quat rot = Quat::Euler(pitch, 0, 0);
     const Vec3 eye = rot * Vec3{0, 0, -dist};
     Mat4 view = Mat4::TRS(eye, rot, Vec3::One()).Inverse();

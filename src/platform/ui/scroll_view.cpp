@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/math/det_math.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/rect_transform.h"
@@ -183,7 +184,7 @@ void ScrollView::LateUpdate() {
                 p = SmoothDamp(p, p + off, v, elasticity, dt);
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
-                v *= std::pow(decelerationRate, dt);
+                v *= rt::Pow(decelerationRate, dt);
                 if (std::fabs(v) < 1) v = 0;
                 Axis(pos, i) += v * dt;
             } else {

@@ -3,6 +3,7 @@
 // their origin at the bottom-left, +y up, like touches and 2D drawing.
 #include <cmath>
 
+#include "platform/math/det_math.h"
 #include "platform/math/vec.h"
 
 namespace rt {
@@ -34,8 +35,8 @@ struct UiAffine {
     static UiAffine TRS(Vec2 t, float rotDeg, Vec2 s) {
         // Unturned elements are the rule: cos and sin of +0 are exactly 1 and +0.
         const bool unturned = rotDeg == 0 && !std::signbit(rotDeg);
-        float r = rotDeg * kDeg2Rad, cs = unturned ? 1.0f : std::cos(r),
-              sn = unturned ? 0.0f : std::sin(r);
+        float r = rotDeg * kDeg2Rad, cs = unturned ? 1.0f : rt::Cos(r),
+              sn = unturned ? 0.0f : rt::Sin(r);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
     UiAffine operator*(const UiAffine& o) const {  // this after o

@@ -54,7 +54,7 @@ void BuildPrism(rt::Mesh& m, const Shape& s) {
     auto at = [&](int i, float f, float y) {
         const float a = step * float(i);
         const float r = s.radius(a) * f;
-        return Vec3{std::cos(a) * r, y, std::sin(a) * r};
+        return Vec3{rt::Cos(a) * r, y, rt::Sin(a) * r};
     };
     for (int i = 0; i < s.segments; ++i) {
         const Vec3 lo = at(i, 1, -kTop), hi = at(i, 1, kTop), lo2 = at(i + 1, 1, -kTop),
@@ -107,16 +107,16 @@ rt::MeshPtr SkinMesh(int index) {
                              }});
             break;
         case 6:  // flower: eight soft petals
-            m = Prism(name, {96, [](float a) { return 0.47f + 0.05f * std::cos(8 * a); }});
+            m = Prism(name, {96, [](float a) { return 0.47f + 0.05f * rt::Cos(8 * a); }});
             break;
         case 9:  // pie: eight wedges of two shades
             m = Prism(name, {48, Round, 1, [](int, int s) { return (s / 6) % 2 ? 0.78f : 1.0f; }});
             break;
         case 10:  // rounded square
             m = Prism(name, {64, [](float a) {
-                                 const float c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+                                 const float c = std::abs(rt::Cos(a)), s = std::abs(rt::Sin(a));
                                  return 0.47f /
-                                        std::pow(std::pow(c, 4.0f) + std::pow(s, 4.0f), 0.25f);
+                                        rt::Pow(rt::Pow(c, 4.0f) + rt::Pow(s, 4.0f), 0.25f);
                              }});
             break;
         case 7:  // glass: a smaller core inside a clear shell

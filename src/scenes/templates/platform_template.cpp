@@ -97,7 +97,7 @@ rt::MeshPtr PulseMesh() {
         constexpr float kHeight = 0.35f;
         for (int i = 0; i <= kSeg; ++i) {
             const float a = 2 * rt::kPi * float(i) / float(kSeg);
-            const rt::Vec3 n{std::cos(a), 0, std::sin(a)};
+            const rt::Vec3 n{rt::Cos(a), 0, rt::Sin(a)};
             const float u = float(i) / float(kSeg);
             t->vertices.push_back({n * 0.5f, n, {u, 0}, {1, 1, 1, 1}});
             t->vertices.push_back({n * 0.5f + rt::Vec3{0, kHeight, 0}, n, {u, 1}, {1, 1, 1, 0}});

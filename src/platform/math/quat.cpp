@@ -7,8 +7,9 @@ namespace rt {
 Quat Quat::AngleAxis(float deg, Vec3 axis) {
     Vec3 n = axis.Normalized();
     float h = deg * kDeg2Rad * 0.5f;
-    float s = rt::Sin(h);
-    return {n.x * s, n.y * s, n.z * s, rt::Cos(h)};
+    float s, c;
+    SinCos(h, s, c);  // the same bits as Sin and Cos apart
+    return {n.x * s, n.y * s, n.z * s, c};
 }
 
 Quat Quat::Euler(Vec3 d) {

@@ -2,8 +2,9 @@
 // Easing curves: map linear progress 0..1 to eased progress. Every curve gives exactly 0 at
 // 0 and exactly 1 at 1; the back curves overshoot on the way (by the usual 1.70158).
 // Inline: the tween manager evaluates one per running tween a frame.
-#include <cmath>
 #include <cstdint>
+
+#include "platform/math/det_math.h"
 
 namespace rt {
 
@@ -41,7 +42,7 @@ inline float InQuart(float t) {
     return t * t * t * t;
 }
 inline float InExpo(float t) {
-    return t <= 0 ? 0 : std::exp2(10 * (t - 1));
+    return t <= 0 ? 0 : Exp2(10 * (t - 1));
 }
 inline float InBack(float t) {
     return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);

@@ -18,7 +18,9 @@ void ShakeWalk::Reset() {
     float z = Random01() * 2 - 1;
     float t = Random01() * 2 * kPi;
     float r = std::sqrt(std::max(0.0f, 1 - z * z));
-    dir = Vec3{r * std::cos(t), r * std::sin(t), z};
+    float s, c;
+    SinCos(t, s, c);
+    dir = Vec3{r * c, r * s, z};
     // The first target point.
     segment = -1;
     Advance();

@@ -76,8 +76,7 @@ Vec3 ToVec(const float* v) {
         return;
     }
     const float a = deg * (kDeg2Rad * 0.5f);
-    s = std::sin(a);
-    c = std::cos(a);
+    SinCos(a, s, c);
 }
 
 // Yaw * pitch * roll, the order Quat::Euler uses.
@@ -114,9 +113,9 @@ Quat SlerpUnclamped(Quat a, Quat b, float t) {
                     a.w + (b.w - a.w) * t}
             .Normalized();
     }
-    float th = std::acos(std::min(d, 1.0f));
-    float s = std::sin(th);
-    float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
+    float th = Acos(std::min(d, 1.0f));
+    float s = Sin(th);
+    float wa = Sin((1 - t) * th) / s, wb = Sin(t * th) / s;
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 

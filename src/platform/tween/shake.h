@@ -31,11 +31,16 @@ struct ShakeWalk {
         float s = progress * float(points);
         int seg = int(s);
         if (seg >= points) seg = points - 1;
-        while (segment < seg) Advance();
+        if (segment < seg) [[unlikely]]
+            CatchUp(seg);
         return Lerp(a, b, s - float(seg));
     }
 
   private:
+    // Out of line, so the common frame saves no registers for it.
+    [[gnu::noinline]] void CatchUp(int seg) {
+        while (segment < seg) Advance();
+    }
     void Advance();
     float Random01();
 };

@@ -6,25 +6,12 @@
 
 namespace rt {
 
+Clock* Time::clock_ = nullptr;
+
 static Clock& C() {
     return World::Get().clock();
 }
 
-float Time::deltaTime() {
-    return float(C().gameDelta);
-}
-float Time::unscaledDeltaTime() {
-    return float(C().realDelta);
-}
-float Time::time() {
-    return float(C().gameTime);
-}
-float Time::unscaledTime() {
-    return float(C().realTime);
-}
-float Time::realtimeSinceStartup() {
-    return float(C().realTime);
-}
 bool Time::paused() {
     return C().paused;
 }

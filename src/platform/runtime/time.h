@@ -16,13 +16,17 @@ struct Clock {
     bool paused = false;
 };
 
-// Static view of the current world's clock, as the game code reads it.
-struct Time {
-    static float deltaTime();
-    static float unscaledDeltaTime();
-    static float time();
-    static float unscaledTime();
-    static float realtimeSinceStartup();
+class World;
+
+// Static view of the current world's clock, as the game code reads it. The readers are
+// inline: components read them every frame.
+class Time {
+  public:
+    static float deltaTime() { return float(clock_->gameDelta); }
+    static float unscaledDeltaTime() { return float(clock_->realDelta); }
+    static float time() { return float(clock_->gameTime); }
+    static float unscaledTime() { return float(clock_->realTime); }
+    static float realtimeSinceStartup() { return float(clock_->realTime); }
     static float timeScale();
     static void SetTimeScale(float s);
     static bool paused();
@@ -32,6 +36,10 @@ struct Time {
     static void SetTargetFrameRate(int fps);
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float s);
+
+  private:
+    friend class World;
+    static Clock* clock_;  // the current world's, set as worlds come and go
 };
 
 }  // namespace rt

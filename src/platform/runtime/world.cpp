@@ -11,6 +11,7 @@ World* World::current_ = nullptr;
 World::World() : scenes_(*this) {
     previous_ = current_;
     current_ = this;
+    Time::clock_ = &clock_;
 }
 
 World::~World() {
@@ -23,6 +24,7 @@ World::~World() {
     // Newest first: a later extension may lean on an earlier one.
     while (!extensions_.empty()) extensions_.pop_back();
     current_ = previous_;
+    Time::clock_ = previous_ ? &previous_->clock_ : nullptr;
 }
 
 SceneObject* World::CreateObject(std::string name, SceneObject* parent) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -19,6 +20,14 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;
 
 uint32_t g_nextSerial = 1;
+
+// A tween's flags and run as the 16-bit word their two bytes make in memory.
+constexpr uint16_t FlagsAndRun(uint8_t flags, uint8_t run) {
+    if constexpr (std::endian::native == std::endian::little)
+        return uint16_t(flags | run << 8);
+    else
+        return uint16_t(flags << 8 | run);
+}
 
 bool IsRotation(TweenKind k) {
     return k == TweenKind::Rotation || k == TweenKind::LocalRotation;
@@ -279,7 +288,7 @@ void TweenLanes::Push(uint32_t rec, TweenKind k, float d) {
     h.invDuration = d > 0 ? 1.0f / d : 0;
     h.flags = 0;
     h.kind = k;
-    h.ease = kDefaultEase;
+    h.SetEase(kDefaultEase);
     h.run = 0;
     hot.push_back(h);
     delayLeft.push_back(0);
@@ -325,11 +334,11 @@ void TweenLanes::FindRuns() {
         const bool plain = hot[p].kind <= TweenKind::Alpha && !(hot[p].flags & kHasUpdate);
         if (!plain)
             len = 0;
-        else if (len && (hot[p].kind != hot[p + 1].kind || hot[p].ease != hot[p + 1].ease))
+        else if (len && (hot[p].kind != hot[p + 1].kind || hot[p].frame != hot[p + 1].frame))
             len = 1;
         else
             ++len;
-        hot[p].run = uint8_t(std::min<uint32_t>(len, 255));
+        hot[p].run = len > 1 ? uint8_t(std::min<uint32_t>(len, 255)) : 0;
     }
 }
 
@@ -490,28 +499,33 @@ void TweenManager::Tick(FramePhase phase) {
     // the lanes, so the arrays are looked up again after each.
     if (lanes_.runsDirty) lanes_.FindRuns();
     const size_t n = lanes_.size();
-    // The flags of a tween that plays a plain mid-loop frame. Guards are read only once
-    // something died since they were all last seen alive, and only callbacks can kill, so
-    // this is worked out again after each (no flags match 0xFF's).
-    constexpr uint8_t kState = L::kDead | L::kPaused | L::kStarted;
-    uint8_t plain = GuardsClear() ? uint8_t(L::kStarted) : uint8_t(0xFF);
+    // A tween's flags and run, read as one word, of a tween that plays a plain mid-loop frame
+    // on its own: started, neither dead nor paused, starting no run. Guards are read only
+    // once something died since they were all last seen alive, and only callbacks can kill,
+    // so this is worked out again after each (no word matches all ones).
+    constexpr uint16_t kStateBits = FlagsAndRun(L::kDead | L::kPaused | L::kStarted, 0xFF);
+    auto plainWord = [this] { return GuardsClear() ? FlagsAndRun(L::kStarted, 0) : 0xFFFF; };
+    uint16_t plain = plainWord();
     for (size_t i = 0; i < n; ++i) {
         TweenLanes::Hot* h = &lanes_.hot[i];
         const uint8_t f = h->flags;
-        if ((f & kState) != plain) {
+        uint16_t word;
+        std::memcpy(&word, &h->flags, sizeof word);
+        if ((word & kStateBits) != plain) {
             if (f & L::kDead) continue;
             if (GuardFailed(i)) {
                 MarkDead(i);  // the target's owner is gone: drop without a word
                 continue;
             }
             if (f & L::kPaused) continue;
-        } else if (h->run > 1) {
-            // Stops at the first tween that needs more than a mid-loop frame; that one takes
-            // the way below.
-            const size_t stop = PlayRun(i, std::min(n, i + h->run));
-            if (stop != i) {
-                i = stop - 1;
-                continue;
+            if (h->run) {
+                // Stops at the first tween that needs more than a mid-loop frame; that one
+                // takes the way below.
+                const size_t stop = PlayRun(i, std::min(n, i + h->run));
+                if (stop != i) {
+                    i = stop - 1;
+                    continue;
+                }
             }
         }
         // Mid-loop frame of a running tween; starts, loop ends and instant tweens go the long
@@ -521,17 +535,17 @@ void TweenManager::Tick(FramePhase phase) {
         if (!(f & L::kStarted) || lt >= h->loopEnd) {
             AdvanceSlow(i, dt);
             CatchUpClock();
-            plain = GuardsClear() ? uint8_t(L::kStarted) : uint8_t(0xFF);
+            plain = plainWord();
             continue;
         }
         h->loopTime = lt;
         float t = float(lt) * h->invDuration;
         if (f & L::kBackward) t = 1 - t;
-        kMid[size_t(h->kind) * 16 + size_t(h->ease)](*this, i, t);
+        kMid[h->frame](*this, i, t);
         if (f & L::kHasUpdate) {
             RecordOf(i).onUpdate();
             CatchUpClock();
-            plain = GuardsClear() ? uint8_t(L::kStarted) : uint8_t(0xFF);
+            plain = plainWord();
         }
     }
     // Every guard was read, or none could have failed; either holds only if nobody died meanwhile.
@@ -542,12 +556,13 @@ namespace {
 
 template <TweenKind K, Ease E>
 size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
+    constexpr uint8_t kFrame = uint8_t(unsigned(K) * 16 + unsigned(E));
     for (; i < end; ++i) {
         // Running, not paused, no update callback, same easing (a callback earlier in the pass
         // may have changed them since the runs were found).
         const uint8_t f = l.hot[i].flags;
         if ((f & (L::kDead | L::kPaused | L::kStarted | L::kHasUpdate)) != L::kStarted) break;
-        if (l.hot[i].ease != E) break;
+        if (l.hot[i].frame != kFrame) break;
         const double lt = l.hot[i].loopTime + l.hot[i].step;
         if (lt >= l.hot[i].loopEnd) break;
         l.hot[i].loopTime = lt;
@@ -575,7 +590,7 @@ size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
 size_t TweenManager::PlayRun(size_t i, size_t end) {
     if (Object::Deaths() != guardsSeen_) return i;  // guards to read: one by one
     TweenLanes& l = lanes_;
-    return WithEase(l.hot[i].ease, [&]<Ease E>() {
+    return WithEase(l.hot[i].ease(), [&]<Ease E>() {
         switch (l.hot[i].kind) {
             case TweenKind::Float:
                 return PlayPlainRun<TweenKind::Float, E>(l, i, end);
@@ -646,48 +661,48 @@ inline void TweenManager::ApplyProgress(size_t p, float t) {
         case TweenKind::Delay:
             return;
         case TweenKind::Float:
-            *static_cast<float*>(dest) = blend(0, Evaluate(lanes_.hot[p].ease, t));
+            *static_cast<float*>(dest) = blend(0, Evaluate(lanes_.hot[p].ease(), t));
             return;
         case TweenKind::Alpha:
-            static_cast<Color*>(dest)->a = blend(0, Evaluate(lanes_.hot[p].ease, t));
+            static_cast<Color*>(dest)->a = blend(0, Evaluate(lanes_.hot[p].ease(), t));
             return;
         case TweenKind::Vec3Field:
-            *static_cast<Vec3*>(dest) = blend3(Evaluate(lanes_.hot[p].ease, t));
+            *static_cast<Vec3*>(dest) = blend3(Evaluate(lanes_.hot[p].ease(), t));
             return;
         case TweenKind::ColorField: {
-            const float e = Evaluate(lanes_.hot[p].ease, t);
+            const float e = Evaluate(lanes_.hot[p].ease(), t);
             *static_cast<Color*>(dest) = {blend(0, e), blend(1, e), blend(2, e), blend(3, e)};
             return;
         }
         case TweenKind::Position:
-            tr->SetPosition(blend3(Evaluate(lanes_.hot[p].ease, t)));
+            tr->SetPosition(blend3(Evaluate(lanes_.hot[p].ease(), t)));
             return;
         case TweenKind::LocalPosition:
-            tr->SetLocalPosition(blend3(Evaluate(lanes_.hot[p].ease, t)));
+            tr->SetLocalPosition(blend3(Evaluate(lanes_.hot[p].ease(), t)));
             return;
         case TweenKind::PositionAxis: {
-            const float x = blend(0, Evaluate(lanes_.hot[p].ease, t));
+            const float x = blend(0, Evaluate(lanes_.hot[p].ease(), t));
             Vec3 pos = tr->position();
             pos[lanes_.axis[p]] = x;
             tr->SetPosition(pos);
             return;
         }
         case TweenKind::LocalPositionAxis: {
-            const float x = blend(0, Evaluate(lanes_.hot[p].ease, t));
+            const float x = blend(0, Evaluate(lanes_.hot[p].ease(), t));
             Vec3 pos = tr->localPosition();
             pos[lanes_.axis[p]] = x;
             tr->SetLocalPosition(pos);
             return;
         }
         case TweenKind::Scale:
-            tr->SetLocalScale(blend3(Evaluate(lanes_.hot[p].ease, t)));
+            tr->SetLocalScale(blend3(Evaluate(lanes_.hot[p].ease(), t)));
             return;
         case TweenKind::ShakePosition:
             ApplyShake(p, t);
             return;
         case TweenKind::Rotation:
         case TweenKind::LocalRotation:
-            ApplyRotation(p, Evaluate(lanes_.hot[p].ease, t));
+            ApplyRotation(p, Evaluate(lanes_.hot[p].ease(), t));
             return;
     }
 }

@@ -63,15 +63,18 @@ struct TweenLanes {
         double step;
         double loopEnd;  // duration less the rounding allowance
         float invDuration;
-        uint8_t flags;
-        TweenKind kind;
-        Ease ease;
-        // Length (at most 255) of the run of plain field tweens of one kind and easing,
-        // without an update callback, that starts here (0: not such a tween). Such a run
-        // writes only its fields, so the pass plays it in one tight loop, still in order.
-        // Found at the start of a pass when `runsDirty`; a change during a pass is caught by
-        // the run's own checks (kinds and places only change between passes).
+        uint8_t flags;  // then run: the pass reads the two as one word
+        // Length (2 to 255) of the run of plain field tweens of one kind and easing, without
+        // an update callback, that starts here (0: none). Such a run writes only its fields,
+        // so the pass plays it in one tight loop, still in order. Found at the start of a
+        // pass when `runsDirty`; a change during a pass is caught by the run's own checks
+        // (kinds and places only change between passes).
         uint8_t run;
+        TweenKind kind;
+        uint8_t frame;  // kind * 16 + easing: where the pass finds this tween's mid-loop frame
+
+        Ease ease() const { return Ease(frame & 15); }
+        void SetEase(Ease e) { frame = uint8_t(unsigned(kind) * 16 + unsigned(e)); }
     };
     std::vector<uint32_t> record;  // pool slot
     std::vector<Hot> hot;
@@ -101,7 +104,7 @@ struct TweenLanes {
         if (f & kHasUpdate) runsDirty = true;
     }
     void SetEase(size_t p, Ease e) {
-        hot[p].ease = e;
+        hot[p].SetEase(e);
         runsDirty = true;
     }
     void FindRuns();

@@ -80,6 +80,7 @@ void BuildTitle(rt::World& w, CanvasMenuManager& m, rt::SceneObject* root) {
     m.bestScore = best;
     m.bestScoreText = Label(w, "BestScoreText", best->gameObject(), {}, L::kBestScoreSize,
                             BestScoreLine(), L::kBestScoreFontSize, L::kDisplayFont);
+    m.bestScoreText->balance = true;  // the hint wraps: no word left alone on its last line
 
     rt::RectTransform* tuto = Element(w, "TutoAtStart", root, L::kTutoPos, L::kTutoSize);
     m.tutoAtStart = tuto;

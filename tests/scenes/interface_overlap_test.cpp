@@ -289,6 +289,46 @@ INSTANTIATE_TEST_SUITE_P(FirstScreens, ModeButtonTest, ::testing::ValuesIn(ModeB
                                     "x" + std::to_string(i.param.h);
                          });
 
+// The first run's steering hint wraps under the title: never with one word left alone on its
+// last line.
+class HintWrapTest : public InterfaceOverlapTest {};
+
+TEST_P(HintWrapTest, TheHintsLastLineHoldsMoreThanOneWord) {
+    const Case& c = GetParam();
+    Show(c);
+    if (HasFatalFailure()) return;
+    rt::SceneObject* o = rt::FindUiElement(world(), "BestScore/BestScoreText");
+    ASSERT_TRUE(o);
+    rt::Text* t = o->GetComponent<rt::Text>();
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->text.find('\n'), std::string::npos) << "no hint but \"" << t->text << "\"";
+    const rt::draw2d::TextStyle st = rt::StyleOf(*t, rt::DrawnFontSize(*t));
+    const rt::UiRect rect = o->GetComponent<rt::RectTransform>()->rect();
+    const rt::UiRect box = rt::LineBox(*t, st.size, rect);
+    rt::draw2d::Line lines[8];
+    const int n = rt::draw2d::BreakLines(t->text, st.font, st.size, box.w, lines, 8);
+    ASSERT_TRUE(n >= 1 && n <= 8) << n;
+    EXPECT_EQ(n, rt::draw2d::BreakLines(t->text, st.font, st.size, rect.w, nullptr, 0));
+    if (n == 1) return;
+    const rt::draw2d::Line& last = lines[n - 1];
+    const std::string tail = t->text.substr(last.begin, last.end - last.begin);
+    EXPECT_NE(tail.find(' '), std::string::npos)
+        << "\"" << tail << "\" alone on the last line of \"" << t->text << "\"";
+}
+
+std::vector<Case> HintCases() {
+    std::vector<Case> v;
+    for (const char* lang : {"en", "fr", "es"})
+        for (auto& size : kSizes) v.push_back({Screen::Title, lang, size[0], size[1], lang});
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstScreens, HintWrapTest, ::testing::ValuesIn(HintCases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
+                                    "x" + std::to_string(i.param.h);
+                         });
+
 std::vector<Case> TitleCases() {
     std::vector<Case> v;
     for (auto [s, name] : {std::pair{Screen::Title, "Title"}, {Screen::RaceTitle, "RaceTitle"}})

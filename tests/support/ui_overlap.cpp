@@ -20,8 +20,9 @@ bool Blank(const std::string& s) {
 }
 
 // The lines' ink in the label's local rectangle, placed as the 2D layer draws them.
-rt::UiRect InkInRect(rt::Text& t, const rt::UiRect& box) {
+rt::UiRect InkInRect(rt::Text& t, const rt::UiRect& labelBox) {
     const rt::draw2d::TextStyle st = rt::StyleOf(t, rt::DrawnFontSize(t));
+    const rt::UiRect box = rt::LineBox(t, st.size, labelBox);
     constexpr int kMax = 64;
     rt::draw2d::Line lines[kMax];
     const int n = std::min(

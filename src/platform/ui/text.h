@@ -21,6 +21,9 @@ class Text : public Graphic {
     draw2d::HAlign halign = draw2d::HAlign::Center;
     draw2d::VAlign valign = draw2d::VAlign::Middle;
     bool wrap = true;  // break lines at the rectangle's width; '\n' always breaks
+    // When the text wraps, break it at the narrowest width that keeps the same number of lines,
+    // so the lines come out about even instead of leaving one word alone on the last.
+    bool balance = false;
     float lineSpacing = 1;
     float outlineWidth = 0;  // canvas units; 0: none
     Color outlineColor = Color::Black();
@@ -42,6 +45,16 @@ class Text : public Graphic {
         float fitted = 0;
     };
     FitCache fitCache_;
+
+    // Last balanced wrap width, for the same reason.
+    struct WrapCache {
+        bool valid = false;
+        std::string text;
+        float box = 0, size = 0;
+        std::string font;
+        float width = 0;
+    };
+    WrapCache wrapCache_;
 };
 
 }  // namespace rt

@@ -72,4 +72,44 @@ float DrawnFontSize(Text& t) {
     return best;
 }
 
+float WrapWidth(Text& t, float size, float boxWidth) {
+    if (!t.balance || !t.wrap || boxWidth <= 0 || t.text.empty()) return boxWidth;
+    auto& c = t.wrapCache_;
+    if (c.valid && c.text == t.text && c.box == boxWidth && c.size == size && c.font == t.font)
+        return c.width;
+    const draw2d::Font f = FontByName(t.font);
+    auto lines = [&](float w) { return draw2d::BreakLines(t.text, f, size, w, nullptr, 0); };
+    const int n = lines(boxWidth);
+    float width = boxWidth;
+    // Only a text that wraps is balanced: one held to its own '\n' lines keeps its box.
+    if (n > 1 && n > lines(0)) {
+        // Narrower widths give at least as many lines: search the narrowest that gives no more.
+        float lo = 0, hi = boxWidth;
+        for (int i = 0; i < 24 && hi - lo > 0.25f; ++i) {
+            const float mid = (lo + hi) * 0.5f;
+            if (lines(mid) <= n)
+                hi = mid;
+            else
+                lo = mid;
+        }
+        width = hi;
+    }
+    c.valid = true;
+    c.text = t.text;
+    c.box = boxWidth;
+    c.size = size;
+    c.font = t.font;
+    c.width = width;
+    return width;
+}
+
+UiRect LineBox(Text& t, float size, const UiRect& box) {
+    const float w = WrapWidth(t, size, box.w);
+    if (w >= box.w) return box;
+    const float x = t.halign == draw2d::HAlign::Left    ? box.x
+                    : t.halign == draw2d::HAlign::Right ? box.xMax() - w
+                                                        : box.x + (box.w - w) * 0.5f;
+    return {x, box.y, w, box.h};
+}
+
 }  // namespace rt

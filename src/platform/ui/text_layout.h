@@ -5,6 +5,7 @@
 
 #include "platform/render/draw2d.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_geometry.h"
 
 namespace rt {
 
@@ -17,5 +18,11 @@ Vec2 MeasureLabel(const Text& t, float maxWidth);
 // The size the label is drawn at: fontSize, or with best fit the largest size (down to
 // bestFitMinSize) at which the text fits the label's rectangle.
 float DrawnFontSize(Text& t);
+// The width the label's lines break at when drawn at a size in a box boxWidth wide: the box's,
+// or with balance the narrowest that still gives the same number of lines.
+float WrapWidth(Text& t, float size, float boxWidth);
+// The rectangle the lines are laid out in: the label's own, or with balance one narrowed to
+// WrapWidth on the side away from the alignment, so lines sit where they would anyway.
+UiRect LineBox(Text& t, float size, const UiRect& box);
 
 }  // namespace rt

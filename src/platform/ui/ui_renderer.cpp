@@ -142,7 +142,7 @@ void UiRenderer::DrawItem(const UiDrawItem& it) {
         draw2d::TextStyle s = StyleOf(t, DrawnFontSize(t));
         s.color = c;
         s.outlineColor.a *= it.alpha * g->tint.a;
-        draw2d::DrawText(t.text, ToDraw(r), s);
+        draw2d::DrawText(t.text, ToDraw(LineBox(t, s.size, r)), s);
     }
 }
 

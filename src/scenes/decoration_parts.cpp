@@ -310,8 +310,7 @@ void CastleTower(Parts& p) {
     p.Add(S::Frustum(3.1f, 2.8f, 13, 12), {}, {1, 1, 1}, kStone);
     for (int i = 0; i < 10; ++i) {
         const float a = 36.0f * float(i) * rt::kDeg2Rad;
-        p.Add(u.box, {rt::Cos(a) * 2.7f, 13.4f, rt::Sin(a) * 2.7f}, {0.8f, 0.9f, 0.8f},
-              kStoneDark);
+        p.Add(u.box, {rt::Cos(a) * 2.7f, 13.4f, rt::Sin(a) * 2.7f}, {0.8f, 0.9f, 0.8f}, kStoneDark);
     }
     p.Add(u.cone, {0, 13.2f, 0}, {6.2f, 5.5f, 6.2f}, kRoofBlue);
     p.Add(S::Flag(3, 1.6f, 1, kWood, kRed), {0, 18.4f, 0}, {1, 1, 1}, Color::White());

@@ -115,8 +115,7 @@ rt::MeshPtr SkinMesh(int index) {
         case 10:  // rounded square
             m = Prism(name, {64, [](float a) {
                                  const float c = std::abs(rt::Cos(a)), s = std::abs(rt::Sin(a));
-                                 return 0.47f /
-                                        rt::Pow(rt::Pow(c, 4.0f) + rt::Pow(s, 4.0f), 0.25f);
+                                 return 0.47f / rt::Pow(rt::Pow(c, 4.0f) + rt::Pow(s, 4.0f), 0.25f);
                              }});
             break;
         case 7:  // glass: a smaller core inside a clear shell

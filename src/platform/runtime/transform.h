@@ -114,10 +114,11 @@ class Transform {
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
     uint32_t changes_ = 0;
-    TransformListener* listeners_ = nullptr;
+    // The flags fill the word after the count, so the parent link costs no size.
     mutable bool hasMatrix_ = false;
     mutable bool hasRotation_ = false;
     mutable bool hasInverse_ = false;  // only with hasMatrix_: both go in Invalidate
+    TransformListener* listeners_ = nullptr;
     // Taken from a shared pool on the first world query: most interface and pooled objects
     // never make one.
     struct WorldCache {

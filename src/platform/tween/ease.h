@@ -132,45 +132,7 @@ inline decltype(auto) WithEase(Ease e, F&& f) {
 }
 
 inline float Evaluate(Ease e, float t) {
-    using namespace ease_detail;
-    // Pin the ends so a finished tween lands exactly on its value.
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
-    switch (e) {
-        case Ease::Linear:
-            return t;
-        case Ease::InQuad:
-            return InQuad(t);
-        case Ease::OutQuad:
-            return Out<InQuad>(t);
-        case Ease::InOutQuad:
-            return InOut<InQuad>(t);
-        case Ease::InCubic:
-            return InCubic(t);
-        case Ease::OutCubic:
-            return Out<InCubic>(t);
-        case Ease::InOutCubic:
-            return InOut<InCubic>(t);
-        case Ease::InQuart:
-            return InQuart(t);
-        case Ease::OutQuart:
-            return Out<InQuart>(t);
-        case Ease::InOutQuart:
-            return InOut<InQuart>(t);
-        case Ease::InExpo:
-            return InExpo(t);
-        case Ease::OutExpo:
-            return Out<InExpo>(t);
-        case Ease::InOutExpo:
-            return InOut<InExpo>(t);
-        case Ease::InBack:
-            return InBack(t);
-        case Ease::OutBack:
-            return Out<InBack>(t);
-        case Ease::InOutBack:
-            return InOut<InBackWide>(t);
-    }
-    return t;
+    return WithEase(e, [t]<Ease E>() { return EvaluateAs<E>(t); });
 }
 
 }  // namespace rt

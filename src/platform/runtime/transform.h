@@ -69,6 +69,16 @@ class Transform {
         localRotation_ = parent_ ? UnderParent(q) : q.Normalized();
         Touch();
     }
+    // For a rotation of unit length already, built afresh each frame from sines and cosines
+    // (rotation tweens): what the setters above do without normalising it again.
+    void SetUnitRotation(Quat q) {
+        localRotation_ = parent_ ? UnderParent(q) : q;
+        Touch();
+    }
+    void SetUnitLocalRotation(Quat q) {
+        localRotation_ = q;
+        Touch();
+    }
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     Vec3 lossyScale() const;

@@ -174,6 +174,15 @@ void WriteRotation(TweenKind kind, Transform* t, Quat q) {
         t->SetLocalRotation(q);
 }
 
+// A frame's rotation, made from sines and cosines or a slerp of two unit rotations: of unit
+// length to rounding, and made afresh each frame, so nothing builds up to normalise away.
+void WriteUnitRotation(TweenKind kind, Transform* t, Quat q) {
+    if (kind == TweenKind::Rotation)
+        t->SetUnitRotation(q);
+    else
+        t->SetUnitLocalRotation(q);
+}
+
 // Puts the value of a field or position kind on its target, channel k read as get(k) (stored
 // values, or a blend of only the channels the kind writes). False for rotations, shakes and
 // delays, which the callers write their own way.
@@ -448,9 +457,9 @@ inline void TweenManager::ApplyRotation(size_t p, float e) {
     const TweenKind kind = lanes_.hot[p].kind;
     if (lanes_.Has(p, L::kBeyond360)) {
         const float v[3] = {blend(0), blend(1), blend(2)};
-        WriteRotation(kind, tr, EulerToQuat(v));
+        WriteUnitRotation(kind, tr, EulerToQuat(v));
     } else {
-        WriteRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
+        WriteUnitRotation(kind, tr, SlerpUnclamped(ToQuat(from), ToQuat(to), e));
     }
 }
 

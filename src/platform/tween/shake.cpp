@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/math/quat.h"
+#include "platform/math/det_math.h"
 
 namespace rt {
 
@@ -42,7 +42,12 @@ void ShakeWalk::Advance() {
         if (axis.SqrLength() < 1e-8f) axis = Cross(back, Vec3::Up());
         if (axis.SqrLength() < 1e-8f) axis = Vec3::Right();
         float angle = (Random01() * 2 - 1) * randomness;
-        dir = (Quat::AngleAxis(angle, axis) * back).Normalized();
+        // The turn of back about that axis, which stands at right angles to it: back's cosine
+        // part plus the sine part of the unit vector beside it (|axis × back| is |axis|).
+        const Vec3 side = Cross(axis, back) * (1.0f / axis.Length());
+        float s, c;
+        SinCos(angle * kDeg2Rad, s, c);
+        dir = (back * c + side * s).Normalized();
     }
     float amp = fadeOut ? 1.0f - float(k) / float(points) : 1.0f;
     b = Scale(dir, strength) * amp;

@@ -1,5 +1,7 @@
 #include "platform/tween/shake.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/tween/tween_fixture.h"
@@ -60,6 +62,32 @@ TEST_F(ShakeTest, KilledWithCompleteReturnsToTheStart) {
     EXPECT_NE(t.localPosition(), Vec3(0, 5, 0));
     s.Complete();
     EXPECT_EQ(t.localPosition(), Vec3(0, 5, 0));
+}
+
+// Each new heading leaves roughly opposite the last one: turned from it by up to the
+// randomness, and by more than nothing when there is some.
+TEST(ShakeWalkTest, EachHeadingTurnsFromTheOppositeOfTheLastByAtMostTheRandomness) {
+    for (float randomness : {0.0f, 30.0f, 90.0f, 180.0f}) {
+        ShakeWalk w;
+        w.points = 400;
+        w.randomness = randomness;
+        w.seed = 11;
+        w.Reset();
+        Vec3 last = w.dir;
+        float widest = 0;
+        for (int seg = 1; seg <= w.points - 2; ++seg) {
+            w.OffsetAt((float(seg) + 0.5f) / float(w.points));
+            ASSERT_EQ(w.segment, seg);
+            EXPECT_NEAR(w.dir.Length(), 1, 1e-5f) << randomness;
+            const float turn = std::acos(std::clamp(Dot(w.dir, -last), -1.0f, 1.0f)) / kDeg2Rad;
+            EXPECT_LE(turn, randomness + 0.05f) << randomness << " at " << seg;
+            widest = std::max(widest, turn);
+            last = w.dir;
+        }
+        if (randomness > 0) {
+            EXPECT_GT(widest, randomness / 3) << randomness;
+        }
+    }
 }
 
 }  // namespace

@@ -174,8 +174,8 @@ class RectTransform final : public Component {
     bool wrotePosition_ = false;
     float groupAlpha_ = 1;
     UiRect clip_{};
-    // What a touch test reads, in one cache line.
-    alignas(64) UiAffine fromWindow_{};  // toWindow_.Inverse(), kept with it
+    // What a touch test reads, side by side.
+    UiAffine fromWindow_{};  // toWindow_.Inverse(), kept with it
     UiRect rect_{};
     bool invertible_ = true;
     UiAffine toWindow_{};

@@ -9,6 +9,7 @@
 #include "app/game_fixture.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
+#include "platform/audio/clip_synth.h"
 #include "platform/runtime/world.h"
 #include "platform/services/haptics.h"
 #include "platform/services/services.h"
@@ -61,17 +62,21 @@ struct Case {
     std::function<void()> raise;
     rt::Ref<rt::AudioSource> SoundManager::*source;
     float volume;
+    const char* clip;
 };
 
 const Case kCases[] = {
-    {"bounce", [] { ListenerManager::onPlayerBounce->Invoke(); }, &SoundManager::playerBounce, 1},
-    {"click", [] { ListenerManager::onClick->Invoke(); }, &SoundManager::click, 0.2f},
-    {"diamond", [] { ListenerManager::onAdd1Diamond->Invoke(); }, &SoundManager::diamond, 0.3f},
-    {"gameOver", [] { ListenerManager::onGameOver->Invoke(); }, &SoundManager::gameOver, 1},
+    {"bounce", [] { ListenerManager::onPlayerBounce->Invoke(); }, &SoundManager::playerBounce, 1,
+     "playerBounce"},
+    {"click", [] { ListenerManager::onClick->Invoke(); }, &SoundManager::click, 0.2f, "click"},
+    {"diamond", [] { ListenerManager::onAdd1Diamond->Invoke(); }, &SoundManager::diamond, 0.3f,
+     "diamond"},
+    {"gameOver", [] { ListenerManager::onGameOver->Invoke(); }, &SoundManager::gameOver, 1,
+     "gameOver"},
     {"growth", [] { ListenerManager::onPerfectScale->Invoke(true); }, &SoundManager::perfectScale,
-     1},
+     1, "perfectScale"},
     {"perfect", [] { ListenerManager::onPerfectSuccess->Invoke(PerfectSuccessType::SUCCESS); },
-     &SoundManager::perfectSprite, 0.5f},
+     &SoundManager::perfectSprite, 0.5f, "perfectSprite"},
 };
 
 TEST_F(SoundTest, EachEventPlaysItsOwnClipAtItsVolume) {
@@ -82,8 +87,9 @@ TEST_F(SoundTest, EachEventPlaysItsOwnClipAtItsVolume) {
         Mark();
         c.raise();
         rt::AudioSource* s = (sm().*c.source).get();
+        // The library's clip of that name (its samples come with a sound device).
         ASSERT_NE(s->clip, nullptr);
-        EXPECT_FALSE(s->clip->samples.empty());
+        EXPECT_EQ(s->clip, rt::ClipLibrary::Find(c.clip));
         EXPECT_TRUE(Played(c.source));
         EXPECT_EQ(Playing(), 1);
         EXPECT_FLOAT_EQ(s->volume, c.volume);

@@ -35,7 +35,6 @@ AudioOutput::~AudioOutput() {
 bool AudioOutput::Open(bool silent) {
     Close();
     current = this;
-    ClipLibrary::LoadAll();  // before any sound is asked for, not during play
     if (silent) {
         log::Info("audio: headless, no sound device opened");
         return false;
@@ -48,6 +47,7 @@ bool AudioOutput::Open(bool silent) {
         }
         ownsSubsystem_ = true;
     }
+    ClipLibrary::LoadAll();  // before any sound is asked for, not during play
     SDL_AudioSpec want{}, have{};
     want.freq = kClipSampleRate;
     want.format = AUDIO_F32SYS;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/math/vec.h"
 #include "platform/services/log.h"
@@ -186,21 +187,32 @@ AudioClip SynthesizeClip(std::string_view name, int sampleRate) {
 }
 
 namespace {
+// Every clip by name from the start, so a source can hold its clip before any sound is made;
+// the samples come with the first sound device.
 std::vector<AudioClip>& Library() {
-    static std::vector<AudioClip> clips;
+    static std::vector<AudioClip> clips = [] {
+        std::vector<AudioClip> v;
+        v.reserve(std::size(kClipNames));
+        for (std::string_view n : kClipNames) {
+            AudioClip c;
+            c.name = std::string(n);
+            c.sampleRate = kClipSampleRate;
+            v.push_back(std::move(c));
+        }
+        return v;
+    }();
     return clips;
 }
+bool g_loaded = false;
 }  // namespace
 
 void ClipLibrary::LoadAll() {
-    auto& lib = Library();
-    if (!lib.empty()) return;
-    lib.reserve(std::size(kClipNames));
-    for (std::string_view n : kClipNames) lib.push_back(SynthesizeClip(n));
+    if (g_loaded) return;
+    for (AudioClip& c : Library()) c = SynthesizeClip(c.name);
+    g_loaded = true;
 }
 
 const AudioClip* ClipLibrary::Find(std::string_view name) {
-    LoadAll();
     for (const AudioClip& c : Library())
         if (c.name == name) return &c;
     return nullptr;

@@ -22,12 +22,14 @@ inline constexpr std::string_view kClipNames[] = {
 // The clip of that name; an empty clip (and one log line) for an unknown name.
 AudioClip SynthesizeClip(std::string_view name, int sampleRate = kClipSampleRate);
 
-// Every clip, synthesized once on first use and kept for the life of the program.
+// Every clip, kept for the life of the program. Clips are found by name at once; their samples
+// are synthesized by LoadAll, which a sound output calls once it has a device, so a run
+// without sound (headless, or no audio device) never spends the memory or the time.
 class ClipLibrary {
   public:
     static void LoadAll();
     static const AudioClip* Find(std::string_view name);  // null when unknown
-    static const std::vector<AudioClip>& All();
+    static const std::vector<AudioClip>& All();           // synthesized
 };
 
 }  // namespace rt

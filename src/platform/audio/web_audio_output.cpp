@@ -82,11 +82,11 @@ AudioOutput::~AudioOutput() {
 bool AudioOutput::Open(bool silent) {
     Close();
     current = this;
-    ClipLibrary::LoadAll();  // before any sound is asked for, not during play
     if (silent) {
         log::Info("audio: no sound device opened");
         return false;
     }
+    ClipLibrary::LoadAll();  // before any sound is asked for, not during play
     const int rate = web_audio_open(kBlock);
     if (rate <= 0) {
         log::Warning("audio: this browser has no Web Audio, running silent");

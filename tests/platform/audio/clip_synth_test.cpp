@@ -47,5 +47,17 @@ TEST(ClipSynth, LibraryFindsEveryNameAndNothingElse) {
     EXPECT_TRUE(SynthesizeClip("fanfare").samples.empty());
 }
 
+// A source takes its clip by name before any sound device is open; the samples synthesized
+// later reach it through the same clip.
+TEST(ClipSynth, AClipFoundBeforeLoadingGetsItsSamplesInPlace) {
+    const AudioClip* before = ClipLibrary::Find("diamond");
+    ASSERT_NE(before, nullptr);
+    ClipLibrary::LoadAll();
+    EXPECT_EQ(ClipLibrary::Find("diamond"), before);
+    EXPECT_EQ(before->samples, SynthesizeClip("diamond").samples);
+    EXPECT_FALSE(before->samples.empty());
+    for (const AudioClip& c : ClipLibrary::All()) EXPECT_FALSE(c.samples.empty()) << c.name;
+}
+
 }  // namespace
 }  // namespace rt

@@ -7,19 +7,26 @@ FUZZ_SECONDS ?= 3
 FUZZ_TARGETS := store_decoder_fuzz input_script_fuzz command_line_fuzz translation_table_fuzz
 ARGS ?=
 
-.PHONY: run test bench format bootstrap release build-test clean package install web serve-web \
+.PHONY: run test bench format bootstrap bootstrap-run release build-test clean package install web serve-web \
 	fuzz build-fuzz
 
+# What the tests, benchmarks, fuzzers and web build need; `run` installs only what playing needs.
 bootstrap:
-	@bash scripts/bootstrap.sh
+	@bash scripts/bootstrap.sh test
 
-release: bootstrap
-	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DPOGWARD_SANITIZE=OFF > /dev/null
+bootstrap-run:
+	@bash scripts/bootstrap.sh run
+
+# The game alone (no tests, no benchmarks): what playing, installing and packaging need.
+release: bootstrap-run
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DPOGWARD_SANITIZE=OFF \
+	  -DPOGWARD_TESTS=OFF -DPOGWARD_BENCH=OFF > /dev/null
 	@cmake --build $(RELEASE) -j $(JOBS)
 
-# Plays in a window when there is a display; otherwise runs the headless demo.
-run: release
-	@bash scripts/run.sh $(RELEASE)/pogward $(ARGS)
+# Installs, builds and plays, one line per step (the full output in build/run.log): in a window
+# when there is a display, otherwise the headless demo.
+run:
+	@JOBS=$(JOBS) bash scripts/run.sh $(ARGS)
 
 build-test: bootstrap
 	@cmake -S . -B $(TESTDIR) -DCMAKE_BUILD_TYPE=Debug -DPOGWARD_SANITIZE=ON > /dev/null
@@ -51,7 +58,10 @@ serve-web: web
 	@echo "serving $(WEB) on port $(PORT): open http://<this machine's address>:$(PORT)/ on the phone"
 	@python3 -m http.server $(PORT) --bind 0.0.0.0 --directory $(WEB)
 
-bench: release
+bench: bootstrap
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DPOGWARD_SANITIZE=OFF \
+	  -DPOGWARD_TESTS=OFF -DPOGWARD_BENCH=ON > /dev/null
+	@cmake --build $(RELEASE) -j $(JOBS)
 	@for b in $(RELEASE)/bench/*_bench; do echo "== $$b"; $$b; done
 
 # A .deb of the release build (build/release/pogward_<version>_<arch>.deb).

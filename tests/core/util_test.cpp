@@ -81,6 +81,9 @@ struct DeviceCase {
     int refresh;
     bool old;
 };
+void PrintTo(const DeviceCase& c, std::ostream* os) {
+    *os << "Api" << c.api << "_" << c.fps << "fps" << (c.old ? "_Old" : "");
+}
 
 class DeviceTest : public GameTest, public ::testing::WithParamInterface<DeviceCase> {};
 
@@ -101,6 +104,7 @@ TEST_P(DeviceTest, ApiLevelSetsFrameRateResolutionAndAge) {
 INSTANTIATE_TEST_SUITE_P(Levels, DeviceTest,
                          ::testing::Values(DeviceCase{23, 60, 5.0f / 12, 378, 60, true},
                                            DeviceCase{22, 40, 5.0f, 540, 40, true},
-                                           DeviceCase{33, 60, 5.0f / 12, 378, 60, false}));
+                                           DeviceCase{33, 60, 5.0f / 12, 378, 60, false}),
+                         [](const auto& i) { return ::testing::PrintToString(i.param); });
 
 }  // namespace

@@ -306,7 +306,8 @@ TEST_P(RainFallTest, RainComesWithAFallAndGoesWithTheContinueAndTheReload) {
     EXPECT_FALSE(gm()->rainDrops->enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(PositiveDeath, RainFallTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(PositiveDeath, RainFallTest, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? "On" : "Off"; });
 
 }  // namespace
 

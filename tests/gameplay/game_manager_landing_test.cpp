@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "economy/platform_shop_manager.h"
 #include "level/formula_helper.h"
 #include "level/pool_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "run_fixture.h"
-#include "economy/platform_shop_manager.h"
 #include "shell/canvas_menu_manager.h"
 
 namespace {
@@ -89,7 +89,8 @@ TEST_P(ChallengeRushTest, TheRushGivesBackTheChallengesSpeed) {
     EXPECT_FLOAT_EQ(rt::Time::timeScale(), speed);
 }
 
-INSTANTIATE_TEST_SUITE_P(FastAndSlow, ChallengeRushTest, ::testing::Values(1.5f, 0.5f));
+INSTANTIATE_TEST_SUITE_P(FastAndSlow, ChallengeRushTest, ::testing::Values(1.5f, 0.5f),
+                         [](const auto& i) { return i.param > 1 ? "Fast" : "Slow"; });
 
 // A perfect in a race: the half-jump drops to its shortest at once and eases back to rest
 // over 2 s after 0.3 s, while the view widens to 100 degrees and narrows back to 70, the ball
@@ -97,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(FastAndSlow, ChallengeRushTest, ::testing::Values(1.5f,
 struct BoostCase {
     bool race;
 };
+void PrintTo(const BoostCase& c, std::ostream* os) {
+    *os << (c.race ? "Race" : "Endless");
+}
 class RaceBoostTest : public RunTest, public ::testing::WithParamInterface<BoostCase> {
   protected:
     // One frame with the ball held over the platform it jumps to, which shows no target.
@@ -159,8 +163,8 @@ TEST_P(RaceBoostTest, APerfectInARaceBoostsTheBounceAndWidensTheView) {
     EXPECT_FLOAT_EQ(gm()->playerSphere->localScale().x, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RaceBoostTest,
-                         ::testing::Values(BoostCase{true}, BoostCase{false}));
+INSTANTIATE_TEST_SUITE_P(Modes, RaceBoostTest, ::testing::Values(BoostCase{true}, BoostCase{false}),
+                         [](const auto& i) { return ::testing::PrintToString(i.param); });
 
 // A growth pickup changes the world colour: the discs take the palette's next colour and the
 // jump pulses, which all share one material, take it too at alpha 0.3.

@@ -76,9 +76,12 @@ class RoadTest : public GameTest {
         ListenerManager::onDiamiond->AddListener<&RoadTest::OnDiamond>(this);
         gm->SpawnStartPlatforms();
         const float end = 5.0f * float(10 * level + 20) + 30;
+        int strides = 0;
         for (float z = 0; z < end; z += stride) {
             ListenerManager::onPlayerMove->Invoke({0, 0, z});
             if (!once) ListenerManager::onPlayerMove->Invoke({0, 0, z});  // changes nothing
+            // A frame now and then clears finished tweens and routines, as play does.
+            if (++strides % 16 == 0) app->Step();
         }
         RoadLog::Close();
         return ReadRoadLog(path, &header);

@@ -16,6 +16,9 @@ struct RoadCase {
     int level;
     bool race;
 };
+void PrintTo(const RoadCase& c, std::ostream* os) {
+    *os << (c.race ? "Race" : "Endless") << "Level" << c.level << "Seed" << c.seed;
+}
 
 class RoadInvariants : public RoadTest, public ::testing::WithParamInterface<RoadCase> {};
 
@@ -94,7 +97,8 @@ TEST_P(RoadInvariants, FeaturesKeepTheirSpacingAndPlacement) {
 
 INSTANTIATE_TEST_SUITE_P(LongRoads, RoadInvariants,
                          ::testing::Values(RoadCase{1, 40, false}, RoadCase{7, 40, false},
-                                           RoadCase{123, 40, false}, RoadCase{5, 30, true}));
+                                           RoadCase{123, 40, false}, RoadCase{5, 30, true}),
+                         [](const auto& i) { return ::testing::PrintToString(i.param); });
 
 TEST_F(RoadTest, SideRoadsFollowTheirCycleAndChangeSidesEveryTwentyPlatforms) {
     const auto rows = LayRoad(3, 12, true);
@@ -128,6 +132,7 @@ std::string ReadFile(const std::string& path) {
 TEST_F(RoadTest, ALevel198RoadOf2000PlatformsKeepsItsRulesToTheFlagAndRepeatsExactly) {
     const RoadCase c{198, 198, false};
     const auto rows = LayRoad(c.seed, c.level, c.race, 5.0f, true);
+    EXPECT_EQ(header.rfind("n,index,road,x,y,z,letter,growth,target", 0), 0u);
     EXPECT_EQ(MainRoad(rows).size(), 2001u);
     CheckRoadRules(rows, c, diamondsPassed);
     const std::string first = ReadFile(path);
@@ -135,20 +140,6 @@ TEST_F(RoadTest, ALevel198RoadOf2000PlatformsKeepsItsRulesToTheFlagAndRepeatsExa
     const std::string second = ReadFile(path);
     EXPECT_GT(first.size(), 100000u);
     EXPECT_TRUE(first == second) << "the two road logs differ";
-}
-
-TEST_F(RoadTest, SameSeedSameRoadLog) {
-    LayRoad(42, 25, false);
-    std::ifstream first(path);
-    std::stringstream a;
-    a << first.rdbuf();
-    EXPECT_EQ(header.rfind("n,index,road,x,y,z,letter,growth,target", 0), 0u);
-    LayRoad(42, 25, false);
-    std::ifstream second(path);
-    std::stringstream b;
-    b << second.rdbuf();
-    EXPECT_GT(a.str().size(), 1000u);
-    EXPECT_EQ(a.str(), b.str());
 }
 
 TEST_F(RoadTest, LevelOneEndsOnTheFlagAndFurtherDespawnsLayNothing) {

@@ -14,6 +14,11 @@ struct CohortCase {
     bool sceneFlags;  // what the flags held before the cohort was applied
     bool control, countdown;
 };
+// Names the case in test names and in ctest's list (an identifier, not a byte dump).
+void PrintTo(const CohortCase& c, std::ostream* os) {
+    *os << c.cohort.value_or("NoCohort") << (c.development ? "_Development" : "_Release")
+        << (c.sceneFlags ? "_FlagsSet" : "_FlagsClear");
+}
 
 class CohortTest : public GameTest, public ::testing::WithParamInterface<CohortCase> {};
 
@@ -41,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CohortCase{"AB_TEST_CONTROLL", false, false, true, false},
                       CohortCase{"COUNTDOWN_5_CONTINUE_DELAY_2", false, true, false, true},
                       CohortCase{"COUNTDOWN_5_CONTINUE_DELAY_2", true, false, false, true},
-                      CohortCase{std::nullopt, true, true, true, true}));
+                      CohortCase{std::nullopt, true, true, true, true}),
+    [](const auto& i) { return ::testing::PrintToString(i.param); });
 
 class ButtonGDPRTest : public GameTest {};
 

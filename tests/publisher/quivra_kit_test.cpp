@@ -93,6 +93,9 @@ TEST_F(StandInKitTest, DefaultsReportNothingAndAnswerVideosAtOnce) {
 struct VideoCase {
     bool watch;
 };
+void PrintTo(const VideoCase& c, std::ostream* os) {
+    *os << (c.watch ? "Watched" : "ClosedEarly");
+}
 class StandInVideoTest : public GameTest, public ::testing::WithParamInterface<VideoCase> {};
 
 TEST_P(StandInVideoTest, WithAdsOnAVideoEndsAfterThreeRealSeconds) {
@@ -131,6 +134,7 @@ TEST_P(StandInVideoTest, WithAdsOnAVideoEndsAfterThreeRealSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, StandInVideoTest,
-                         ::testing::Values(VideoCase{true}, VideoCase{false}));
+                         ::testing::Values(VideoCase{true}, VideoCase{false}),
+                         [](const auto& i) { return ::testing::PrintToString(i.param); });
 
 }  // namespace

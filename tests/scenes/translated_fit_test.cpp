@@ -63,6 +63,7 @@ TEST_P(TranslatedFitTest, EveryLabelFitsItsPlaceAt540x960) {
     EXPECT_GT(checked, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedFitTest, ::testing::Values("en", "fr", "es"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedFitTest, ::testing::Values("en", "fr", "es"),
+                         [](const auto& i) { return std::string(i.param); });
 
 }  // namespace

@@ -6,7 +6,8 @@
 //   node web_e2e.mjs WEB_DIR DESKTOP_BINARY
 // Exits 77 (skipped) when Chromium or the web build is missing.
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
@@ -74,6 +75,43 @@ const touch = (cdp, type, x, y = 600) =>
   cdp.send('Input.dispatchTouchEvent', { type, touchPoints: [{ x, y, id: 1 }] });
 const lift = (cdp) => cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 
+// The built-in player on the fixed clock plays the desktop's level 1, run for run. Its clock
+// is fixed, so it plays beside the interactive checks in a page of its own without changing
+// its result; the suite then waits for the slower of the two, not for their sum.
+async function seededRun() {
+  const dir = mkdtempSync(join(tmpdir(), 'pogward-web-'));
+  try {
+    await promisify(execFile)(desktop, ['--headless', '--autoplay', 'perfect', '--seed', '1',
+      '--runs', '1', '--summary', join(dir, 'summary.json'), '--data-dir', dir]);
+    const want = JSON.parse(readFileSync(join(dir, 'summary.json'), 'utf8')).runs[0];
+    const auto = await browser.newContext(phone);
+    const p = await auto.newPage();
+    await open(p, '?autoplay=perfect&seed=1&fullscreen=0');
+    // Passed discs leave the road and new ones are laid at its front, past the first 21
+    // (the pool laid at the start), until the level ends.
+    let st = await status(p), laid = 0;
+    const until = Date.now() + 120000;
+    while (st.summary.runs.length === 0 && Date.now() < until) {
+      laid = Math.max(laid, st.discs_laid || 0);
+      await new Promise((r) => setTimeout(r, 50));
+      st = await status(p);
+    }
+    const got = st.summary.runs[0];
+    check(laid > 30 && got && (got.ending === 'level_passed' || got.ending === 'fell'),
+      `the built-in player's road goes on until the run ends: ${laid} discs laid, ` +
+      (got ? got.ending : 'no ending'));
+    console.log(`frame times at 390x844: ${st.frame_ms} ms of work, ${st.frame_interval_ms} ms between frames`);
+    const same = (r) => r && JSON.stringify(['level', 'score', 'bounces', 'perfects', 'ending'].map((k) => r[k]));
+    check(same(got) === same(want), 'the seeded run is the desktop\'s, run for run:\n' +
+      `  web     ${JSON.stringify(got)}\n  desktop ${JSON.stringify(want)}`);
+    await auto.close();
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+const seeded = desktop ? seededRun().catch((e) => check(false, 'the seeded run: ' + e.message))
+  : Promise.resolve();
 try {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
@@ -170,38 +208,7 @@ try {
     'a dense screen gets a sharp picture of at most 1080x1920 pixels: ' + px);
   await dense.close();
 
-  // The built-in player on the fixed clock plays the desktop's level 1, run for run.
-  if (desktop) {
-    const dir = mkdtempSync(join(tmpdir(), 'pogward-web-'));
-    try {
-      execFileSync(desktop, ['--headless', '--autoplay', 'perfect', '--seed', '1', '--runs', '1',
-        '--summary', join(dir, 'summary.json'), '--data-dir', dir], { stdio: 'ignore' });
-      const want = JSON.parse(readFileSync(join(dir, 'summary.json'), 'utf8')).runs[0];
-      const auto = await browser.newContext(phone);
-      const p = await auto.newPage();
-      await open(p, '?autoplay=perfect&seed=1&fullscreen=0');
-      // Passed discs leave the road and new ones are laid at its front, past the first 21
-      // (the pool laid at the start), until the level ends.
-      let st = await status(p), laid = 0;
-      const until = Date.now() + 120000;
-      while (st.summary.runs.length === 0 && Date.now() < until) {
-        laid = Math.max(laid, st.discs_laid || 0);
-        await new Promise((r) => setTimeout(r, 50));
-        st = await status(p);
-      }
-      const got = st.summary.runs[0];
-      check(laid > 30 && got && (got.ending === 'level_passed' || got.ending === 'fell'),
-        `the built-in player's road goes on until the run ends: ${laid} discs laid, ` +
-        (got ? got.ending : 'no ending'));
-      console.log(`frame times at 390x844: ${st.frame_ms} ms of work, ${st.frame_interval_ms} ms between frames`);
-      const same = (r) => r && JSON.stringify(['level', 'score', 'bounces', 'perfects', 'ending'].map((k) => r[k]));
-      check(same(got) === same(want), 'the seeded run is the desktop\'s, run for run:\n' +
-        `  web     ${JSON.stringify(got)}\n  desktop ${JSON.stringify(want)}`);
-      await auto.close();
-    } finally {
-      rmSync(dir, { recursive: true, force: true });
-    }
-  }
+  await seeded;
 } finally {
   await browser.close();
   await server.close();

@@ -72,6 +72,9 @@ class Component : public Object {
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
+    // Set when a routine starts, cleared once all of them are stopped: switching off one of the
+    // many components that never run one costs no walk over the routine list.
+    bool mayOwnRoutines_ = false;
     uint8_t phases_ = 0;  // UpdatePhases(), read once at registration
     uint64_t order_ = 0;  // registration order in its world: the update order
 };

@@ -286,6 +286,7 @@ RoutineHandle World::StartRoutine(Component* owner, Routine r) {
     t.ownerLife = owner->life();
     t.handle = r.Release();
     t.startedFrame = clock_.frameCount;
+    owner->mayOwnRoutines_ = true;
     tasks_.push_back(std::move(t));
     RoutineHandle h{tasks_.back().id};
     ResumeTask(tasks_.back());
@@ -348,7 +349,9 @@ void World::StopRoutine(RoutineHandle h) {
         }
 }
 
-void World::StopRoutinesOf(const Component* owner) {
+void World::StopRoutinesOf(Component* owner) {
+    if (!owner->mayOwnRoutines_) return;
+    owner->mayOwnRoutines_ = false;
     for (auto& t : tasks_)
         if (t.owner == owner && !t.cancelled) {
             t.cancelled = true;

@@ -88,7 +88,7 @@ class World {
     // Routines (used by Component)
     RoutineHandle StartRoutine(Component* owner, Routine r);
     void StopRoutine(RoutineHandle h);
-    void StopRoutinesOf(const Component* owner);
+    void StopRoutinesOf(Component* owner);
     size_t runningRoutines() const;
 
     // The world's instance of T (a WorldExtension built from World&), made on first use and

@@ -147,8 +147,9 @@ TEST_F(RoutineTest, StoppedWhenTheObjectIsDeactivatedOrDestroyed) {
     EXPECT_EQ(r->frames.size(), 1u);
     EXPECT_EQ(log.size(), 2u);
 
-    r->StartRoutine(r->Forever());
+    r->StartRoutine(r->Forever());  // a second round after a stop is stopped too
     obj->SetActive(false);
+    EXPECT_EQ(w.runningRoutines(), 0u);
     EXPECT_FALSE(bool(r->StartRoutine(r->Forever())));  // inactive objects start none
     obj->SetActive(true);
     r->StartRoutine(r->Forever());

@@ -14,6 +14,9 @@ struct WindowCase {
     int w, h;
     float scale;  // reference units to window pixels (fit: min of the two ratios)
 };
+void PrintTo(const WindowCase& c, std::ostream* os) {
+    *os << c.w << "x" << c.h;
+}
 
 class RectAtWindow : public UiFixture, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -52,10 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, RectAtWindow,
                          ::testing::Values(WindowCase{540, 960, 0.5f}, WindowCase{1080, 1920, 1.0f},
                                            WindowCase{1920, 1080, 0.5625f},  // landscape
                                            WindowCase{600, 960, 0.5f}),      // wider phone
-                         [](const auto& info) {
-                             return std::to_string(info.param.w) + "x" +
-                                    std::to_string(info.param.h);
-                         });
+                         [](const auto& i) { return ::testing::PrintToString(i.param); });
 
 TEST(CanvasScale, MatchModes) {
     const Vec2 ref = kReferenceResolution;

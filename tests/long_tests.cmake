@@ -2,5 +2,6 @@
 # for one that began last. Only an order: ctest ignores a name that is not a test.
 set(long_tests
   "RoadTest.ALevel198RoadOf2000PlatformsKeepsItsRulesToTheFlagAndRepeatsExactly"
-  "FeverTest.PerfectsAndGrowthPickupsExtendFeverUpToTheCap")
+  "FeverTest.PerfectsAndGrowthPickupsExtendFeverUpToTheCap"
+  "LedgerTest.ACrashAtAnySaveKeepsEveryChangeWhole")
 set_tests_properties(${long_tests} PROPERTIES COST 500)

@@ -5,6 +5,7 @@
 
 #include "app/asset_paths.h"
 #include "app/static_state.h"
+#include "app/window_memory.h"
 #include "core/debug.h"
 #include "core/util.h"
 #include "economy/first_start_date.h"
@@ -63,7 +64,10 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
         desktop_ = std::make_unique<rt::DesktopServices>(dc);
         desktop_->Install();
         prefs_ = &desktop_->prefs;
-        if (!config_.noSaveReason.empty()) prefs_->DisableSaving(config_.noSaveReason);
+        if (!config_.noSaveReason.empty())
+            prefs_->DisableSaving(config_.noSaveReason);
+        else
+            WindowMemoryFile::RemoveStaleTemporaries(config_.dataDir);  // as the store does
         device_ = &desktop_->device;
     } else {
         memoryPrefs_ = std::make_unique<rt::PreferenceStore>();

@@ -1,24 +1,26 @@
 #include "app/automation.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "app/application.h"
 #include "platform/input/input.h"
 #include "platform/services/log.h"
+#include "platform/storage/output_file.h"
 #include "platform/ui/ui_tree_json.h"
 
 namespace {
 
+// Through the output-file opener: a FIFO there is refused instead of hanging the game.
 bool WriteText(const std::string& file, const std::string& text, std::string& error) {
-    std::FILE* f = std::fopen(file.c_str(), "w");
-    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const int why = errno;
-    if (f && std::fclose(f) != 0) ok = false;
-    if (!ok) error = "--ui-tree: cannot write " + file + ": " + std::strerror(why ? why : EIO);
-    return ok;
+    std::string why;
+    if (rt::WriteOutputFile(file, text, &why)) return true;
+    error = "--ui-tree: " + why;
+    return false;
 }
 
 // Writes each tree once its time has come, after the frame's layout.
@@ -48,6 +50,23 @@ class UiTreeWriter : public rt::WorldExtension, public rt::System {
     rt::World& world_;
 };
 
+// One line for each of `asked` that `source` never came to before the game ended at `endTime`.
+std::vector<std::string> ClicksNeverRun(const std::vector<rt::UiClick>& asked,
+                                        const rt::UiClickSource& source, double endTime) {
+    // The source takes its clicks in time order, so those it never came to are the last ones.
+    std::vector<rt::UiClick> byTime = asked;
+    std::stable_sort(byTime.begin(), byTime.end(),
+                     [](const rt::UiClick& a, const rt::UiClick& b) { return a.at < b.at; });
+    std::vector<std::string> lines;
+    for (size_t i = source.outcomes().size(); i < byTime.size(); ++i) {
+        char when[96];
+        std::snprintf(when, sizeof when, " at %.2f s never ran: the game ended at %.2f s",
+                      byTime[i].at, endTime);
+        lines.push_back("click: '" + byTime[i].target + "'" + when);
+    }
+    return lines;
+}
+
 }  // namespace
 
 bool WriteUiTree(Application& app, const std::string& file, std::string& error) {
@@ -62,8 +81,11 @@ bool Automation::Prepare(std::string& error) {
 
 void Automation::Attach(Application& app) {
     rt::World& w = app.world();
-    if (!options_.clicks.empty())
-        w.Extension<rt::Input>().AddSource(std::make_unique<rt::UiClickSource>(w, options_.clicks));
+    if (!options_.clicks.empty()) {
+        auto source = std::make_unique<rt::UiClickSource>(w, options_.clicks);
+        clicks_ = source.get();
+        w.Extension<rt::Input>().AddSource(std::move(source));
+    }
     if (!options_.trees.empty()) {
         auto& writer = w.Extension<UiTreeWriter>();
         for (const UiTreeRequest& t : options_.trees) writer.pending.push_back({t});
@@ -71,6 +93,10 @@ void Automation::Attach(Application& app) {
 }
 
 bool Automation::Finish(Application& app) {
+    if (clicks_)
+        for (const std::string& line :
+             ClicksNeverRun(options_.clicks, *clicks_, app.world().clock().realTime))
+            std::fprintf(stderr, "pogward: %s\n", line.c_str());
     auto* writer = app.world().FindExtension<UiTreeWriter>();
     if (!writer) return true;
     bool ok = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/option_value.h"
 #include "core/debug.h"
 
 const char* const kAutomationOptionsUsage =
@@ -10,7 +11,7 @@ const char* const kAutomationOptionsUsage =
     "                        (object name, path Parent/Child or visible text) at its centre,\n"
     "                        through the touch routing; repeatable. One that is missing,\n"
     "                        inactive, hidden, not interactable or covered is skipped with a\n"
-    "                        warning line\n"
+    "                        warning line, and so is one still due when the run ends\n"
     "  --ui-tree FILE@S      write the interface tree at S seconds as JSON (name, path, text,\n"
     "                        rect in window pixels from the top left, alpha, active,\n"
     "                        interactable)\n"
@@ -36,11 +37,8 @@ int ParseAutomationOption(int argc, const char* const* argv, int i, AutomationOp
                           std::string& error) {
     const std::string opt = argv[i];
     if (opt != "--click" && opt != "--ui-tree" && opt != "--flag") return 0;
-    if (i + 1 >= argc) {
-        error = opt + " needs a value";
-        return -1;
-    }
-    const std::string v = argv[i + 1];
+    std::string v;
+    if (!OptionValue(argc, argv, i, v, error)) return -1;
     if (opt == "--click") {
         rt::UiClick c;
         if (!SplitAt(v, c.target, c.at)) {

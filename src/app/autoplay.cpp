@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "app/challenge_selection.h"
+#include "core/debug.h"
 #include "economy/continue_manager.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/road_content.h"
 #include "level/platform.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/runtime/scene_object.h"
 
 namespace {
@@ -117,10 +119,18 @@ void Autoplayer::Poll(double realTime, rt::Input& in) {
         in.PushTouch(0, rt::TouchPhase::Move, fingerX_, height_ * 0.7f);
         return;
     }
-    const float perPixel = gm->ratioScreenToWorldX * 1.5f * gm->ratioWidth;
-    if (!(perPixel > 0)) return;
-    const float gap = AimX(gm->lastRemovedPlatform) - gm->playerParent->position().x;
-    const float px = std::clamp(gap * kGain / perPixel, -width_ * 0.25f, width_ * 0.25f);
+    // Steer by what the screen shows: the aim, carried beside the ball at its depth, and the
+    // ball, both seen by the camera. A finger pixel should move the ball on screen by the
+    // drag factor times the gain, the same way; a game that mirrored or weakened the drag
+    // would leave this player off the discs.
+    const rt::Camera* cam = rt::Camera::main();
+    if (!cam) return;
+    const rt::Vec3 ball = gm->playerParent->position();
+    const rt::Vec3 aim{AimX(gm->lastRemovedPlatform), ball.y, ball.z};
+    const float gap = cam->WorldToScreenPoint(aim).x - cam->WorldToScreenPoint(ball).x;
+    const float onScreenPerPixel = (Debug::FORCE_ACTIVATE_TOUCHV3 ? 1.0f : 1.5f) * gm->ratioWidth;
+    if (!(onScreenPerPixel > 0) || !std::isfinite(gap)) return;
+    const float px = std::clamp(gap * kGain / onScreenPerPixel, -width_ * 0.25f, width_ * 0.25f);
     if (std::abs(px) < 0.01f) return;
     const float next = fingerX_ + px;
     if (next < width_ * 0.05f || next > width_ * 0.95f) {

@@ -1,9 +1,9 @@
 #pragma once
 // A built-in player. It taps to start, drags sideways with real gestures (touch start, swipe
 // start, swipes through rt::Input) and never moves the ball itself. Each frame it picks where
-// the ball should come down on the platform it is jumping to and moves the finger by the
-// pixels the steering law needs to close the gap; it lifts and presses again near a screen
-// edge, like a thumb running out of room.
+// the ball should come down on the platform it is jumping to and moves the finger toward it
+// by the gap it sees on screen (it never reads the game's world-per-pixel ratio); it lifts and
+// presses again near a screen edge, like a thumb running out of room.
 #include <cstdint>
 #include <random>
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/challenge_selection.h"
+#include "app/option_value.h"
 
 const char* const kChallengeOptionsUsage =
     "  --challenge N         start every run with challenge N (0 to 79) selected\n"
@@ -13,11 +14,8 @@ int ParseChallengeOption(int argc, const char* const* argv, int i, ChallengeOpti
                          std::string& error) {
     const std::string opt = argv[i];
     if (opt != "--challenge" && opt != "--camera") return 0;
-    if (i + 1 >= argc) {
-        error = opt + " needs a value";
-        return -1;
-    }
-    const std::string v = argv[i + 1];
+    std::string v;
+    if (!OptionValue(argc, argv, i, v, error)) return -1;
     if (opt == "--challenge") {
         char* end = nullptr;
         long n = std::strtol(v.c_str(), &end, 10);

@@ -3,8 +3,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string_view>
 
+#include "app/option_value.h"
 #include "platform/services/locale.h"
 #include "platform/window/window.h"
 
@@ -12,10 +15,13 @@ const char* const kDisplayOptionsUsage =
     "  --offscreen           render every frame without a display\n"
     "  --screenshot FILE     write one PNG of the frame at --screenshot-at seconds\n"
     "  --screenshot-at S     when to take the screenshot (default 0)\n"
-    "  --stats FILE          frame-time statistics (update and render) as JSON\n"
+    "  --stats FILE          frame-time statistics (update and render) as JSON; needs a window\n"
+    "                        or --offscreen\n"
     "  --window WxH          window size in pixels (default 540x960)\n"
     "  --dpi N               screen density of the device stand-in\n"
-    "  --lang CODE           language of the texts: en, fr, es (default: the desktop's)\n";
+    "  --lang CODE           language of the texts: en, fr, es (default: the desktop's); a\n"
+    "                        region or locale is fine (fr-CA, fr_FR.UTF-8); a language with\n"
+    "                        no translation shows English, with a warning line\n";
 
 namespace {
 
@@ -33,11 +39,22 @@ bool ParseInt(const std::string& v, int& out) {
     return true;
 }
 
-bool LangCodeOk(const std::string& v) {
-    if (v.empty() || v.size() > 16) return false;
-    for (char c : v)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')) return false;
-    return true;
+// A language tag or locale name ("fr", "pt-BR", "fr_FR.UTF-8"): two or three letters, then
+// optionally a region, script, charset or modifier. Gives the lowercase language part; empty
+// for anything else ("english", "C", "12"), which is a mistake rather than a language.
+std::string LanguagePart(const std::string& v) {
+    if (v.size() > 32) return "";
+    std::string code;
+    size_t i = 0;
+    for (; i < v.size() && std::isalpha(static_cast<unsigned char>(v[i])); ++i)
+        code += char(std::tolower(static_cast<unsigned char>(v[i])));
+    if (code.size() < 2 || code.size() > 3) return "";
+    if (i < v.size() && std::string_view("-_.@").find(v[i]) == std::string_view::npos) return "";
+    for (; i < v.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(v[i])) &&
+            std::string_view("-_.@").find(v[i]) == std::string_view::npos)
+            return "";
+    return code;
 }
 
 }  // namespace
@@ -45,14 +62,7 @@ bool LangCodeOk(const std::string& v) {
 int ParseDisplayOption(int argc, const char* const* argv, int i, DisplayOptions& o,
                        std::string& error) {
     const std::string opt = argv[i];
-    auto value = [&](std::string& v) {
-        if (i + 1 >= argc) {
-            error = opt + " needs a value";
-            return false;
-        }
-        v = argv[i + 1];
-        return true;
-    };
+    auto value = [&](std::string& v) { return OptionValue(argc, argv, i, v, error); };
     std::string v;
     if (opt == "--offscreen") {
         o.offscreen = true;
@@ -95,11 +105,11 @@ int ParseDisplayOption(int argc, const char* const* argv, int i, DisplayOptions&
     }
     if (opt == "--lang") {
         if (!value(v)) return -1;
-        if (!LangCodeOk(v)) {
-            error = "--lang needs a language code such as en or fr, got '" + v + "'";
+        o.lang = LanguagePart(v);
+        if (o.lang.empty()) {
+            error = "--lang needs a language code such as en, fr or es, got '" + v + "'";
             return -1;
         }
-        o.lang = v;
         return 2;
     }
     return 0;
@@ -109,4 +119,24 @@ std::string GameLanguage(const std::string& langOption) {
     if (!langOption.empty()) return langOption;
     std::string desktop = rt::DesktopLanguage();
     return desktop.empty() ? "en" : desktop;
+}
+
+std::string MissingTranslationWarning(const std::string& lang, const std::string& translationsDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (lang.empty() || lang == "en" ||
+        fs::is_regular_file(fs::path(translationsDir) / (lang + ".tsv"), ec))
+        return "";
+    std::set<std::string> have;
+    for (const auto& e : fs::directory_iterator(translationsDir, ec))
+        if (e.path().extension() == ".tsv" && e.is_regular_file(ec))
+            have.insert(e.path().stem().string());
+    std::string line =
+        "--lang " + lang + ": no translation for this language; the texts are in English";
+    if (!have.empty()) {
+        const char* sep = " (translations: ";
+        for (const std::string& l : have) line += sep + l, sep = ", ";
+        line += ")";
+    }
+    return line;
 }

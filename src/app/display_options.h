@@ -12,7 +12,7 @@ struct DisplayOptions {
     bool windowGiven = false;  // --window was on the command line
     bool fullscreen = false;
     int dpi = 0;       // 0: the device stand-in's own
-    std::string lang;  // empty: the desktop's language
+    std::string lang;  // the language part of --lang, lowercase; empty: the desktop's
 };
 
 // Parses argv[i] (and its value) when it is one of these options. Returns how many arguments
@@ -23,3 +23,7 @@ extern const char* const kDisplayOptionsUsage;
 
 // The language of the texts: --lang when given, else the desktop's, else English.
 std::string GameLanguage(const std::string& langOption);
+
+// The warning line for a --lang that has no table in `translationsDir` (the game then shows
+// English); empty when it has one, or when no language was asked for.
+std::string MissingTranslationWarning(const std::string& lang, const std::string& translationsDir);

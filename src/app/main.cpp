@@ -1,7 +1,8 @@
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "app/challenge_selection.h"
 #include "app/options.h"
 #include "app/session.h"
+#include "app/stop_signals.h"
 #include "app/version.h"
 #include "app/visible_run.h"
 #include "app/window_memory.h"
@@ -22,9 +24,14 @@
 
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) {
-    g_stop = 1;
+// 0 when everything printed reached stdout; else 1 with the reason (a full disk, a closed
+// pipe), so `pogward --help > file` on a full disk does not pass for a success.
+int StdoutWritten() {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "pogward: cannot write to standard output: %s\n",
+                 std::strerror(errno ? errno : EIO));
+    return 1;
 }
 
 // Prints what is on disk. Without --set-pref it only looks: a damaged store stays where it
@@ -46,7 +53,7 @@ int PrintPrefs(const std::string& dataDir, const std::vector<PrefAssignment>& se
         return 1;
     }
     std::fputs(disk.PrintText().c_str(), stdout);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    return StdoutWritten();
 }
 
 // A window run without --seed plays a new road each time.
@@ -65,11 +72,15 @@ int main(int argc, char** argv) {
     }
     if (o.help) {
         std::fputs(Usage(), stdout);
-        return 0;
+        return StdoutWritten();
     }
     if (o.version) {
         std::printf("pogward %s\n", Version());
-        return 0;
+        return StdoutWritten();
+    }
+    if (!o.printPrefs && !CheckOptionCombination(o, error)) {
+        std::fprintf(stderr, "pogward: %s\n", error.c_str());
+        return 2;
     }
     Session session(o.run);
     Automation automation(o.automation);
@@ -92,28 +103,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string& dataDir = *dir;
-    // One game per data folder, or one would silently overwrite the other's progress. A
-    // look at the store needs no lock.
+    // One game per data folder, or one would silently overwrite the other's progress; a lock
+    // that cannot be made excludes no one, so it counts as held by someone else. A look at the
+    // store needs no lock.
     rt::DataDirLock lock;
     std::string lockError;
     if ((!o.printPrefs || !o.setPrefs.empty()) && !lock.Acquire(dataDir, &lockError) &&
-        lock.busy() && (o.printPrefs || o.headless || o.display.offscreen)) {
+        (o.printPrefs || o.headless || o.display.offscreen)) {
         std::fprintf(stderr, "pogward: %s\n", lockError.c_str());
         return 2;
     }
     if (o.printPrefs) return PrintPrefs(dataDir, o.setPrefs);
 
-    if (o.headless && o.display.offscreen) {
-        std::fprintf(stderr, "pogward: --headless and --offscreen exclude each other\n%s", Usage());
-        return 2;
-    }
-    if (o.headless && !o.display.screenshotFile.empty()) {
-        std::fprintf(stderr, "pogward: --screenshot needs a window or --offscreen\n%s", Usage());
-        return 2;
-    }
-
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    if (std::string line =
+            MissingTranslationWarning(o.display.lang, Application::DefaultTranslationsDir());
+        !line.empty())
+        std::fprintf(stderr, "pogward: %s\n", line.c_str());
+    StopSignals::Install();
 
     // A picture when we can have one; otherwise the same game, headless.
     VisibleRun visible;
@@ -126,25 +132,41 @@ int main(int argc, char** argv) {
     if (!o.headless) {
         shown = visible.Open(o.display);
         if (!shown) {
-            if (o.display.offscreen || !o.display.screenshotFile.empty()) {
+            if (o.display.offscreen) {
                 std::fputs("pogward: offscreen rendering is not available here\n", stderr);
                 return 1;
             }
+            // Pictures and frame times need frames; a silent run without them would pass.
+            for (auto [opt, file] : outputs)
+                if (!file->empty()) {
+                    std::fprintf(stderr, "pogward: %s: no window could be opened to draw in\n",
+                                 opt);
+                    return 1;
+                }
             std::fputs("pogward: no window could be opened; running headless in real time\n",
                        stderr);
         }
     }
     if (!shown) rt::Screen::SetSize(o.display.windowWidth, o.display.windowHeight);
     const bool paced = !o.headless && !shown;
-    // Without a time or run limit, a screenshot run ends once its picture is written.
-    const bool limited = o.seconds >= 0 || o.run.runs > 0;
+    // Without a time or run limit, a screenshot run ends once its picture is written. Runs
+    // end only when someone plays them: a person at a window, or one of ours.
+    const bool watched = shown && !o.display.offscreen;
+    const bool limited = o.seconds >= 0 || (o.run.runs > 0 && (watched || HasPlayer(o)));
     const bool endsWithScreenshot = !limited && !o.display.screenshotFile.empty();
-    if ((o.headless || o.display.offscreen) && !limited && !endsWithScreenshot &&
-        o.run.autoplay == AutoplayMode::Off && o.run.inputFile.empty())
-        std::fputs(
-            "pogward: nothing ends this run; stop it with Ctrl+C (or give --seconds, --runs "
-            "or --screenshot)\n",
-            stderr);
+    if (!watched && !limited && !endsWithScreenshot && o.run.autoplay == AutoplayMode::Off &&
+        o.run.inputFile.empty()) {
+        if (o.run.runs > 0)  // only left when the window fell back to headless
+            std::fprintf(stderr,
+                         "pogward: nothing plays, so --runs %d never ends this run; stop it with "
+                         "Ctrl+C\n",
+                         o.run.runs);
+        else
+            std::fputs(
+                "pogward: nothing ends this run; stop it with Ctrl+C (or give --seconds, --runs "
+                "or --screenshot)\n",
+                stderr);
+    }
 
     int status = 0;
     AppConfig cfg;
@@ -155,11 +177,14 @@ int main(int argc, char** argv) {
     cfg.kit.cohort = o.cohort;
     cfg.kit.ads = o.ads;
     cfg.kit.watchVideos = o.watchVideos;
+    cfg.kit.consentRequired = o.consentRequired;
     cfg.setPrefs = o.setPrefs;
-    cfg.realWallClock = !o.headless && !o.display.offscreen;
+    // The simulated clock's dates (2026-01-01 on) stay out of the player's own folder.
+    cfg.realWallClock = (!o.headless && !o.display.offscreen) || o.dataDir.empty();
     cfg.flags = o.automation.flags;
-    if (lock.busy()) {
-        // A window: play, but leave the other game's progress alone.
+    if (!lock.held()) {
+        // A window: play, but write nothing to a folder we do not hold (another game has it,
+        // or no lock can be made there).
         cfg.noSaveReason = lockError;
         std::fprintf(stderr, "pogward: %s; playing without saving\n", lockError.c_str());
     }
@@ -179,7 +204,7 @@ int main(int argc, char** argv) {
         if (shown) visible.Attach(app);
         auto next = std::chrono::steady_clock::now();
         const auto frame = std::chrono::duration<double>(app.step());
-        while (!g_stop && !app.world().quitRequested && !session.Done() &&
+        while (!StopSignals::Received() && !app.world().quitRequested && !session.Done() &&
                (o.seconds < 0 || app.world().clock().realTime + 1e-9 < o.seconds)) {
             if (shown) {
                 if (!visible.RunFrame()) break;
@@ -208,9 +233,9 @@ int main(int argc, char** argv) {
         }
         if (!automation.Finish(app)) status = 1;
         if (shown && !visible.Finish()) status = 1;
-        if (shown) visible.RememberWindow(dataDir);
+        if (shown && lock.held()) visible.RememberWindow(dataDir);
         visible.Detach();
     }
     rt::ControllerRumble::Close();
-    return status;
+    return StopSignals::ExitStatus(status);
 }

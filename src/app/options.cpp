@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/option_value.h"
 #include "platform/storage/pref_codec.h"
 
 namespace {
@@ -41,9 +42,11 @@ const char* Usage() {
             "  --cohort NAME         A/B cohort the publisher kit reports\n"
             "  --ads on|off          advertisements available (default off)\n"
             "  --video watch|skip    how rewarded videos end (default watch)\n"
+            "  --consent required|none   whether the kit reports a consent regime (default none)\n"
             "  --api-level N         Android API level of the device stand-in (default 33)\n"
             "  --help                this text\n") +
-        kRunOptionsUsage + kDisplayOptionsUsage + kChallengeOptionsUsage + kAutomationOptionsUsage;
+        kRunOptionsUsage + kDisplayOptionsUsage + kChallengeOptionsUsage + kAutomationOptionsUsage +
+        "A value never starts with --: that is the next option (for a file, write ./--name).\n";
     return text.c_str();
 }
 
@@ -58,11 +61,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         auto value = [&](std::string& v) {
-            if (i + 1 >= argc) {
-                error = opt + " needs a value";
-                return false;
-            }
-            v = argv[++i];
+            if (!OptionValue(argc, argv, i, v, error)) return false;
+            ++i;
             return true;
         };
         std::string v;
@@ -125,6 +125,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
                 return false;
             }
             o.watchVideos = v == "watch";
+        } else if (opt == "--consent") {
+            if (!value(v)) return false;
+            if (v != "required" && v != "none") {
+                error = "--consent needs required or none, got '" + v + "'";
+                return false;
+            }
+            o.consentRequired = v == "required";
         } else if (opt == "--api-level") {
             if (!value(v)) return false;
             if (!ParseNumber(v, o.apiLevel) || o.apiLevel < 1 || o.apiLevel > 1000) {
@@ -147,6 +154,34 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             error = "unknown option '" + opt + "'";
             return false;
         }
+    }
+    return true;
+}
+
+bool HasPlayer(const Options& o) {
+    return o.run.autoplay != AutoplayMode::Off || !o.run.inputFile.empty() ||
+           !o.automation.clicks.empty();
+}
+
+bool CheckOptionCombination(const Options& o, std::string& error) {
+    if (o.headless && o.display.offscreen) {
+        error = "--headless and --offscreen exclude each other";
+        return false;
+    }
+    if (o.headless && !o.display.screenshotFile.empty()) {
+        error = "--screenshot needs a window or --offscreen; a headless run draws no frames";
+        return false;
+    }
+    if (o.headless && !o.display.statsFile.empty()) {
+        error = "--stats needs a window or --offscreen; a headless run draws no frames to time";
+        return false;
+    }
+    // Without a player no run starts, so no run ends: the game would idle until killed.
+    if ((o.headless || o.display.offscreen) && o.run.runs > 0 && o.seconds < 0 && !HasPlayer(o)) {
+        error = "--runs " + std::to_string(o.run.runs) + ": nothing plays in " +
+                (o.headless ? "a headless" : "an offscreen") +
+                " run, so none would end; give --autoplay, --input or --click (or --seconds)";
+        return false;
     }
     return true;
 }

@@ -27,6 +27,7 @@ struct Options {
     std::optional<std::string> cohort;
     bool ads = false;
     bool watchVideos = true;
+    bool consentRequired = false;  // the kit reports a consent regime
     int apiLevel = 33;
     bool help = false;
     bool version = false;
@@ -38,6 +39,13 @@ struct Options {
 
 // False with a one-line message in `error` when the command line is wrong.
 bool ParseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+// False with a one-line message in `error` when options that are each right cannot go
+// together: a headless run has no frames to picture or time, and an unwatched run (headless or
+// offscreen) counts --runs only when something plays it.
+bool CheckOptionCombination(const Options& o, std::string& error);
+// Something other than a person plays: the autoplayer, a touch script or timed clicks (one of
+// which may tap to start).
+bool HasPlayer(const Options& o);
 // "KEY=int:V", "KEY=float:V" or "KEY=string:V".
 bool ParsePrefAssignment(const std::string& text, PrefAssignment& out, std::string& error);
 const char* Usage();

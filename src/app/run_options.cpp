@@ -2,8 +2,11 @@
 
 #include <charconv>
 
+#include "app/option_value.h"
+
 const char* const kRunOptionsUsage =
-    "  --runs N              stop after N runs have ended\n"
+    "  --runs N              stop after N runs have ended; headless or offscreen, it needs a\n"
+    "                        player (--autoplay, --input or --click) or --seconds\n"
     "  --autoplay MODE       built-in player: off, center, perfect or random\n"
     "  --continue accept|decline   what the autoplayer does with a continue offer\n"
     "  --input FILE          replay touches: lines '<seconds> down|move|up <finger> <x> <y>'\n"
@@ -15,11 +18,8 @@ int ParseRunOption(int argc, const char* const* argv, int i, RunOptions& o, std:
     if (opt != "--runs" && opt != "--autoplay" && opt != "--continue" && opt != "--input" &&
         opt != "--summary" && opt != "--road-log")
         return 0;
-    if (i + 1 >= argc) {
-        error = opt + " needs a value";
-        return -1;
-    }
-    const std::string v = argv[i + 1];
+    std::string v;
+    if (!OptionValue(argc, argv, i, v, error)) return -1;
     if (opt == "--runs") {
         int n = 0;
         auto r = std::from_chars(v.data(), v.data() + v.size(), n);

@@ -1,6 +1,6 @@
 // The page's entry: the same application, session and shown run as the desktop's, stepped
 // once per browser frame. The page's script has mounted the saved folder (IndexedDB) and
-// read it back before main runs, and copies it back after every write.
+// read it back before main runs, and copies every file the game writes back to it.
 //
 // URL query parameters stand in for a few command-line options: seed, autoplay, continue,
 // lang and fps. Anything else in the query is ignored; values are checked by the same parser.
@@ -22,6 +22,7 @@
 #include "app/web_status.h"
 #include "platform/services/locale.h"
 #include "platform/storage/data_dir.h"
+#include "platform/ui/ui_tree_json.h"
 #include "platform/window/screen.h"
 
 namespace {
@@ -61,9 +62,17 @@ std::string BrowserLanguage() {
     return code.empty() ? "en" : code;
 }
 
+// A page has no quit that is sure to run: closing the tab may give no event the game can
+// still act on. So whatever a frame changed in the store is written at its end, and the
+// page's script copies the file to IndexedDB at once.
+bool SaveStore() {
+    return !game || !game->app || game->app->prefs().Save();
+}
+
 void Frame() {
     const double t0 = emscripten_get_now();
     game->visible->RunFrame();
+    if (game->app->prefs().unsaved()) SaveStore();
     game->times.Add(emscripten_get_now() - t0, t0);
 }
 
@@ -73,6 +82,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pogward_status() {
     static std::string text;
     if (!game || !game->app) return "{}";
     text = WebStatusJson(*game->app, game->session->summary(), game->times);
+    return text.c_str();
+}
+
+// The page's script calls this when the tab is hidden or left, before its last copy.
+extern "C" EMSCRIPTEN_KEEPALIVE int pogward_save() {
+    return SaveStore() ? 1 : 0;
+}
+
+// The interface tree, as --ui-tree writes it, so a test can press elements like a finger.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pogward_ui_tree() {
+    static std::string text;
+    text = game && game->app ? rt::UiTreeJson(game->app->world()) : "{}";
     return text.c_str();
 }
 

@@ -12,23 +12,35 @@ std::string Path(const std::string& dataDir) {
     return dataDir + "/window";
 }
 
+std::optional<WindowMemory> Parse(const std::string& text) {
+    std::istringstream in(text);
+    std::string size, mode;
+    WindowMemory m;
+    if (!(in >> size >> mode) || !rt::ParseWindowSize(size, m.width, m.height) ||
+        (mode != "windowed" && mode != "fullscreen"))
+        return std::nullopt;
+    m.fullscreen = mode == "fullscreen";
+    return m;
+}
+
 std::optional<WindowMemory> Load(const std::string& dataDir) {
     std::string error;
     const std::optional<std::string> text = rt::ReadWholeFile(Path(dataDir), &error);
     if (!text) {
-        if (!error.empty()) rt::log::Warning("window: cannot read " + Path(dataDir) + ": " + error);
+        if (!error.empty()) rt::log::Warning("window: " + error);
         return std::nullopt;
     }
-    std::istringstream in(*text);
-    std::string size, mode;
-    WindowMemory m;
-    if (!(in >> size >> mode) || !rt::ParseWindowSize(size, m.width, m.height) ||
-        (mode != "windowed" && mode != "fullscreen")) {
-        rt::log::Warning("window: " + Path(dataDir) + " does not read; using the default size");
-        return std::nullopt;
-    }
-    m.fullscreen = mode == "fullscreen";
+    std::optional<WindowMemory> m = Parse(*text);
+    if (!m) rt::log::Warning("window: " + Path(dataDir) + " does not read; using the default size");
     return m;
+}
+
+int RemoveStaleTemporaries(const std::string& dataDir) {
+    const int n = rt::RemoveStaleTemporaries(Path(dataDir));
+    if (n)
+        rt::log::Info("window: removed " + std::to_string(n) +
+                      " temporary file(s) of an interrupted save");
+    return n;
 }
 
 bool Save(const std::string& dataDir, const WindowMemory& m) {

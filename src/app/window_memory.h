@@ -12,8 +12,12 @@ struct WindowMemory {
 namespace WindowMemoryFile {
 
 std::string Path(const std::string& dataDir);
+// The file's text; nothing unless it is that one line (trailing blanks allowed).
+std::optional<WindowMemory> Parse(const std::string& text);
 // Nothing when there is no file; a file that does not read is logged and ignored.
 std::optional<WindowMemory> Load(const std::string& dataDir);
+// Removes the temporaries (window.tmp-*) of saves that were killed; how many.
+int RemoveStaleTemporaries(const std::string& dataDir);
 bool Save(const std::string& dataDir, const WindowMemory& m);
 
 }  // namespace WindowMemoryFile

@@ -10,8 +10,26 @@ rt::PreferenceStore* Store() {
     return rt::Services::Get().prefs;
 }
 
+namespace {
+int g_batchDepth = 0;
+bool g_batchWantsSave = false;
+}  // namespace
+
 void Save() {
+    if (g_batchDepth > 0) {
+        g_batchWantsSave = true;
+        return;
+    }
     if (auto* s = Store()) s->Save();
+}
+
+Batch::Batch() {
+    ++g_batchDepth;
+}
+Batch::~Batch() {
+    if (--g_batchDepth > 0 || !g_batchWantsSave) return;
+    g_batchWantsSave = false;
+    Save();
 }
 bool Has(const std::string& key) {
     auto* s = Store();

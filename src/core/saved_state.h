@@ -2,7 +2,7 @@
 // Every stored preference of the game, named once with its type and default. Reads of an
 // absent key (or of a key of another type) give the default; booleans are integers and only
 // exactly 1 reads as true. Writes never save the store: owners call Prefs::Save() where it
-// matters.
+// matters, and a change made of several writes saves them together inside one Prefs::Batch.
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -15,7 +15,17 @@ class PreferenceStore;
 
 namespace Prefs {
 rt::PreferenceStore* Store();  // null when the application has none (reads give defaults)
+// Writes the store now, or at the end of the open batch.
 void Save();
+// While one is alive, saves wait for the outermost one to end and become a single save, so
+// a crash keeps all of the change or none of it (a gift's diamonds with its count).
+class Batch {
+  public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
 bool Has(const std::string& key);
 void Delete(const std::string& key);
 int GetInt(const std::string& key, int def);

@@ -39,6 +39,24 @@ int Util::GetDiamond() {
 }
 void Util::SetDiamond(int n) {
     Saved::DIAMOND.Set(n);
+    Prefs::Save();
+}
+int Util::EarnDiamonds(int n) {
+    if (n <= 0) return GetDiamond();
+    Saved::DIAMOND.Add(n);
+    Prefs::Save();
+    return GetDiamond();
+}
+bool Util::SpendDiamonds(int n) {
+    const int balance = GetDiamond();
+    if (n < 0 || balance < n) return false;
+    Saved::DIAMOND.Set(balance - n);
+    Prefs::Save();
+    return true;
+}
+int Util::PickUpDiamond() {
+    Saved::DIAMOND.Add(1);
+    return GetDiamond();
 }
 int Util::GetLastScore() {
     return Saved::LASTSCORE.Get();

@@ -1,6 +1,6 @@
 #pragma once
 // The game's random helpers (one shared, seedable generator so headless runs repeat), its
-// shuffle, the stored diamonds and scores, and the reload of the game scene.
+// shuffle, the diamond balance and the stored scores, and the reload of the game scene.
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -34,8 +34,17 @@ class Util {
         }
     }
 
+    // The diamond balance: one stored value that every earning and spending goes through and
+    // saves at once (inside a Prefs::Batch, with the rest of the change). Nothing keeps a copy.
     static int GetDiamond();
     static void SetDiamond(int n);
+    // Adds n (held below INT_MAX) and returns the new balance.
+    static int EarnDiamonds(int n);
+    // Takes n when the balance holds it; otherwise changes nothing and returns false.
+    static bool SpendDiamonds(int n);
+    // A diamond picked up in play: written now, saved with the run's end, so that play does
+    // not write the disk at every pickup.
+    static int PickUpDiamond();
     static int GetLastScore();
     static int GetBestScore();
     static void SetLastScore(int score);

@@ -1,8 +1,11 @@
 #include "economy/button_daily_gift.h"
 
+#include <climits>
+
 #include "core/debug.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
+#include "core/util.h"
 #include "gameplay/game_manager.h"
 #include "platform/runtime/wall_clock.h"
 #include "platform/runtime/world.h"
@@ -12,6 +15,7 @@
 #include "publisher/quivra_kit.h"
 #include "publisher/quivra_kit_ab_testing.h"
 #include "scoring/term.h"
+#include "shell/canvas_menu_manager.h"
 
 namespace Tobrelle::DailyGift {
 namespace {
@@ -30,7 +34,13 @@ void HideCrossPromo() {
 }  // namespace
 
 int ButtonDailyGift::realAmount() const {
-    return dailyGiftAmount + Saved::ButtonDailyGift_NumOfClick.Get() * amountProgress;
+    return GiftAmount(dailyGiftAmount, amountProgress, Saved::ButtonDailyGift_NumOfClick.Get());
+}
+
+int ButtonDailyGift::GiftAmount(int first, int progress, int collected) {
+    // A long-lived count would overflow an int: the gift stops growing at the top instead.
+    const int64_t n = int64_t(first) + int64_t(collected) * int64_t(progress);
+    return n > INT_MAX ? INT_MAX : n < 0 ? 0 : int(n);
 }
 
 std::string ButtonDailyGift::CountdownText(int64_t seconds) {
@@ -137,6 +147,7 @@ void ButtonDailyGift::OnClickedOpenPanelReward() {
         EventManager::OnClickedDailyReward(Saved::ButtonDailyGift_NumOfClick.Get());
     } catch (...) {
     }
+    claimable_ = true;
     textToAddBefore = "+" + std::to_string(realAmount());
     if (dailyGiftmainText)
         dailyGiftmainText->text =
@@ -176,22 +187,33 @@ void ButtonDailyGift::OnClickedGetRewardWithRewardedVideo() {
 }
 
 void ButtonDailyGift::OnCompleteRewardedVideo(bool success) {
-    Saved::SavedDate.Delete();
+    // One payment per opened panel, whatever the buttons or the kit's callbacks do.
+    if (!claimable_) return;
+    claimable_ = false;
     HidePanel();
-    const int amount = realAmount() * (success ? 2 : 1);
+    const int single = realAmount();
+    const int amount = success ? SaturatingAdd(single, single) : single;
+    {
+        // The diamonds, the count and the next due time go to disk together: a crash keeps
+        // the whole gift or leaves it ready to claim again, never half of it.
+        Prefs::Batch commit;
+        Util::EarnDiamonds(amount);
+        Saved::ButtonDailyGift_NumOfClick.Add(1);
+        CurrentTime = rt::WallClock::Now() + totalTime;
+        Saved::SavedDate.Set(rt::WallClock::Format(CurrentTime));
+        Prefs::Save();
+    }
     GameManager* gm = GameManager::instance;
-    if (gm) gm->SpawnDiamondSuccess(amount, true);
+    if (gm) gm->ShowDiamondSuccess(amount);
+    if (CanvasMenuManager* m = CanvasMenuManager::instance)
+        if (!gm && m->diamondText) m->diamondText->text = std::to_string(Util::GetDiamond());
     ListenerManager::doBlockTouch->Invoke(true);
     rt::Ref<ButtonDailyGift> self = this;
     auto end = [self] {
         ListenerManager::doBlockTouch->Invoke(false);
         ListenerManager::onClickDailyGiftEnd->Invoke();
-        Saved::SavedDate.Delete();
-        Prefs::Save();
         if (self && self->isActiveAndEnabled()) self->StartCountdown();
     };
-    Saved::ButtonDailyGift_NumOfClick.Set(Saved::ButtonDailyGift_NumOfClick.Get() + 1);
-    Prefs::Save();
     if (gm)
         gm->AnimPlayerSuccess([] { ListenerManager::doBlockTouch->Invoke(true); }, end);
     else

@@ -39,6 +39,8 @@ class ButtonDailyGift : public rt::Component {
     static constexpr int64_t totalTime = 480 * 60;  // seconds between two gifts
 
     int realAmount() const;
+    // first + collected x progress, held to the int range.
+    static int GiftAmount(int first, int progress, int collected);
 
     void OnClickedOpenPanelReward();
     void OnClickedGetRewardWithoutRewardedVideo();
@@ -62,6 +64,7 @@ class ButtonDailyGift : public rt::Component {
     void HidePanel();
     void StartCountdown();
     rt::RoutineHandle countdown_{};
+    bool claimable_ = false;  // the panel was opened and its gift not paid yet
 };
 
 }  // namespace Tobrelle::DailyGift

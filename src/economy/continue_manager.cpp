@@ -64,6 +64,7 @@ void ContinueManager::ResetTweeners() {
     rt::DOKill(&buttonShowRewardedVideoScale);
     rt::DOKill(&imageFill);
     tweenCountdownText.Kill();
+    tweenFill_ = {};
     imageFill = 0;
     countDown = "5";
     buttonShowRewardedVideoScale = {0.9f, 0.9f, 1};
@@ -94,7 +95,7 @@ void ContinueManager::Pulse() {
 void ContinueManager::Tick(int label) {
     if (label == 5) {
         Pulse();
-        rt::DOFloat(this, &imageFill, 1, 5).SetEase(rt::Ease::Linear).SetRealClock();
+        tweenFill_ = rt::DOFloat(this, &imageFill, 1, 5).SetEase(rt::Ease::Linear).SetRealClock();
     } else if (label >= 0) {
         Pulse();
         countDown = std::to_string(label);
@@ -115,10 +116,14 @@ void ContinueManager::Tick(int label) {
 
 void ContinueManager::OnClickedShowRewardedVideo() {
     // A second press while the video plays would be refused by the kit, and that refusal
-    // must not stand for the first video's outcome.
-    if (videoPending_) return;
+    // must not stand for the first video's outcome. A popup already closing takes no press.
+    if (videoPending_ || !answerOwed() || !canvasGroup.interactable) return;
     rt::log::Info("OnClickedShowRewardedVideo");
     videoPending_ = true;
+    // The countdown waits for the video: a player who watches it to the end gets the continue
+    // even when the video outlasts the seconds that were left.
+    tweenCountdownText.Pause();
+    tweenFill_.Pause();
     rt::Ref<ContinueManager> self(this);
     QuivraKit::ShowRewardedVideo([self](bool watched) {
         if (ContinueManager* c = self.get()) {

@@ -60,5 +60,6 @@ class ContinueManager : public rt::Component {
 
     Answer success_;
     rt::Tween tweenCountdownText;
+    rt::Tween tweenFill_;
     bool videoPending_ = false;
 };

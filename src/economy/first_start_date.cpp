@@ -1,8 +1,7 @@
 #include "economy/first_start_date.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 
 #include "core/saved_state.h"
 #include "platform/services/log.h"
@@ -23,11 +22,12 @@ std::string Encode(Clock::time_point t) {
 }
 
 std::optional<Clock::time_point> Decode(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || end == text.c_str() || *end != '\0') return std::nullopt;
+    // The whole text, digits only after an optional minus: no blanks, no '+', nothing after
+    // a NUL.
+    int64_t v = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc() || at != end) return std::nullopt;
     const int64_t ticks = int64_t(uint64_t(v) & kTicksMask);
     if (ticks > kMaxTicks) return std::nullopt;
     // The clock holds nanoseconds, about 290 years either side of 1970; a date beyond that
@@ -52,8 +52,12 @@ Clock::time_point Read() {
 }
 
 int DaysSinceFirstStart() {
-    const double seconds = std::chrono::duration<double>(now() - Read()).count();
-    return int(seconds / 60 / 60 / 24);
+    // In doubles: a first start near one end of the clock's range and a now near the other lie
+    // further apart than the clock's integer can count.
+    using Seconds = std::chrono::duration<double>;
+    const double seconds =
+        Seconds(now().time_since_epoch()).count() - Seconds(Read().time_since_epoch()).count();
+    return int(seconds / 60 / 60 / 24);  // within about 213,504 days either way: fits
 }
 
 }  // namespace FirstStartDate

@@ -21,12 +21,15 @@ inline constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
 inline constexpr int64_t kMaxTicks = 3155378975999999999LL;
 
 std::string Encode(Clock::time_point t);
-// Nothing for a text that is not a whole number or whose ticks fall outside the format.
+// Nothing for a text that is not exactly a decimal 64-bit number, or whose ticks fall outside
+// the format (past 9999) or the clock's range (about 1677 to 2262). Any instant the clock holds
+// decodes, so every day count below is finite.
 std::optional<Clock::time_point> Decode(const std::string& text);
 
 // The stored first start; an absent or unreadable key is replaced by now (the latter logged).
 Clock::time_point Read();
-// Whole days from the first start to now, truncated toward zero.
+// Whole days from the first start to now, truncated toward zero; never overflows, whatever
+// the two instants.
 int DaysSinceFirstStart();
 
 }  // namespace FirstStartDate

@@ -33,8 +33,18 @@ int StoreManager::coins() {
 
 void StoreManager::coins(int value) {
     Util::SetDiamond(value);
+    ShowCoins();
+}
+
+bool StoreManager::Spend(int price) {
+    if (!Util::SpendDiamonds(price)) return false;
+    ShowCoins();
+    return true;
+}
+
+void StoreManager::ShowCoins() {
     if (CanvasMenuManager* m = CanvasMenuManager::instance)
-        if (m->diamondText) m->diamondText->text = std::to_string(value);
+        if (m->diamondText) m->diamondText->text = std::to_string(Util::GetDiamond());
 }
 
 int StoreManager::maxLevel() {
@@ -62,16 +72,26 @@ std::string StoreManager::CurrentPlatform() {
 std::string StoreManager::CurrentCamera() {
     return Saved::SELECTED_CAMERA.Get();
 }
+namespace {
+// A selection is saved as it is made; the shop's start re-selects the stored one, which
+// writes nothing.
+void Select(const StringPref& key, const std::string& name) {
+    if (key.Get() == name) return;
+    key.Set(name);
+    Prefs::Save();
+}
+}  // namespace
+
 void StoreManager::CurrentCharacter(const std::string& name) {
-    Saved::SELECTED_ITEM.Set(name);
+    Select(Saved::SELECTED_ITEM, name);
     LM::onUpdateCurrentCharacter->Invoke(name);
 }
 void StoreManager::CurrentPlatform(const std::string& name) {
-    Saved::SELECTED_PLATFORM.Set(name);
+    Select(Saved::SELECTED_PLATFORM, name);
     LM::onUpdateCurrentPlatform->Invoke(name);
 }
 void StoreManager::CurrentCamera(const std::string& name) {
-    Saved::SELECTED_CAMERA.Set(name);
+    Select(Saved::SELECTED_CAMERA, name);
     LM::onUpdateCurrentCamera->Invoke(name);
 }
 

@@ -41,6 +41,10 @@ class StoreManager : public rt::Component {
     static int coins();
     // Stores the balance and writes it into the menu's diamond label.
     static void coins(int value);
+    // Takes a price from the balance (saved at once) and shows the rest; false when short.
+    static bool Spend(int price);
+    // The balance into the menu's diamond label.
+    static void ShowCoins();
     static int maxLevel();
     static int shootCount();
     static int numberOfLose() { return -1; }                // lost games are not counted

@@ -67,14 +67,20 @@ PlaceHolder* Unlockable::page() const {
 bool Unlockable::isAlreadyUnlocked() const {
     return Saved::ItemIsUnlock.Get(itemName());
 }
+// A bought unlock is saved with its payment (by the purchase); one reached by a counter can
+// wait for the next save, since the counters it follows never go down.
 void Unlockable::isAlreadyUnlocked(bool v) {
+    if (isAlreadyUnlocked() == v) return;
     Saved::ItemIsUnlock.Set(itemName(), v);
 }
 bool Unlockable::alreadySelectedOnTime() const {
     return Saved::AlreadySelectedOnTime.Get(itemName());
 }
+// Set by a click: saved at once.
 void Unlockable::alreadySelectedOnTime(bool v) {
-    if (v) Saved::AlreadySelectedOnTime.Set(itemName(), true);
+    if (!v || alreadySelectedOnTime()) return;
+    Saved::AlreadySelectedOnTime.Set(itemName(), true);
+    Prefs::Save();
 }
 
 bool Unlockable::IsUnlocked() {

@@ -1,5 +1,6 @@
 #include "economy/unlockable_with_coins.h"
 
+#include "core/saved_state.h"
 #include "economy/description_store.h"
 #include "economy/price_shop.h"
 #include "economy/store_manager.h"
@@ -32,11 +33,15 @@ void UnlockableWithCoins::OnClicked() {
             store->descriptionStore->ShowText(information, GetRatioFillAmount(),
                                               DescriptionStore::SpriteOf(theKnife.get()));
     } else {
-        StoreManager::coins(StoreManager::coins() - target);
-        isAlreadyUnlocked(true);
+        {
+            // Paid, unlocked and selected in one save: never paid without the item.
+            Prefs::Batch commit;
+            if (!StoreManager::Spend(target)) return;
+            isAlreadyUnlocked(true);
+            OnClicked();  // now unlocked: selects it and draws the item
+        }
         if (store) store->RefreshFillImage();
-        OnClicked();  // now unlocked: selects it
-        return;       // the inner call drew the item
+        return;
     }
     SetVisibility();
     Refresh();

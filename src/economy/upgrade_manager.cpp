@@ -84,7 +84,7 @@ bool UpgradeManager::sold_out() {
 bool UpgradeManager::CanUpgrade() {
     if (Debug::isDebugBuild()) return true;
     GameManager* gm = GameManager::instance;
-    return gm && gm->diamond >= price();
+    return gm && Util::GetDiamond() >= price();
 }
 
 float UpgradeManager::diffCamera() const {
@@ -92,19 +92,27 @@ float UpgradeManager::diffCamera() const {
 }
 
 void UpgradeManager::DoUpgrade() {
-    if (!CanUpgrade() || isUpgrading) return;
+    // Sold out, a level bought now would be paid and never built.
+    if (!CanUpgrade() || isUpgrading || sold_out()) return;
     isUpgrading = true;
-    GameManager* gm = GameManager::instance;
-    if (!gm) {
-        // Nothing was paid: leave the way open for the next purchase.
+    // Nothing is paid without a run controller: leave the way open for the next purchase.
+    if (!GameManager::instance) {
         isUpgrading = false;
         return;
     }
-    gm->diamond -= price();
-    Util::SetDiamond(gm->diamond);
+    {
+        Prefs::Batch commit;  // the price and the level in one save
+        // A development build buys what the balance does not cover, spending what it has.
+        const int cost = price();
+        const int paid = Debug::isDebugBuild() ? std::min(cost, Util::GetDiamond()) : cost;
+        if (!Util::SpendDiamonds(paid)) {
+            isUpgrading = false;
+            return;
+        }
+        level(level() + 1);
+    }
     if (CanvasMenuManager* menu = CanvasMenuManager::instance)
-        if (menu->diamondText) menu->diamondText->text = std::to_string(gm->diamond);
-    level(level() + 1);
+        if (menu->diamondText) menu->diamondText->text = std::to_string(Util::GetDiamond());
     UpdateListUpgradable();
     const int newLevel = level();
     EventManager::OnUnlockWorldBuilder(newLevel);

@@ -85,11 +85,13 @@ void GameManager::Awake() {
     Subscribe();
     UnsubscribeTouch();
     if (!formulaHelper) formulaHelper = gameObject()->GetComponent<FormulaHelper>();
-    diamond = Util::GetDiamond();
-    Util::SetDiamond(diamond);
-    diamondsAtStart_ = diamond;
+    diamondsAtStart_ = Util::GetDiamond();
     levelAtStart_ = GlobalVariable::isRaceMode() ? GlobalVariable::RACE_LEVEL()
                                                  : GlobalVariable::ENDLESS_LEVEL();
+}
+
+int GameManager::diamond() {
+    return Util::GetDiamond();
 }
 
 void GameManager::Start() {
@@ -226,7 +228,7 @@ rt::Routine GameManager::StartUpSequence() {
     if (RunMenu* m = RunView::menu) {
         m->SetPointText("0");
         m->SetPointVisible(false);
-        m->SetDiamondText(diamond);
+        m->SetDiamondText(Util::GetDiamond());
     }
     startUpRoadLaid_ = true;
     SpawnStartPlatforms();
@@ -295,6 +297,8 @@ void GameManager::OnTouchStart(const rt::Gesture&) {
     screenWidthToWorldX = ratioScreenToWorldX * float((d ? d : &fallback)->screenWidth);
     rt::Input::Get().onTouchStart.RemoveListener<&GameManager::OnTouchStart>(this);
     startRealTime_ = rt::Time::realtimeSinceStartup();
+    // What the title screen bought or was given belongs to no run.
+    diamondsAtStart_ = Util::GetDiamond();
     PlayerMove();
     gameIsStarted = true;
     ListenerManager::onAnimFadeOutEnd->RemoveListener<&GameManager::OnAnimFadeOutEnd>(this);

@@ -72,7 +72,8 @@ class GameManager : public rt::Component {
     int numberOfPlayToShowRatingWindows = 10;
     int numberOfPlayToShowRatingWindows_multiplicator = 2;
     int point = 0;
-    int diamond = 0;
+    // The stored balance; the controller keeps no copy of it (Util owns it).
+    static int diamond();
     bool isGameOver = false;
     float posZTarget = 0;
     bool isOldDevice = false;
@@ -204,7 +205,12 @@ class GameManager : public rt::Component {
     void SuccessRace();
     void AnimPlayerSuccess(rt::InlineCallback<void()> onUpdate,
                            rt::InlineCallback<void()> onComplete);
+    // Pays `count` diamonds at once and lets them fly in.
     void SpawnDiamondSuccess(int count, bool withAnimation);
+    // Only the show of `count` diamonds already paid: a bounded number of flying diamonds,
+    // each worth a share, the counter ending on the balance.
+    void ShowDiamondSuccess(int count);
+    static constexpr int kMaxFlyingDiamonds = 20;
     // The challenge controller's endings: its goal met, or its rule broken (a fall included).
     void SuccessChallenge(bool isAlreadySolved);
     void GameOverChallenge();
@@ -227,6 +233,8 @@ class GameManager : public rt::Component {
     rt::Routine CODOComboTrigger();
     rt::Routine WaitForAnimationFallAndFadeInCompleted();
     void PlayerFall();
+    // The jump toward the platform taken (rise, travel, fall), from where the body stands.
+    void JumpToTarget();
     void HideStopFreezeShake(rt::InlineCallback<void()> afterShake);
     void ShakeCamera(rt::InlineCallback<void()> onEnd);
     void StopAllTweens();
@@ -237,6 +245,7 @@ class GameManager : public rt::Component {
     RoadContent& road() const;
 
     rt::RoutineHandle startUp_;
+    rt::Tween cameraFollowY_;  // the camera's climb of the current jump
     RunEnding pendingEnding_ = RunEnding::Fell;
     int levelAtStart_ = 1;
     rt::InlineCallback<void()> successUpdate_;
@@ -246,6 +255,8 @@ class GameManager : public rt::Component {
     std::vector<DiscFootprint> fallDiscs_;
     float fallShare_ = 0;
     double startRealTime_ = 0;
-    int diamondsAtStart_ = 0;
+    int diamondsAtStart_ = 0;   // the balance when the run began, for its gain
+    int diamondsNotShown_ = 0;  // paid, still flying in: the counter lags by this much
+    void ShowFlyingDiamond(int share);
     bool challengeEnded_ = false;  // a challenge ending has the run: no more jumps or falls
 };

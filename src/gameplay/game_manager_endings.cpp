@@ -1,5 +1,7 @@
 // The end of a level: the ball hops on the flag platform, 20 diamonds are paid one by one and
 // the stored level goes up before the scene reloads into the next (longer) road.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "platform/services/services.h"
 #include "platform/services/translation.h"
 #include "platform/tween/shortcuts.h"
+#include "shell/sound_manager.h"
 
 namespace {
 std::string Tr(const char* term) {
@@ -68,6 +71,8 @@ void GameManager::SuccessRace() {
             ListenerManager::onGameOver->Invoke();
             GameOver(false);
         });
+    // The reward and the next level are kept in one save: a crash keeps both or neither.
+    Prefs::Batch commit;
     SpawnDiamondSuccess(20, true);
     if (endless)
         GlobalVariable::SetLevelEndlessWithoutNotif(GlobalVariable::ENDLESS_LEVEL() + 1);
@@ -108,6 +113,10 @@ void GameManager::SuccessChallenge(bool isAlreadySolved) {
         AnimPlayerSuccess({}, [onComplete = std::move(onComplete)] { onComplete(); });
     };
     s.spawnDiamondSuccess = [this](int count, bool withAnimation) {
+        // Solved and paid in one save, so a crash can neither pay it twice nor lose it.
+        Prefs::Batch commit;
+        if (Challenge* c = Challenge::instance)
+            if (auto level = c->currentChallengeLevel()) level->SetIsSolved();
         SpawnDiamondSuccess(count, withAnimation);
     };
     s.gameOver = [this](bool withFall) { GameOver(withFall); };
@@ -152,7 +161,6 @@ void GameManager::AnimPlayerSuccess(rt::InlineCallback<void()> onUpdate,
         })
         .OnComplete([this] {
             SetShadowVisible(playerShadow, true);
-            Util::SetDiamond(diamond);
             if (successComplete_) {
                 auto done = std::move(successComplete_);
                 done();
@@ -162,28 +170,47 @@ void GameManager::AnimPlayerSuccess(rt::InlineCallback<void()> onUpdate,
 
 void GameManager::SpawnDiamondSuccess(int count, bool withAnimation) {
     if (count <= 0) return;
-    if (!withAnimation) {
-        for (int i = 0; i < count; ++i) ForceAdd1Diamond();
+    const int balance = Util::EarnDiamonds(count);
+    if (withAnimation) {
+        ShowDiamondSuccess(count);
         return;
     }
-    const float step = (20.0f / float(count)) * 0.15f;
-    for (int i = 0; i < count; ++i) {
+    ListenerManager::onDiamiond->Invoke(balance, true);
+    if (RunMenu* m = RunView::menu) m->SetDiamondText(balance - diamondsNotShown_);
+}
+
+void GameManager::ShowDiamondSuccess(int count) {
+    if (count <= 0) return;
+    // However large the gift, the show takes the same few seconds and pooled particles.
+    const int flying = std::min(count, kMaxFlyingDiamonds);
+    diamondsNotShown_ = SaturatingAdd(diamondsNotShown_, count);
+    if (RunMenu* m = RunView::menu) m->SetDiamondText(Util::GetDiamond() - diamondsNotShown_);
+    const float step = (20.0f / float(flying)) * 0.15f;
+    for (int i = 0; i < flying; ++i) {
+        // Shares differ by at most one and add up to count exactly.
+        const int share = int(int64_t(count) * (i + 1) / flying - int64_t(count) * i / flying);
         rt::DelayedCall(
-            step * float(i),
-            [this] {
-                if (PoolManager* pm = PoolManager::instance)
-                    if (auto* fx = pm->GetDiamondParticle()) {
-                        const rt::Vec3 s = playerSphere ? playerSphere->position() : rt::Vec3{};
-                        const float dx = Util::GetRandomNumber(-2.0f, -1.0f, 1.0f, 2.0f);
-                        const float dy = Util::GetRandomNumber(-2.0f, -1.0f, 1.0f, 2.0f);
-                        fx->transform()->SetPosition(s + rt::Vec3{dx, dy, 0});
-                        fx->gameObject()->SetActive(true);
-                        fx->particle.Play();
-                    }
-                if (auto* h = rt::Services::Get().haptics) h->Play(rt::HapticKind::Success);
-                ForceAdd1Diamond();
-            },
-            this)
+            step * float(i), [this, share] { ShowFlyingDiamond(share); }, this)
             .SetRealClock();
     }
+}
+
+void GameManager::ShowFlyingDiamond(int share) {
+    if (PoolManager* pm = PoolManager::instance)
+        if (auto* fx = pm->GetDiamondParticle()) {
+            const rt::Vec3 s = playerSphere ? playerSphere->position() : rt::Vec3{};
+            const float dx = Util::GetRandomNumber(-2.0f, -1.0f, 1.0f, 2.0f);
+            const float dy = Util::GetRandomNumber(-2.0f, -1.0f, 1.0f, 2.0f);
+            fx->transform()->SetPosition(s + rt::Vec3{dx, dy, 0});
+            fx->gameObject()->SetActive(true);
+            fx->particle.Play();
+        }
+    if (auto* h = rt::Services::Get().haptics) h->Play(rt::HapticKind::Success);
+    // Paid diamonds do not raise onAdd1Diamond (that would pay them again): the sound is asked
+    // for here, one per diamond shown.
+    if (SoundManager* sound = SoundManager::instance) sound->OnAdd1Diamond();
+    diamondsNotShown_ = std::max(0, diamondsNotShown_ - share);
+    const int shown = Util::GetDiamond() - diamondsNotShown_;
+    ListenerManager::onDiamiond->Invoke(shown, true);
+    if (RunMenu* m = RunView::menu) m->SetDiamondText(shown);
 }

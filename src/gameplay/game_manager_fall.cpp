@@ -118,7 +118,6 @@ void GameManager::OnBeginGameOver() {
 }
 
 void GameManager::ShowContinuePopup() {
-    alreadyShowContinuePopup = true;
     rt::Time::SetTimeScale(0);
     SetShadowVisible(playerShadow, false);
     ShakeCamera([this] {
@@ -126,7 +125,11 @@ void GameManager::ShowContinuePopup() {
             GameOver(true);
             return;
         }
-        ContinueManager::instance->Show([this](bool ok) { ContinueCallback(ok); });
+        ContinueManager* offer = ContinueManager::instance;
+        offer->Show([this](bool ok) { ContinueCallback(ok); });
+        // Only an offer still waiting for its answer was shown; one refused at once never was.
+        if (ContinueManager::instance == offer && offer->answerOwed())
+            alreadyShowContinuePopup = true;
     });
 }
 
@@ -165,8 +168,8 @@ void GameManager::ContinueSuccessLogic() {
     RoadContent& content = road();
     const rt::Vec3 body = lastRemovedPlatform ? lastRemovedPlatform->transform()->position()
                                               : playerParent->position();
-    // The ball waits on that platform; the paused jump would drag it back over the void
-    // while it waits, so it is dropped and the tap lands the ball where it stands.
+    // The ball waits on that platform. The paused jump's tweens would drag it back over the
+    // void: they are dropped, and the tap plays the rest of the jump from where it stands.
     rt::DOKill(playerParent);
     playerParent->SetPosition(body);
     if (playerSphere) playerSphere->SetPosition(body);
@@ -225,13 +228,14 @@ void GameManager::WaitForTouchForRestart(const rt::Gesture&) {
     if (RunMenu* m = RunView::menu) m->ShowTapHint(false);
     waitingForRestartTouch = false;
     fallInProgress = false;
-    // The ball stands on the platform it was put back on: this is its touchdown there, and
-    // the jump cycle goes on from it. The same holds after a free continue that followed a
-    // lethal touch in the air, whose fall had stopped every tween.
+    // The paused jump goes on onto the platform the ball was put back on: its landing is
+    // tested and scored at that touchdown, and the cycle goes on from there. The ball already
+    // stands at the jump's end (flying back over the void from the missed disc would leave
+    // the platform it was shown on), so what is left of the jump is its arc, in place. A
+    // lethal touch in the air during fever stopped its jump: the same arc starts it again.
     const int n = GlobalVariable::GetNumberOfPlatformRaceMode();
     if (finiteRoad() && bounceCount > n) bounceCount = n;  // put back on the flag platform
-    ListenerManager::onPlayerBounce->Invoke();
-    PlayerMove();
+    JumpToTarget();
 }
 
 void GameManager::FinishRun(RunEnding ending) {
@@ -243,7 +247,7 @@ void GameManager::FinishRun(RunEnding ending) {
                        ? Challenge::instance->currentChallengeLevel()->index
                        : levelAtStart_;
     result.score = GlobalVariable::isRaceMode() ? RaceEndings::RaceScore() : point;
-    result.diamondsGained = diamond - diamondsAtStart_;
+    result.diamondsGained = gameIsStarted ? Util::GetDiamond() - diamondsAtStart_ : 0;
     result.ending = ending;
     result.seconds = gameIsStarted ? rt::Time::realtimeSinceStartup() - startRealTime_ : 0;
     RunResults::onRunEnded.Invoke(result);
@@ -264,8 +268,9 @@ void GameManager::GameOver(bool withFallAnimation) {
     Swallow([&] { QuivraKit::OnGameFinished(point); });
     Swallow([&] { EventManager::OnGameOver(point, alreadyShowContinuePopup); });
     const int bestBefore = Util::GetBestScore();
-    Util::SetDiamond(diamond);
     Util::SetLastScore(GlobalVariable::isRaceMode() ? RaceEndings::RaceScore() : point);
+    // The run's diamonds, score and count are kept now, not after the fall and the cover.
+    Prefs::Save();
     FinishRun(pendingEnding_);
     StopAllTweens();
     SetShadowVisible(playerShadow, false);

@@ -204,8 +204,7 @@ void GameManager::Add1Diamond() {
 }
 
 void GameManager::ForceAdd1Diamond() {
-    diamond = SaturatingAdd(diamond, 1);
-    ListenerManager::onDiamiond->Invoke(diamond, true);
-    if (RunMenu* m = RunView::menu) m->SetDiamondText(diamond);
-    Util::SetDiamond(diamond);
+    const int balance = Util::PickUpDiamond();
+    ListenerManager::onDiamiond->Invoke(balance, true);
+    if (RunMenu* m = RunView::menu) m->SetDiamondText(balance - diamondsNotShown_);
 }

@@ -157,7 +157,12 @@ void GameManager::PlayerMove() {
     const rt::Vec3 target = _plt->transform()->position();
     currentPosY = target.y;
     currentPlatformPositionX = target.x;
+    posZTarget += kPlatformSpacing;
+    JumpToTarget();
+}
 
+void GameManager::JumpToTarget() {
+    if (!playerParent) return;
     const rt::Vec3 body = playerParent->position();
     _posMoveY = currentPosY + kJumpHeight;
     _diff = _posMoveY - body.y;
@@ -179,7 +184,6 @@ void GameManager::PlayerMove() {
         PlayerFall();
     });
 
-    posZTarget += kPlatformSpacing;
     CheckCollision();
     rt::DOMoveZ(playerParent, posZTarget, 2 * d).SetEase(rt::Ease::Linear).OnUpdate([this] {
         CheckCollision();
@@ -189,12 +193,14 @@ void GameManager::PlayerMove() {
         ListenerManager::doUpdateSmoothCamera->Invoke();
     });
 
+    // One climb at a time: a resumed jump replaces the paused one's.
+    cameraFollowY_.Kill();
     if (RunCamera* cam = RunView::camera)
         if (rt::Transform* ct = cam->cameraTransform())
-            rt::DOMoveY(ct, cam->y() + currentPosY,
-                        GlobalVariable::speedCameraMoveFollowPlayerY *
-                            GlobalVariable::currentSpeedBounceInSeconds)
-                .SetEase(rt::Ease::Linear);
+            cameraFollowY_ = rt::DOMoveY(ct, cam->y() + currentPosY,
+                                         GlobalVariable::speedCameraMoveFollowPlayerY *
+                                             GlobalVariable::currentSpeedBounceInSeconds)
+                                 .SetEase(rt::Ease::Linear);
 }
 
 void GameManager::PlayerFall() {

@@ -1,5 +1,6 @@
 #include "gameplay/run_view_links.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -47,16 +48,30 @@ void RunCameraLink::DOAnimInit(rt::InlineCallback<void()> onUpdate,
         });
 }
 
+// World units per pixel along the screen's width, signed: a view from in front of the ball
+// has the world's X to its left, and a drag must still move the ball the way the finger goes
+// on screen. The chase view is measured at `depth` (the ball's depth in it). The other kinds
+// look from elsewhere (further away, or turned): they are measured where the ball rests in
+// them, so that a drag moves it by the same share of the screen as in the chase view.
 float RunCameraLink::WorldUnitsPerPixel(float depth) const {
+    constexpr float kFallback = 0.01f;
     const rt::Camera* cam = rig ? rig->cam.get() : nullptr;
-    if (!cam) return 0.01f;
+    if (!cam) return kFallback;
     const float w = float(cam->pixelWidth());
     const float h = float(cam->pixelHeight());
-    if (!(w > 0)) return 0.01f;
-    const rt::Vec3 right = cam->ScreenToWorldPoint({w, h * 0.5f, depth});
-    const rt::Vec3 left = cam->ScreenToWorldPoint({0, h * 0.5f, depth});
-    const float units = right.x - left.x;
-    return units > 0 ? units / w : 0.01f;
+    if (!(w > 0)) return kFallback;
+    float perPixel = 0;
+    if (rig->challengeCamera == CHALLENGE_CAMERA::NORMAL) {
+        const rt::Vec3 right = cam->ScreenToWorldPoint({w, h * 0.5f, depth});
+        const rt::Vec3 left = cam->ScreenToWorldPoint({0, h * 0.5f, depth});
+        perPixel = (right.x - left.x) / w;
+    } else {
+        const rt::Vec3 ball = rig->transform()->position() + rt::Vec3{0, -rig->y, -rig->z};
+        const float pixels =
+            cam->WorldToScreenPoint(ball + rt::Vec3{1, 0, 0}).x - cam->WorldToScreenPoint(ball).x;
+        perPixel = 1.0f / pixels;
+    }
+    return perPixel != 0 && std::isfinite(perPixel) ? perPixel : kFallback;
 }
 
 // ---- menu --------------------------------------------------------------------------------

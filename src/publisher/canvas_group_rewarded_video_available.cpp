@@ -2,10 +2,11 @@
 
 #include "core/quivra_helper.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/canvas_group.h"
 #include "publisher/quivra_kit.h"
 
 void CanvasGroupRewardedVideoAvailable::OnEnable() {
-    if (!canvasGroup) canvasGroup = gameObject()->GetComponent<RewardedButtonGroup>();
+    if (!canvasGroup) canvasGroup = gameObject()->GetComponent<rt::CanvasGroup>();
     if (!canvasGroup) {
         gameObject()->SetActive(false);
         return;
@@ -22,7 +23,7 @@ rt::Routine CanvasGroupRewardedVideoAvailable::Watch() {
     for (;;) {
         enabledButton = QuivraKit::IsRewardedVideoAvailable();
         canvasGroup->alpha = enabledButton ? 1.0f : 0.5f;
-        canvasGroup->blocksRaycasts = enabledButton;
+        canvasGroup->blocksTouches = enabledButton;
         canvasGroup->interactable = enabledButton;
         if (enabledButton) co_return;
         co_await rt::NextFrame();

@@ -2,14 +2,9 @@
 // Greys out a rewarded-video button while no video can be shown.
 #include "platform/runtime/component.h"
 
-// The button's group settings until the interface module's canvas group replaces it.
-class RewardedButtonGroup : public rt::Component {
-  public:
-    RT_COMPONENT(RewardedButtonGroup)
-    float alpha = 1;
-    bool blocksRaycasts = true;
-    bool interactable = true;
-};
+namespace rt {
+class CanvasGroup;
+}
 
 class CanvasGroupRewardedVideoAvailable : public rt::Component {
   public:
@@ -18,7 +13,8 @@ class CanvasGroupRewardedVideoAvailable : public rt::Component {
     CanvasGroupRewardedVideoAvailable(const CanvasGroupRewardedVideoAvailable& o)
         : rt::Component(o), enabledButton(o.enabledButton) {}
 
-    RewardedButtonGroup* canvasGroup = nullptr;
+    // The button's group; taken from the same object when none is set.
+    rt::CanvasGroup* canvasGroup = nullptr;
     bool enabledButton = false;
 
   protected:

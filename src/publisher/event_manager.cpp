@@ -9,8 +9,9 @@ namespace {
 
 using Params = rt::AnalyticsParams;
 
+// The kit's own key: read as it is, never brought into range (that would write it).
 int Count() {
-    return Saved::QuivraKit_GameCount.Get();
+    return Prefs::GetInt(Saved::QuivraKit_GameCount.key, Saved::QuivraKit_GameCount.def);
 }
 int Diamond() {
     return Saved::DIAMOND.Get();

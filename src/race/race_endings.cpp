@@ -87,22 +87,9 @@ void RaceEndings::SetRaceText(const char* text) {
     if (RaceManager* rm = RaceManager::instance) rm->ShowResult(Translated(text));
 }
 
-void RaceEndings::ResetLossCount() {
-    Saved::GameOverRaceCount.Set(0);
-    Prefs::Save();
-}
-
-void RaceEndings::AdvanceRaceLevel() {
-    if (GlobalVariable::isRaceMode()) GlobalVariable::RACE_LEVEL(GlobalVariable::RACE_LEVEL() + 1);
-}
-
 int RaceEndings::RaceScore() {
     const RaceManager* rm = RaceManager::instance;
     const bool forced = Debug::FORCE_LEVELS && !RaceLinks::ChallengeRuns();
     const int level = rm ? rm->levelRace : forced ? 1 : GlobalVariable::RACE_LEVEL();
     return int(std::min<int64_t>(300 * int64_t(level), INT_MAX));
-}
-
-bool RaceEndings::ContinueAllowed() {
-    return !GlobalVariable::isRaceMode();
 }

@@ -26,12 +26,6 @@ struct RaceEndings {
     static void SetRaceText(const char* text);
     // The label's text in the current language ("YOU WIN" and "YOU LOSE" are translated).
     static std::string Translated(const std::string& text);
-    // The won race's bookkeeping: no more losses in a row (saved at once) ...
-    static void ResetLossCount();
-    // ... and the next race one level up (stored and saved).
-    static void AdvanceRaceLevel();
     // The score of a race: 300 per race level played.
     static int RaceScore();
-    // Races never offer a continue after a fall.
-    static bool ContinueAllowed();
 };

@@ -1,5 +1,6 @@
 #include "scenes/game_scene.h"
 
+#include "core/on_clicked_event_listener.h"
 #include "economy/continue_manager.h"
 #include "economy/continue_popup_view.h"
 #include "gameplay/game_manager.h"
@@ -10,6 +11,7 @@
 #include "level/pool_manager.h"
 #include "platform/render/screen_rain.h"
 #include "platform/runtime/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "scenes/challenge_screen_builder.h"
 #include "scenes/game_scene_ball.h"
@@ -62,6 +64,22 @@ void BindContinuePopup(rt::World&, const ContinuePopupParts& p) {
     view->countDown = p.countDown;
 }
 
+// The buttons whose presses the analytics hear, by object name.
+constexpr const char* kTrackedButtons[] = {
+    "ButtonShop",    "ButtonSwitchMode",        "ButtonOpenChallenge", "ButtonSettings",
+    "ButtonUpgrade", "ButtonShowRewardedVideo", "ButtonNoThanks",
+};
+
+void TrackButtons(rt::World& w) {
+    for (const char* name : kTrackedButtons)
+        for (rt::SceneObject* root : w.roots())
+            if (rt::SceneObject* o = root->FindDeep(name))
+                if (auto* b = o->GetComponent<rt::Button>()) {
+                    o->AddComponent<OnClickedEventListener>()->button = &b->onClick;
+                    break;
+                }
+}
+
 }  // namespace
 
 void Build(rt::World& w) {
@@ -91,6 +109,7 @@ void Build(rt::World& w) {
     BindContinuePopup(w, BuildContinuePopup(w));
     BuildPausePanel(w);
     BuildBackRouting(w);
+    TrackButtons(w);
 }
 
 void BuildRoad(rt::World& w) {

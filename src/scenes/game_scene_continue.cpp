@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_objects.h"
+#include "publisher/canvas_group_rewarded_video_available.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
 #include "shell/close_on_back.h"
@@ -39,6 +40,9 @@ rt::Button* WatchButton(rt::World& w, rt::SceneObject* card, ContinuePopupParts&
     p.buttonShowRewardedVideo = bg->gameObject()->GetComponent<rt::RectTransform>();
     bg->transform()->SetLocalScale({kWatchRestScale, kWatchRestScale, 1});
     auto* button = bg->gameObject()->AddComponent<rt::Button>();
+    // Greyed out and untouchable while the kit has no video to show.
+    bg->gameObject()->AddComponent<rt::CanvasGroup>();
+    bg->gameObject()->AddComponent<CanvasGroupRewardedVideoAvailable>();
     const float icon = L::kWatchIconSize;
     Icon(w, "PlayIcon", bg->gameObject(), {-L::kWatchSize.x * 0.5f + 90, 0}, icon, L::kIconPlay,
          L::kText);

@@ -11,6 +11,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_objects.h"
+#include "publisher/ad_placeholder.h"
 #include "publisher/quivra_kit_ab_testing.h"
 #include "race/bot.h"
 #include "race/race_wiring.h"
@@ -40,8 +41,9 @@ rt::SceneObject* Inactive(rt::World& w, const char* name, rt::SceneObject* paren
     o->SetActive(false);
     return o;
 }
-// Above everything else: it hides whole scene switches.
-constexpr int kCoverSortingOrder = 1000;
+// Above everything else (it hides whole scene switches) but a stand-in advertisement, whose
+// close control must stay pressable whatever is under it.
+constexpr int kCoverSortingOrder = AdPlaceholder::kSortingOrder - 1;
 
 void BuildCoverPicture(rt::World& w, rt::SceneObject* canvas, DoHideWhenLoadDone* hider) {
     hider->canvas = canvas;
@@ -51,9 +53,9 @@ void BuildCoverPicture(rt::World& w, rt::SceneObject* canvas, DoHideWhenLoadDone
     fill->Stretch();
     auto* image = fill->gameObject()->AddComponent<rt::Image>();
     image->color = rt::Color::Black();
-    // Gameplay touches are held back by the cover's own events; the interface beneath stays
-    // pressable while the cover fades, as a player sees it come through.
-    image->raycastTarget = false;
+    // While the cover shows, it takes every touch: nothing hidden under it can be pressed.
+    // Its canvas is switched off once it has faded out, and touches reach the game again.
+    image->raycastTarget = true;
     hider->image = image;
     // Where the title screen shows the name, so the one on the cover hands over to it.
     rt::RectTransform* name = rt::CreateUiObject(w, "CoverTitle", canvas, MenuLayout::kTitleSize);

@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout_group.h"
+#include "publisher/button_gdpr.h"
 #include "scenes/game_scene_widgets.h"
 #include "scenes/menu_layout.h"
 #include "scenes/palettes.h"
@@ -26,8 +27,9 @@ namespace {
 constexpr float kCell = 130;
 constexpr float kIconSize = 70;
 // Icon font glyphs.
-constexpr uint32_t kGear = 0xf013, kSpeaker = 0xf028, kCross = 0xf00d, kPhone = 0xf10b,
-                   kMarkLeft = 0xf104, kMarkRight = 0xf105, kMoon = 0xf186, kSun = 0xf185;
+constexpr uint32_t kLock = 0xf023, kGear = 0xf013, kSpeaker = 0xf028, kCross = 0xf00d,
+                   kPhone = 0xf10b, kMarkLeft = 0xf104, kMarkRight = 0xf105, kMoon = 0xf186,
+                   kSun = 0xf185;
 // Day and night looks of the round buttons: a light disc with a dark icon by day, a dark
 // disc with a light icon at night.
 constexpr rt::Color kDiscDay = rt::Color::Hex(0xffffff, 0.92f);
@@ -97,6 +99,14 @@ void NightModeToggle(rt::World& w, rt::SceneObject* grid) {
     o->GetComponent<rt::Button>()->onClick.AddListener<&NightModeIconHandler::OnClicked>(h);
 }
 
+// Removes itself at start unless the kit reports a consent regime.
+void ConsentButton(rt::World& w, rt::SceneObject* grid) {
+    rt::SceneObject* o = RoundButton(w, "ButtonGDPR", grid, true);
+    ButtonIcon(w, "Lock", o, {}, kIconSize, kLock);
+    auto* gdpr = o->AddComponent<ButtonGDPR>();
+    o->GetComponent<rt::Button>()->onClick.AddListener<&ButtonGDPR::OnClicked>(gdpr);
+}
+
 }  // namespace
 
 namespace GameScene {
@@ -128,6 +138,7 @@ void BuildSettingsGrid(rt::World& w, rt::SceneObject* parent, int sortingOrder) 
     SoundToggle(w, o);
     VibrateToggle(w, o);
     NightModeToggle(w, o);
+    ConsentButton(w, o);
 }
 
 }  // namespace GameScene

@@ -1,6 +1,7 @@
 #include "scoring/progression.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/debug.h"
 #include "core/listener_manager.h"
@@ -95,12 +96,14 @@ void Progression::UpdateProgression() {
     cumulatedPoint = float(Util::GetCumulatedScore());
     progression = targetPoint > 0 ? cumulatedPoint / targetPoint : 1;
     const bool isFull = targetPoint <= cumulatedPoint;
+    // The bar stays full until the prize is claimed; the open wheel must not be offered again.
+    const bool offer = isFull && !wheelOfFortuneCanvas;
     if (isFull) {
         HideCrossPromo();
         SetShown(buttonUnlockLevel.get(), false);
     }
-    SetShown(buttonWheelOfFortune.get(), isFull);
-    SetShown(imageRayonFade.get(), isFull);
+    SetShown(buttonWheelOfFortune.get(), offer);
+    SetShown(imageRayonFade.get(), offer);
     progression = std::clamp(progression, 0.0f, 1.0f);
 
     // The marker and the segments share the bar's frame, so positions compare directly.
@@ -139,7 +142,8 @@ void Progression::OnClickedUnlockLevel() {
     try {
         QuivraKit::ShowRewardedVideo([self](bool watched) {
             if (!self || !watched) return;
-            Util::ForceCumulatedScore(int(self->targetPoint) + 1);
+            Util::ForceCumulatedScore(SaturatingAdd(int(self->targetPoint), 1));
+            Prefs::Save();  // the video was watched: the full bar must survive a crash
         });
     } catch (...) {
     }
@@ -156,9 +160,8 @@ void Progression::OnClickedOpenWheelOfFortune() {
         EventManager::OnClickedWheelOfFortune(current);
     } catch (...) {
     }
-    level(SaturatingAdd(current, 1));
-    if (textLevel) textLevel->text = std::to_string(level());
-    Util::ResetCumulatedScore();
+    // The level and the bar move on only when the prize is paid (at the claim, in the same
+    // save): a game closed before the claim finds the bar full and the wheel still to spin.
     SetShown(buttonWheelOfFortune.get(), false);
     SetShown(imageRayonFade.get(), false);
     SetShown(wheelOfFortuneCanvas.get(), true);
@@ -208,7 +211,9 @@ std::string Progression::CongratulationText(int diamonds) {
 
 void Progression::CollectReward(int index) {
     if (_Game) _Game->onSpinFinished.RemoveListener<&Progression::CollectReward>(this);
-    rewardDiamonds = segmentValue ? int(segmentValue(index)) : 0;
+    // A very high level makes prizes past the int range: held to its top.
+    const float value = segmentValue ? segmentValue(index) : 0.0f;
+    rewardDiamonds = value >= 2147483520.0f ? INT_MAX : value > 0 ? int(value) : 0;
     if (textCongratulation) textCongratulation->text = CongratulationText(rewardDiamonds);
     SetShown(imageCongratulation.get(), true);
 }
@@ -226,11 +231,23 @@ void Progression::DestroyWheelOfFortune() {
 }
 
 void Progression::OnClickedButtonCongratulation() {
+    // Paid once: the prize is -1 again once claimed, and before the wheel has stopped.
+    if (rewardDiamonds < 0) return;
     DestroyWheelOfFortune();
-    if (GameManager* gm = GameManager::instance) gm->SpawnDiamondSuccess(rewardDiamonds, true);
+    const int prize = rewardDiamonds;
+    {
+        Prefs::Batch commit;  // the prize, the next level and the emptied bar: one save
+        Util::EarnDiamonds(prize);
+        level(SaturatingAdd(level(), 1));
+        Util::ResetCumulatedScore();
+        Prefs::Save();
+    }
+    rewardDiamonds = -1;
+    if (textLevel) textLevel->text = std::to_string(level());
+    UpdateProgression();
+    if (GameManager* gm = GameManager::instance) gm->ShowDiamondSuccess(prize);
     if (Debug::FORCE_ACTIVATE_GAME_OVER_MENU) {
         ListenerManager::doBlockTouch->Invoke(false);
-        rewardDiamonds = -1;
         return;
     }
     ListenerManager::onClickDailyGiftStart->Invoke();
@@ -239,23 +256,21 @@ void Progression::OnClickedButtonCongratulation() {
     if (!gm) {
         ListenerManager::doBlockTouch->Invoke(false);
         ListenerManager::onClickDailyGiftEnd->Invoke();
-        rewardDiamonds = -1;
         return;
     }
-    rt::Ref<Progression> self = this;
     gm->AnimPlayerSuccess([] { ListenerManager::doBlockTouch->Invoke(true); },
-                          [self] {
+                          [] {
                               ListenerManager::doBlockTouch->Invoke(false);
                               ListenerManager::onClickDailyGiftEnd->Invoke();
-                              if (self) self->rewardDiamonds = -1;
                           });
 }
 
 void Progression::OnClickedButtonCongratulationWithRewarded() {
     rt::Ref<Progression> self = this;
     auto claim = [self](bool watched) {
-        if (!self) return;
-        if (watched) self->rewardDiamonds *= 2;
+        if (!self || self->rewardDiamonds < 0) return;
+        if (watched)
+            self->rewardDiamonds = SaturatingAdd(self->rewardDiamonds, self->rewardDiamonds);
         self->OnClickedButtonCongratulation();
     };
     try {

@@ -36,6 +36,7 @@ void ButtonHideDecor::Apply() {
 
 void ButtonHideDecor::OnClicked() {
     Saved::ButtonHideDecor.Set(!isActivate());
+    Prefs::Save();
     Apply();
 }
 

@@ -279,8 +279,8 @@ void CanvasMenuManager::OnClickDailyGiftEnd() {
     ScaleInTitle();
     if (activateWheelOfFortune && Saved::GAME_OVER_COUNT_PROGRESSION.Get() != 0)
         ShowProgression();
-    else
-        HideProgression();
+    else if (progression)
+        progression->SetActive(false);  // switched off, not faded: no bar before a game over
     ShowSwitchMode(true);
 }
 
@@ -356,7 +356,7 @@ void CanvasMenuManager::ShowGameOverMenu() {
     gameOverMenu->interactable = true;
     gameOverMenu->blocksTouches = true;
     rt::DOFloat(gameOverMenu.get(), &gameOverMenu->alpha, 1, 0.3f).SetRealClock();
-    HideProgression();
+    ShowProgression();  // the run's points have just gone into the bar
     Saved::GAME_OVER_COUNT_PROGRESSION.Set(1);
     Prefs::Save();
     ShowCrossPromo();

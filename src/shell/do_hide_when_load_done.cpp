@@ -32,6 +32,9 @@ void DoHideWhenLoadDone::Play(rt::Routine r) {
 }
 
 void DoHideWhenLoadDone::LateUpdate() {
+    // Keys and controllers tap without aiming at the cover: the first run must not start
+    // unseen under it.
+    if (firstCover_) BlockTouch(true);
     if (image) image->color = c;
     if (title) {
         rt::Color t = title->color;
@@ -61,6 +64,7 @@ rt::Routine DoHideWhenLoadDone::FirstStart() {
     co_await Animate(firstFadeDuration, Ease::OutQuad, true, [this](float k) { c.a = 1.0f - k; });
     firstCover_ = false;
     SetCanvasActive(false);
+    BlockTouch(false);
     c = rt::Color::White();
     ListenerManager::onSceneLoading->AddListener<&DoHideWhenLoadDone::OnSceneLoading>(this);
     ListenerManager::onSceneLoaded->AddListener<&DoHideWhenLoadDone::OnSceneLoaded>(this);

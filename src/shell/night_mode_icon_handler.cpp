@@ -12,7 +12,9 @@ bool NightModeIconHandler::NightModeEnabled() {
 }
 
 void NightModeIconHandler::NightModeEnabled(bool on) {
+    if (NightModeEnabled() == on) return;
     Saved::NightModeEnabled.Set(on);
+    Prefs::Save();
 }
 
 rt::Color NightModeIconHandler::colorSun() {
@@ -25,9 +27,10 @@ void NightModeIconHandler::Awake() {
 }
 
 void NightModeIconHandler::Start() {
+    // Shown as stored, without switching it off and on: the store is never left with it off.
     if (NightModeEnabled()) {
-        NightModeEnabled(false);
-        OnClicked();
+        SetColorFog();
+        LM::onNightMode->Invoke(true);
     }
     LM::onSceneLoaded->AddListener<&NightModeIconHandler::OnSceneLoaded>(this);
     StartRoutine(FollowTheBackground());

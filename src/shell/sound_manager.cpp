@@ -55,6 +55,7 @@ void SoundManager::ApplyHapticsSwitch() {
 
 void SoundManager::FlipVibration() {
     Saved::VIBRATION.Set(!isVibrationActivate());
+    Prefs::Save();
     ApplyHapticsSwitch();
 }
 
@@ -109,6 +110,7 @@ void SoundManager::AddListener() {
     ListenerManager::onGameOver->AddListener<&SoundManager::OnGameOver>(this);
     ListenerManager::onPerfectScale->AddListener<&SoundManager::OnPerfectScale>(this);
     ListenerManager::onPerfectSuccess->AddListener<&SoundManager::OnPerfectSprite>(this);
+    listening_ = true;
 }
 
 void SoundManager::RemoveListener() {
@@ -120,6 +122,7 @@ void SoundManager::RemoveListener() {
     ListenerManager::onPerfectSuccess->RemoveListener<&SoundManager::OnPerfectSprite>(this);
     // A pending re-subscribe of the bounce sound would undo switching off.
     bounceBackAt_ = -1;
+    listening_ = false;
 }
 
 void SoundManager::PlayFromStart(rt::AudioSource* s) {
@@ -135,8 +138,9 @@ void SoundManager::OnPlayerBounce() {
 void SoundManager::OnClick() {
     PlayFromStart(click.get());
 }
+// Also asked for directly by payouts: then it plays only while the sound is on.
 void SoundManager::OnAdd1Diamond() {
-    PlayFromStart(diamond.get());
+    if (listening_) PlayFromStart(diamond.get());
 }
 void SoundManager::OnGameOver() {
     PlayFromStart(gameOver.get());

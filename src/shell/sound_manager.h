@@ -88,6 +88,7 @@ class SoundManager : public rt::Component {
     // Real time at which the bounce sound is subscribed again; negative: nothing pending.
     double bounceBackAt_ = -1;
     bool started_ = false;
+    bool listening_ = false;  // subscribed: sound is on and the silent start is over
     const rt::AudioSource* lastPlayed_ = nullptr;
     int playCount_ = 0;
 };

@@ -68,6 +68,7 @@ class AutomationTest : public GameTest {
         AppConfig cfg;
         cfg.gameScene = &Panel::Build;
         StartToGameScene(std::move(cfg));
+        PastTheFirstCover();
         rt::Input::Get().onTouchStart.AddListener<&TouchCounter::OnTouchStart>(&touches);
     }
     // Clicks `target` now and steps until the press has been lifted.
@@ -157,6 +158,27 @@ TEST_F(AutomationTest, ScheduledClicksWaitForTheirTime) {
     EXPECT_TRUE(s->finished());
 }
 
+// A click scheduled past the end of the run is named at exit, not dropped in silence; the run
+// still succeeds, as with a click skipped on its way.
+TEST_F(AutomationTest, ClicksTheRunNeverReachedAreNamedAtTheEnd) {
+    AutomationOptions o;
+    o.clicks = {{"Late", 9}, {"ButtonA", 0.2}, {"ButtonA", 5}};
+    Automation automation(o);
+    automation.Attach(*app);
+    app->StepSeconds(1);
+    EXPECT_EQ(Panel::clicks, 1);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(automation.Finish(*app));
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    const double end = world().clock().realTime;
+    char want[256];
+    std::snprintf(want, sizeof want,
+                  "pogward: click: 'ButtonA' at 5.00 s never ran: the game ended at %.2f s\n"
+                  "pogward: click: 'Late' at 9.00 s never ran: the game ended at %.2f s\n",
+                  end, end);
+    EXPECT_EQ(err, want);
+}
+
 std::string Slurp(const fs::path& p) {
     std::ifstream in(p);
     std::stringstream s;
@@ -210,7 +232,7 @@ TEST_F(TitleAutomationTest, TheTreeListsTheTitleButtonsWithTheirRectangles) {
 TEST_F(TitleAutomationTest, ClickingTheModeSwitchFlipsTheMode) {
     fullGameScene = true;
     StartToGameScene();
-    app->StepSeconds(1);
+    PastTheFirstCover();
     const bool race = GlobalVariable::isRaceMode();
     auto source = std::make_unique<rt::UiClickSource>(
         world(), std::vector<rt::UiClick>{{"ButtonSwitchMode", 0}});

@@ -25,17 +25,21 @@ done
 grep -q "cannot write /nonexistent-dir/t.json: No such file" "$work/err" || fail "tree error: $(cat "$work/err")"
 
 # A click through the real routing, and the tree written afterwards.
-"$bin" --headless --data-dir "$work/d" --seconds 4 --click ButtonSwitchMode@3 --click Nowhere@3.2 \
-  --ui-tree "$work/tree.json@3.5" >"$work/out" 2>"$work/err" || fail "click run exited $?"
-grep -q "click: no interface element 'Nowhere' at 3.20 s; click skipped" "$work/err" || fail "no warning for a missing element"
+# A click still due when the run ends is named at exit; the run itself succeeds.
+# (The first-start cover takes every touch until about 4 s.)
+"$bin" --headless --data-dir "$work/d" --seconds 5.5 --click ButtonSwitchMode@4.5 --click Nowhere@4.7 \
+  --click Later@9 --ui-tree "$work/tree.json@5" >"$work/out" 2>"$work/err" || fail "click run exited $?"
+grep -q "click: no interface element 'Nowhere' at 4.70 s; click skipped" "$work/err" || fail "no warning for a missing element"
+grep -q "^pogward: click: 'Later' at 9.00 s never ran: the game ended at 5.50 s$" "$work/err" ||
+  fail "no warning for a click past the end"
 grep -q '"name": "ButtonSwitchMode"' "$work/tree.json" || fail "the tree lacks ButtonSwitchMode"
 "$bin" --print-prefs --data-dir "$work/d" | grep -q "^IS_RACE_MODE	int	1$" || fail "the click did not switch the mode"
 
 # The daily gift: a due date long past makes it ready; the plain claim pays the first gift and
 # the next one falls due eight hours later.
 TZ=UTC "$bin" --headless --data-dir "$work/gift" --seconds 12 --flag FORCE_ACTIVATE_DAILY_GIFT=on \
-  --set-pref "SavedDate=string:2000-01-01 00:00:00" --click ButtonDailyGift@4 \
-  --click ButtonDailyGiftClaim@5 >"$work/out" 2>"$work/err" || fail "gift run exited $?"
+  --set-pref "SavedDate=string:2000-01-01 00:00:00" --click ButtonDailyGift@4.5 \
+  --click ButtonDailyGiftClaim@5.5 >"$work/out" 2>"$work/err" || fail "gift run exited $?"
 "$bin" --print-prefs --data-dir "$work/gift" >"$work/prefs"
 grep -q "^_DIAMOND	int	30$" "$work/prefs" || fail "the gift did not pay 30 diamonds"
 grep -q "^ButtonDailyGift_NumOfClick	int	1$" "$work/prefs" || fail "the gift was not counted"

@@ -81,6 +81,46 @@ run "$bin" --offscreen --data-dir "$work/data" --seconds 0.5 --screenshot "$work
 check "screenshot in a missing folder exits 2" test "$rc" -eq 2
 check "screenshot in a missing folder says so" has "$work/out" "pogward: --screenshot: cannot write $work/missing/a.png: no folder"
 
+# Printed text that cannot be written is a failure too, named on stderr.
+for opt in --help --version; do
+  "$bin" "$opt" >/dev/full 2>"$work/out"; rc=$?
+  check "$opt onto /dev/full exits 1" test "$rc" -eq 1
+  check "$opt onto /dev/full says so" has "$work/out" "pogward: cannot write to standard output: No space left on device"
+done
+
+# Options that cannot work together, or a value forgotten, stop at start in one line (exit 2)
+# and leave nothing behind.
+refused() {  # refused NAME EXPECTED-LINE ARGS...
+  local name=$1 line=$2; shift 2
+  (cd "$work/cwd" && timeout 60 "$bin" "$@" >"$work/out" 2>&1); rc=$?
+  check "$name exits 2" test "$rc" -eq 2
+  check "$name says so" has "$work/out" "pogward: $line"
+  check "$name: one line" one_line "$work/out"
+}
+mkdir -p "$work/cwd"
+refused "--headless --stats" "--stats needs a window or --offscreen" \
+  --headless --data-dir "$work/data" --seconds 0.5 --stats "$work/stats.json"
+check "--headless --stats writes no file" test ! -e "$work/stats.json"
+refused "--runs with nothing that plays" "--runs 1: nothing plays in a headless run" \
+  --headless --data-dir "$work/data" --runs 1
+# (After the usage errors comes the usage text; the first line names the error.)
+for args in "--data-dir --headless" "--lang --headless" "--summary --runs 1"; do
+  # shellcheck disable=SC2086
+  (cd "$work/cwd" && "$bin" $args --seconds 0.5 >"$work/out" 2>&1); rc=$?
+  check "$args exits 2" test "$rc" -eq 2
+  check "$args names the missing value" has "$work/out" "needs a value, got the option '--"
+done
+check "no folder is named after an option" test -z "$(ls -A "$work/cwd")"
+run "$bin" --headless --data-dir "$work/data" --seconds 0.5 --lang english
+check "--lang english exits 2" test "$rc" -eq 2
+check "--lang english says why" has "$work/out" "pogward: --lang needs a language code such as en, fr or es, got 'english'"
+
+# A language without a table plays in English and says so once.
+run "$bin" --headless --data-dir "$work/data" --seconds 0.5 --lang de
+check "--lang de plays" test "$rc" -eq 0
+check "--lang de names the fallback" has "$work/out" "pogward: --lang de: no translation for this language; the texts are in English (translations: en, es, fr)"
+check "--lang de says so once" test "$(grep -c "no translation for this language" "$work/out")" -eq 1
+
 # Special files: a FIFO at the store's name neither hangs the start nor is read; a folder is
 # no input script.
 mkdir -p "$work/fifo"

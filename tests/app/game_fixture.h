@@ -11,6 +11,7 @@
 #include "platform/services/analytics.h"
 #include "platform/services/log.h"
 #include "scenes/game_scene.h"
+#include "shell/do_hide_when_load_done.h"
 
 struct CapturedEvent {
     std::string name;
@@ -54,6 +55,14 @@ class GameTest : public ::testing::Test {
         Start(std::move(cfg));
         ASSERT_TRUE(StepUntil([&] {
             return scene() == 1 && PoolManager::instance && PoolManager::instance->startUpDone();
+        }));
+    }
+
+    // Until the black first-start cover has faded: it takes every touch while it shows.
+    void PastTheFirstCover() {
+        ASSERT_TRUE(StepUntil([&] {
+            auto* cover = world().FindObjectOfType<DoHideWhenLoadDone>();
+            return !cover || cover->listening();
         }));
     }
 

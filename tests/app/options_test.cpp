@@ -83,6 +83,98 @@ TEST(OptionsTest, BadOptionsNameTheOptionInOneLine) {
     }
 }
 
+// `--data-dir --headless` forgot its folder: taking "--headless" for one would make a folder of
+// that name and quietly drop the option.
+TEST(OptionsTest, AValueThatIsAnOptionIsAMissingValue) {
+    const char* withValue[] = {
+        "--data-dir", "--fps",     "--seed",      "--seconds",    "--set-pref",      "--cohort",
+        "--ads",      "--video",   "--api-level", "--runs",       "--autoplay",      "--continue",
+        "--input",    "--summary", "--road-log",  "--screenshot", "--screenshot-at", "--stats",
+        "--window",   "--dpi",     "--lang",      "--challenge",  "--camera",        "--click",
+        "--ui-tree",  "--flag"};
+    for (const char* opt : withValue) {
+        Options o;
+        std::string error;
+        EXPECT_FALSE(Parse({opt, "--headless"}, o, error)) << opt;
+        EXPECT_EQ(error, std::string(opt) + " needs a value, got the option '--headless'");
+        EXPECT_FALSE(o.headless) << opt;
+    }
+    // Only a double dash is an option: a single one, or a path to a file named "--x", is a value.
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--data-dir", "./--headless", "--cohort", "-x"}, o, error)) << error;
+    EXPECT_EQ(o.dataDir, "./--headless");
+    EXPECT_EQ(o.cohort, "-x");
+}
+
+TEST(OptionsTest, LangTakesALanguageTagOrLocaleAndKeepsItsLanguage) {
+    const std::pair<const char*, const char*> taken[] = {
+        {"fr", "fr"}, {"ES", "es"}, {"pt-BR", "pt"}, {"fr_FR.UTF-8", "fr"},
+        {"de", "de"}, {"xx", "xx"}, {"ast", "ast"},  {"sr@latin", "sr"}};
+    for (auto [value, language] : taken) {
+        Options o;
+        std::string error;
+        EXPECT_TRUE(Parse({"--lang", value}, o, error)) << value << ": " << error;
+        EXPECT_EQ(o.display.lang, language) << value;
+    }
+    for (const char* value : {"english", "C", "e", "12", "fr!", "a b", "-fr", ""}) {
+        Options o;
+        std::string error;
+        EXPECT_FALSE(Parse({"--lang", value}, o, error)) << value;
+        EXPECT_NE(error.find("--lang needs a language code"), std::string::npos) << error;
+    }
+}
+
+TEST(OptionsTest, ALanguageWithoutATableIsNamedWithTheFallback) {
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / "pogward_translations";
+    std::filesystem::create_directories(dir);
+    for (const char* name : {"en.tsv", "fr.tsv", "README"}) std::ofstream(dir / name) << "\n";
+    std::filesystem::create_directories(dir / "de.tsv");  // a folder is no table
+    for (const char* lang : {"", "en", "fr"})
+        EXPECT_EQ(MissingTranslationWarning(lang, dir.string()), "") << lang;
+    EXPECT_EQ(MissingTranslationWarning("de", dir.string()),
+              "--lang de: no translation for this language; the texts are in English "
+              "(translations: en, fr)");
+    EXPECT_EQ(MissingTranslationWarning("xx", (dir / "none").string()),
+              "--lang xx: no translation for this language; the texts are in English");
+    std::filesystem::remove_all(dir);
+}
+
+// Combinations that would run and silently produce nothing, or never end.
+TEST(OptionsTest, CombinationsThatCannotWorkAreRefusedAtStart) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> refused{
+        {{"--headless", "--offscreen"}, "--headless and --offscreen"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
+        {{"--headless", "--stats", "s.json"}, "--stats needs a window"},
+        {{"--headless", "--runs", "1"}, "--runs 1: nothing plays in a headless run"},
+        {{"--offscreen", "--runs", "2", "--screenshot", "a.png"},
+         "--runs 2: nothing plays in an offscreen run"},
+    };
+    for (auto& [args, line] : refused) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(Parse(args, o, error)) << error;
+        EXPECT_FALSE(CheckOptionCombination(o, error)) << args[1];
+        EXPECT_NE(error.find(line), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+    const std::vector<std::vector<const char*>> fine{
+        {"--headless", "--runs", "1", "--autoplay", "random"},
+        {"--headless", "--runs", "1", "--input", "touches.txt"},
+        {"--headless", "--runs", "1", "--click", "TapToStart@1"},
+        {"--headless", "--runs", "1", "--seconds", "5"},
+        {"--offscreen", "--stats", "s.json", "--seconds", "1"},
+        {"--runs", "1", "--stats", "s.json"},  // a window: the player is a person
+    };
+    for (auto& args : fine) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(Parse(args, o, error)) << error;
+        EXPECT_TRUE(CheckOptionCombination(o, error)) << error;
+    }
+}
+
 TEST(OptionsTest, AMalformedSetPrefStoresNothing) {
     Options o;
     std::string error;
@@ -110,7 +202,10 @@ TEST_F(FirstStartTest, AHeadlessFirstStartLeavesItsValuesAndAnalyticsInTheDataFo
     EXPECT_FALSE(after.HasKey("GAME OVER COUNT PROGRESSION"));
     std::ifstream lines(dir + "/analytics.jsonl");
     std::string line;
-    ASSERT_TRUE(std::getline(lines, line));
+    // Tracked buttons report as they start: the run's start event follows them.
+    do {
+        ASSERT_TRUE(std::getline(lines, line));
+    } while (line.find("\"OnGameStart\"") == std::string::npos);
     const char* keys[] = {"\"count\"",          "\"diamond\"",       "\"bonus\"",
                           "\"character_name\"", "\"platform_name\"", "\"worldbuilder_number\""};
     size_t at = 0;

@@ -9,9 +9,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The gear opens the grid, the moon switches night mode on, and the choice is stored.
-"$bin" --headless --data-dir "$work/night" --seconds 5 \
-  --click ButtonSettings@3 --click ButtonNightMode@4 >"$work/out" 2>"$work/err" || fail "night run exited $?"
+# The gear opens the grid, the moon switches night mode on, and the choice is stored (both
+# once the first-start cover, which takes every touch, has gone at about 4 s).
+"$bin" --headless --data-dir "$work/night" --seconds 6.5 \
+  --click ButtonSettings@4.5 --click ButtonNightMode@5.5 >"$work/out" 2>"$work/err" || fail "night run exited $?"
 "$bin" --print-prefs --data-dir "$work/night" | grep -q "^NightModeEnabled	int	1$" ||
   fail "night mode was not stored: $(grep -i click "$work/err")"
 

@@ -43,7 +43,8 @@ sleep 1
 kill -TERM $gpid  # the game saves and ends on a termination request
 wait $gpid
 status=$?
-[ $status -eq 0 ] || { echo "game exited with $status"; tail -20 "$work/log"; exit 1; }
+# Saved and stopped: 128 + SIGTERM, as a shell reports a run it ended.
+[ $status -eq 143 ] || { echo "game exited with $status"; tail -20 "$work/log"; exit 1; }
 mode=$("$bin" --print-prefs --data-dir "$work/data" | awk -F'\t' '$1 == "IS_RACE_MODE" { print $3 }')
 [ "$mode" = 1 ] || { echo "the click at ($cx, $cy) did not press the mode button (IS_RACE_MODE=$mode)"; tail -20 "$work/log"; exit 1; }
 echo "ok: the mode button drawn at ($cx, $cy) took the real click"

@@ -1,6 +1,8 @@
 #include "app/window_memory.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,9 +15,10 @@ class WindowMemoryTest : public ::testing::Test {
   protected:
     void SetUp() override {
         rt::log::SetQuiet(true);
-        dir = std::filesystem::temp_directory_path() /
-              ("pogward-window-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("pogward-window-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -35,8 +38,9 @@ TEST_F(WindowMemoryTest, RoundTripsSizeAndFullScreen) {
 }
 
 TEST_F(WindowMemoryTest, AFileThatDoesNotReadIsIgnored) {
-    for (const char* bad : {"", "garbage", "0x0 windowed", "800x600 maximised", "99999999x5 windowed",
-                            "800x600"}) {
+    for (const char* bad : {"", "garbage", "0x0 windowed", "800x600 maximised",
+                            "99999999x5 windowed", "800x600", "-800x600 windowed"}) {
+        EXPECT_FALSE(WindowMemoryFile::Parse(bad)) << bad;
         Write(bad);
         EXPECT_FALSE(WindowMemoryFile::Load(dir)) << bad;
     }
@@ -45,6 +49,23 @@ TEST_F(WindowMemoryTest, AFileThatDoesNotReadIsIgnored) {
     ASSERT_TRUE(m);
     EXPECT_EQ(m->width, 800);
     EXPECT_FALSE(m->fullscreen);
+}
+
+// A save killed between its temporary and the rename leaves window.tmp-<pid>-<random>: those
+// of dead processes go at start; a live game's, and other names, stay.
+TEST_F(WindowMemoryTest, TemporariesOfKilledSavesAreSwept) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string base = WindowMemoryFile::Path(dir);
+    const std::string stale = base + ".tmp-" + std::to_string(dead) + "-AbC123";
+    const std::string live = base + ".tmp-1-AbC123";  // init never goes away
+    const std::string other = base + ".tmp-notes";
+    for (const std::string& f : {stale, live, other}) std::ofstream(f) << "540x960 windowed\n";
+    EXPECT_EQ(WindowMemoryFile::RemoveStaleTemporaries(dir), 1);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(ListenerManagerReload, DestroyedSceneListenersNeverRunSurvivorsDo) {
     }
     SceneListener::heard = Survivor::heard = 0;
     ListenerManager::onGameStart->Invoke();
-    // Only the three newest scene listeners, never the destroyed ones.
+    // Only the two listeners of the newest scene (and the survivor), never the destroyed ones.
     EXPECT_EQ(SceneListener::heard, 2);
     EXPECT_EQ(Survivor::heard, 1);
     EXPECT_EQ(ListenerManager::onGameStart->ListenerCount(), 3u);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../gameplay/run_fixture.h"
 #include "core/debug.h"
+#include "core/listener_manager.h"
 #include "core/saved_state.h"
 #include "core/util.h"
 #include "platform/runtime/wall_clock.h"
+#include "shell/canvas_menu_manager.h"
 
 using Tobrelle::DailyGift::ButtonDailyGift;
 
@@ -113,17 +117,65 @@ TEST_F(DailyGiftTest, EachGiftPaysTwentyMoreAndAWatchedVideoDoublesIt) {
     }
 }
 
-TEST_F(DailyGiftTest, CollectingDeletesTheDueTimeUntilTheHopsEnd) {
-    ReadyGift({Due("2000-01-01 00:00:00")});
+// The diamonds, the count and the next due time are kept together at the claim; the flying
+// diamonds only show them. (They were once paid at the end of the hops, after the count.)
+TEST_F(DailyGiftTest, AClaimPaysCountsAndSetsTheNextDueTimeAtOnce) {
+    ReadyGift({Due("2000-01-01 00:00:00"), {"_DIAMOND", 5}});
     gift->OnClickedOpenPanelReward();
     app->StepSeconds(0.5);
     gift->OnClickedGetRewardWithoutRewardedVideo();
-    EXPECT_FALSE(Saved::SavedDate.Has());
+    EXPECT_EQ(Util::GetDiamond(), 35);
     EXPECT_EQ(Saved::ButtonDailyGift_NumOfClick.Get(), 1);
-    clock += 120;  // the hops take a while; the next wait counts from their end
-    ASSERT_TRUE(StepUntil([&] { return Saved::SavedDate.Has(); }, 3000));
     EXPECT_EQ(Saved::SavedDate.Get(), rt::WallClock::Format(clock + 8 * 3600));
+    gift->OnCompleteRewardedVideo(true);  // a second answer for the same panel pays nothing
+    EXPECT_EQ(Util::GetDiamond(), 35);
+    EXPECT_EQ(Saved::ButtonDailyGift_NumOfClick.Get(), 1);
+    clock += 120;
+    app->StepSeconds(4);  // the hops end: nothing more is paid or moved
+    EXPECT_EQ(Util::GetDiamond(), 35);
+    EXPECT_EQ(Saved::SavedDate.Get(), rt::WallClock::Format(clock - 120 + 8 * 3600));
     EXPECT_FALSE(gift->canClick);
+}
+
+TEST_F(DailyGiftTest, TheAmountAndTheCountStopAtTheTopOfTheIntRange) {
+    EXPECT_EQ(ButtonDailyGift::GiftAmount(30, 20, 2), 70);
+    EXPECT_EQ(ButtonDailyGift::GiftAmount(30, 20, 107374180), 2147483630);
+    EXPECT_EQ(ButtonDailyGift::GiftAmount(30, 20, 107374181), INT_MAX);
+    EXPECT_EQ(ButtonDailyGift::GiftAmount(30, 20, 107374183), INT_MAX);
+    EXPECT_EQ(ButtonDailyGift::GiftAmount(30, 20, INT_MAX), INT_MAX);
+    ReadyGift({Due("2000-01-01 00:00:00"),
+               {"ButtonDailyGift_NumOfClick", INT_MAX},
+               {"_DIAMOND", INT_MAX - 10}});
+    gift->OnClickedOpenPanelReward();
+    app->StepSeconds(0.5);
+    gift->OnClickedGetRewardWithoutRewardedVideo();
+    EXPECT_EQ(Saved::ButtonDailyGift_NumOfClick.Get(), INT_MAX);
+    EXPECT_EQ(Util::GetDiamond(), INT_MAX);
+}
+
+struct Shown {
+    static inline int calls = 0, last = 0;
+    static void On(int value, bool) {
+        ++calls;
+        last = value;
+    }
+};
+
+// One flying diamond per diamond made a gift of 10,000 take 48 s and most of the memory.
+TEST_F(DailyGiftTest, ALargeGiftFliesInAFewDiamondsAndTheCounterEndsOnThePaidTotal) {
+    ReadyGift({Due("2000-01-01 00:00:00"), {"ButtonDailyGift_NumOfClick", 499}});
+    ASSERT_EQ(gift->realAmount(), 10010);
+    Shown::calls = 0;
+    ListenerManager::onDiamiond->AddListener(&Shown::On);
+    gift->OnClickedOpenPanelReward();
+    app->StepSeconds(0.5);
+    gift->OnClickedGetRewardWithoutRewardedVideo();
+    app->StepSeconds(3.5);
+    ListenerManager::onDiamiond->RemoveListener(&Shown::On);
+    EXPECT_GT(Shown::calls, 0);
+    EXPECT_LE(Shown::calls, GameManager::kMaxFlyingDiamonds);
+    EXPECT_EQ(Shown::last, 10010);
+    EXPECT_EQ(CanvasMenuManager::instance->diamondText->text, "10010");
 }
 
 struct DateCase {

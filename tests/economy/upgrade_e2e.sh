@@ -7,7 +7,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "upgrade e2e: $*"; exit 1; }
 
 "$bin" --headless --data-dir "$work/d" --seconds 8 --set-pref _DIAMOND=int:1000 \
-  --click ButtonUpgrade@3 >"$work/out" 2>"$work/err" || fail "purchase run exited $?"
+  --click ButtonUpgrade@5 >"$work/out" 2>"$work/err" || fail "purchase run exited $?"
 "$bin" --print-prefs --data-dir "$work/d" >"$work/prefs" || fail "print-prefs exited $?"
 grep -q "^UpgradeManager_level	int	1$" "$work/prefs" || fail "level not 1: $(grep Upgrade "$work/prefs")"
 grep -q "^_DIAMOND	int	900$" "$work/prefs" || fail "diamonds not 900: $(grep DIAMOND "$work/prefs")"

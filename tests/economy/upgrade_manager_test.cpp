@@ -114,7 +114,7 @@ TEST_F(UpgradeTest, NinetyNineDiamondsShowNoArrowAndAPressDoesNothing) {
     EXPECT_EQ(button()->level_TM->text, "0");
     Press();
     app->StepSeconds(3.5);
-    EXPECT_EQ(gm()->diamond, 99);
+    EXPECT_EQ(Util::GetDiamond(), 99);
     EXPECT_EQ(Util::GetDiamond(), 99);
     EXPECT_EQ(um()->level(), 0);
     EXPECT_EQ(decorChildren(), 0);
@@ -129,7 +129,7 @@ TEST_F(UpgradeTest, APurchaseAtLevelOnePaysTwoHundredAndBuildsTheSecondDecoratio
     EXPECT_TRUE(button()->notifArrow->gameObject()->activeSelf());
     EXPECT_EQ(button()->price_TM->text, "200");
     Press();
-    EXPECT_EQ(gm()->diamond, 50);
+    EXPECT_EQ(Util::GetDiamond(), 50);
     EXPECT_EQ(Util::GetDiamond(), 50);
     EXPECT_EQ(Saved::UpgradeManager_level.Get(), 2);
     EXPECT_EQ(um()->level(), 2);
@@ -168,7 +168,7 @@ TEST_F(UpgradeTest, ASecondPressDuringTheFlightDoesNothing) {
     app->StepSeconds(1.0);
     um()->DoUpgrade();
     app->StepSeconds(2.0);
-    EXPECT_EQ(gm()->diamond, 900);
+    EXPECT_EQ(Util::GetDiamond(), 900);
     EXPECT_EQ(um()->level(), 1);
     EXPECT_EQ(unlocks(), 1);
     EXPECT_EQ(Heard::done, std::vector<int>{1});

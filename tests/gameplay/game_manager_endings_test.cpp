@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "app/autoplay.h"
 #include "core/util.h"
 #include "level/pool_manager.h"
 #include "platform/runtime/world.h"
 #include "run_fixture.h"
+#include "shell/canvas_menu_manager.h"
 
 namespace {
 
@@ -29,11 +31,16 @@ TEST_F(RunTest, PassingALevelPaysStoresTheNextLevelAndReloadsIntoItsLongerRoad) 
     while (playing()) LandAt(0);
     EXPECT_TRUE(gm()->stopAnimFromChallenge);
     EXPECT_EQ(GlobalVariable::ENDLESS_LEVEL(), 2);
-    // The diamonds come one by one on the real clock while the game is frozen.
-    const int atFlag = gm()->diamond;
+    // Paid at once, with the level; the counter catches up as the diamonds fly in on the
+    // real clock while the game is frozen.
+    const int paid = Util::GetDiamond();
+    auto shown = [] { return std::stoi(CanvasMenuManager::instance->diamondText->text); };
+    EXPECT_EQ(shown(), paid - 20);
     app->StepSeconds(1.5);
-    EXPECT_GT(gm()->diamond, atFlag);
-    EXPECT_LT(gm()->diamond, atFlag + 20);
+    EXPECT_GT(shown(), paid - 20);
+    EXPECT_LT(shown(), paid);
+    app->StepSeconds(2.0);
+    EXPECT_EQ(shown(), paid);
 
     ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }));
     EXPECT_EQ(ended()[0].ending, RunEnding::LevelPassed);

@@ -3,8 +3,10 @@
 #include "core/debug.h"
 #include "core/listener_manager.h"
 #include "economy/continue_popup_view.h"
+#include "economy/store_manager.h"
 #include "platform/ui/button.h"
 #include "run_fixture.h"
+#include "scoring/bonus_manager.h"
 #include "scoring/fall_beat.h"
 #include "shell/canvas_menu_manager.h"
 #include "shell/do_hide_when_load_done.h"
@@ -36,6 +38,14 @@ class FallTest : public RunTest {
         ASSERT_TRUE(StepUntil([&] { return cover->listening(); }, 600));
     }
     ContinuePopupView* view() { return world().FindObjectOfType<ContinuePopupView>(); }
+    // The "continue" value of the last "OnGameOver" event: was the offer shown in the run?
+    std::optional<bool> ReportedContinue() {
+        for (auto e = analytics.events.rbegin(); e != analytics.events.rend(); ++e)
+            if (e->name == "OnGameOver")
+                for (auto& [key, v] : e->values)
+                    if (key == "continue") return std::get<bool>(v);
+        return std::nullopt;
+    }
     // Until the offer's popup is up and its video button can be pressed.
     bool PopupReady() {
         return StepUntil([&] {
@@ -70,6 +80,7 @@ TEST_F(FallTest, WithoutTheKitsOfferAFallEndsTheRunWithNoPopup) {
         EXPECT_EQ(ended()[0].ending, RunEnding::Fell);
         EXPECT_FALSE(ended()[0].continued);
         EXPECT_EQ(ended()[0].bounces, 2);
+        EXPECT_EQ(ReportedContinue(), false) << "no offer was shown";
     }
 }
 
@@ -176,10 +187,18 @@ TEST_F(FallTest, AWatchedVideoContinuesOnThePlatformAheadOnce) {
     app->StepSeconds(1);
     EXPECT_NEAR(next->transform()->position().x, back->transform()->position().x, 1e-3f);
 
-    // The tap is the touchdown on that platform (a plain landing) and the next jump's start.
+    // The tap resumes the jump onto that platform: the ball arcs over it and its landing
+    // (a plain one) is scored at the touchdown, where the next jump starts.
     const int before = gm()->point;
+    const rt::Vec3 on = back->transform()->position();
     Tap();
     EXPECT_FALSE(gm()->fallInProgress);
+    EXPECT_EQ(gm()->point, before);
+    EXPECT_EQ(target(), back);
+    app->StepSeconds(0.1);
+    EXPECT_GT(gm()->playerParent->position().y, on.y + 0.5f);
+    EXPECT_FLOAT_EQ(gm()->playerParent->position().z, on.z);
+    ASSERT_TRUE(StepToNextJump());
     EXPECT_EQ(gm()->point, before + 1);
     EXPECT_EQ(target(), next);
     LandAt(0);
@@ -206,6 +225,113 @@ TEST_F(FallTest, NoThanksEndsTheRun) {
     ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 120));
     EXPECT_EQ(ended()[0].ending, RunEnding::Fell);
     EXPECT_FALSE(ended()[0].continued);
+    EXPECT_EQ(ReportedContinue(), true) << "declined, but shown";
+}
+
+// Missing the flag platform itself: the continue puts the ball back on the flag, and the
+// resumed jump's touchdown there passes the level.
+TEST_F(FallTest, AMissedFlagPlatformContinuesOntoTheFlagAndPassesTheLevel) {
+    Ready({"AB_TEST_CONTROLL", true});
+    Tap();
+    DriveTo(30);
+    Platform* flag = target();
+    ASSERT_TRUE(GlobalVariable::listPlatform.empty());
+    SteerTo(targetX() + kVoid);
+    ASSERT_TRUE(PopupReady());
+    view()->watchButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return gm()->waitingForRestartTouch; }, 600));
+    EXPECT_EQ(gm()->playerParent->position(), flag->transform()->position());
+    Tap();
+    ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }));
+    EXPECT_EQ(ended()[0].ending, RunEnding::LevelPassed);
+    EXPECT_TRUE(ended()[0].continued);
+}
+
+// While the shop or the challenge panel is open a tap does not resume the continued run.
+TEST_F(FallTest, ATapWithTheShopOrTheChallengePanelOpenDoesNotResume) {
+    Ready({"AB_TEST_CONTROLL", true});
+    Tap();
+    LandAt(0);
+    FallAndContinue();
+    const rt::Vec3 waiting = gm()->playerParent->position();
+    using Toggle = void (*)(bool);
+    const std::pair<const char*, Toggle> screens[] = {
+        {"shop",
+         [](bool open) {
+             if (open)
+                 StoreManager::instance->OpenShop();
+             else
+                 StoreManager::instance->CloseShop();
+         }},
+        {"challenges", [](bool open) { Challenge::instance->OpenChallenge(open); }},
+    };
+    for (auto& [name, toggle] : screens) {
+        SCOPED_TRACE(name);
+        toggle(true);
+        app->Step();
+        ASSERT_TRUE(GameManager::ChallengeScreenOpen());
+        Tap();
+        app->StepSeconds(0.3);
+        EXPECT_TRUE(gm()->waitingForRestartTouch);
+        EXPECT_EQ(rt::Time::timeScale(), 0.0f);
+        EXPECT_EQ(gm()->playerParent->position(), waiting);
+        toggle(false);
+        ASSERT_TRUE(StepUntil([] { return !GameManager::ChallengeScreenOpen(); }, 120));
+    }
+    Tap();
+    EXPECT_FALSE(gm()->waitingForRestartTouch);
+    EXPECT_EQ(rt::Time::timeScale(), 1.0f);
+}
+
+// A fall during fever continues for free: no popup, the fever ends, no spike is left, and
+// the one continue the run may buy is still there for a later fall.
+TEST_F(FallTest, AFallInFeverContinuesForFreeAndKeepsTheOffer) {
+    Ready({"AB_TEST_CONTROLL", true});
+    Tap();
+    LandAt(0);
+    ASSERT_TRUE(BonusManager::instance);
+    BonusManager::instance->StartFeverMode();
+    ASSERT_TRUE(GlobalVariable::isFeverMode);
+    ShowSpike(GlobalVariable::listPlatform.front());
+    LandAt(kVoid);
+    ASSERT_TRUE(StepUntil([&] { return gm()->waitingForRestartTouch; }, 120));
+    EXPECT_FALSE(offer()->shown());
+    EXPECT_FALSE(gm()->alreadyShowContinuePopup);
+    EXPECT_FALSE(GlobalVariable::isFeverMode);
+    for (Platform* p : GlobalVariable::listPlatform) EXPECT_FALSE(p->activateSpkike);
+    Tap();
+    LandAt(0);
+    LandAt(kVoid);
+    EXPECT_TRUE(PopupReady());
+    EXPECT_TRUE(ended().empty());
+}
+
+// A touchdown can meet two causes, a spike in the air and nothing below: one fall only.
+TEST_F(FallTest, ASpikeInTheAirThenNothingBelowIsOneFall) {
+    Ready({});
+    Tap();
+    LandAt(0);
+    int falls = 0;
+    static int* counter = nullptr;
+    counter = &falls;
+    auto count = [] { ++*counter; };
+    ListenerManager::onGameOver->AddListener(+count);
+    // Beside the road a spike turns up under the ball at its touchdown: the touchdown's air
+    // check meets it, and its landing test finds nothing below.
+    Platform* next = GlobalVariable::listPlatform.front();
+    ShowSpike(next);
+    static rt::Transform* spike = nullptr;
+    spike = next->spike->transform();
+    auto bring = [] { spike->SetPosition(GameManager::instance->playerParent->position()); };
+    ListenerManager::onPlayerBounce->AddListener(+bring);
+    SteerTo(targetX() + kVoid);
+    ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 300));
+    EXPECT_EQ(falls, 1);
+    int reported = 0;
+    for (auto& e : analytics.events) reported += e.name == "OnGameOver";
+    EXPECT_EQ(reported, 1);
+    ListenerManager::onGameOver->RemoveListener(+count);
+    ListenerManager::onPlayerBounce->RemoveListener(+bring);
 }
 
 // Near the flag fewer than two platforms are left ahead: nothing to straighten, and the run

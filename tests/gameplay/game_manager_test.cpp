@@ -4,6 +4,7 @@
 
 #include "app/autoplay.h"
 #include "core/listener_manager.h"
+#include "core/saved_state.h"
 #include "platform/render/camera.h"
 #include "run_fixture.h"
 #include "shell/canvas_menu_manager.h"
@@ -37,6 +38,22 @@ TEST_F(RunTest, PerfectAutoplayerPassesLevelOneThroughRealGestures) {
     EXPECT_EQ(ended()[0].bounces, 30);
     EXPECT_EQ(ended()[0].diamondsGained >= 20, true);
     EXPECT_EQ(GlobalVariable::ENDLESS_LEVEL(), 2);
+}
+
+// The autoplayer steers by the screen, so a camera that mirrors the drag would throw it off
+// the discs: the inverted kind solves what the chase view solves.
+TEST_F(RunTest, ThePerfectAutoplayerSolvesChallengesInTheInvertedKindToo) {
+    for (int challenge : {0, 3}) {
+        SCOPED_TRACE(challenge);
+        ended().clear();
+        ReadyToStart();
+        LaunchChallenge(challenge, CHALLENGE_CAMERA::CAMERA_INVERT);
+        input().AddSource(std::make_unique<Autoplayer>(AutoplayMode::Perfect,
+                                                       ContinueChoice::Decline, 1, 540, 960));
+        ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 60 * 60));
+        EXPECT_EQ(ended()[0].ending, RunEnding::ChallengeSolved)
+            << RunEndingName(ended()[0].ending);
+    }
 }
 
 // A tap the moment the road is laid starts the run before the title has come in.
@@ -143,9 +160,93 @@ TEST_F(RunTest, TheSteeringGainFollowsThePortraitPlayArea) {
         {3840, 2160, 160, 2160 * 9 / 16.0f / 160.0f / 2.3f},
         {2160, 3840, 160, 4.0f},  // the upper bound
     };
-    for (const Case& c : cases) {
-        d.screenWidth = c.w, d.screenHeight = c.h, d.dpi = c.dpi;
-        gm()->ScreenInch();
-        EXPECT_NEAR(gm()->ratioWidth, c.gain, 1e-4f) << c.w << "x" << c.h;
+    for (bool race : {false, true}) {
+        GlobalVariable::isRaceMode(race);
+        for (const Case& c : cases) {
+            d.screenWidth = c.w, d.screenHeight = c.h, d.dpi = c.dpi;
+            gm()->ScreenInch();
+            // A race steers further, after the bounds.
+            EXPECT_NEAR(gm()->ratioWidth, c.gain * (race ? 1.2f : 1.0f), 1e-4f)
+                << c.w << "x" << c.h << (race ? " race" : "");
+        }
     }
+    GlobalVariable::isRaceMode(false);
+}
+
+namespace {
+// How far one 60-pixel drag to the right moves the ball on screen, as a share of the play
+// area's width (the camera as it stands after the step sees both places).
+float DragShareOnScreen(rt::Input& in, Application& app) {
+    rt::Camera* cam = rt::Camera::main();
+    if (!cam) return 0;
+    const float y = 600, x0 = 270;
+    in.PushTouch(0, rt::TouchPhase::Down, x0, y);
+    app.Step();
+    const float started = x0 + in.swipeStartDistancePx() + 1;
+    in.PushTouch(0, rt::TouchPhase::Move, started, y);
+    app.Step();
+    const float fromX = GameManager::instance->playerParent->position().x;
+    in.PushTouch(0, rt::TouchPhase::Move, started + 60, y);
+    app.Step();
+    const rt::Vec3 to = GameManager::instance->playerParent->position();
+    const float moved =
+        cam->WorldToScreenPoint(to).x - cam->WorldToScreenPoint({fromX, to.y, to.z}).x;
+    return moved / float(cam->pixelWidth());
+}
+}  // namespace
+
+// The finger moves the ball the way it goes on screen, whatever the camera looks from, and
+// by the same share of the play area; a race steers 1.2 times as far.
+TEST_F(RunTest, ADragToTheRightMovesTheBallRightOnScreenWithEveryCameraKind) {
+    struct Case {
+        const char* name;
+        CHALLENGE_CAMERA kind;
+        bool race;
+        float share;  // of the chase view's
+    };
+    const Case cases[] = {
+        {"normal", CHALLENGE_CAMERA::NORMAL, false, 1.0f},
+        {"inverted", CHALLENGE_CAMERA::CAMERA_INVERT, false, 1.0f},
+        {"flat", CHALLENGE_CAMERA::CAMERA_ORTHO, false, 1.0f},
+        {"race", CHALLENGE_CAMERA::NORMAL, true, 1.2f},
+    };
+    float chase = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadyToStart();
+        if (c.race) {
+            GlobalVariable::isRaceMode(true);
+            ListenerManager::onRaceModeClicked->Invoke(true);
+            app->Step();
+        } else {
+            LaunchChallenge(0, c.kind);
+        }
+        Tap();
+        const float share = DragShareOnScreen(input(), *app);
+        EXPECT_GT(share, 0.0f);
+        if (chase == 0) chase = share;
+        EXPECT_NEAR(share / chase, c.share, 0.1f);
+    }
+    GlobalVariable::isRaceMode(false);
+}
+
+// With the default counts the prompt comes due at the 11th counted start, then after 31 more,
+// then after 51 more, the count starting again from 0 each time.
+TEST_F(RunTest, TheRateUsPromptComesDueAtElevenThenThirtyOneThenFiftyOne) {
+    ReadyToStart();
+    Saved::rateus_playcount.Set(0);
+    Saved::numberOfShowRateUs.Set(0);
+    std::vector<int> dueAfter;
+    int starts = 0;
+    for (int i = 0; i < 11 + 31 + 51; ++i) {
+        const int shown = Saved::numberOfShowRateUs.Get();
+        gm()->RateUsIncrement();
+        ++starts;
+        if (Saved::numberOfShowRateUs.Get() != shown) {
+            dueAfter.push_back(starts);
+            starts = 0;
+            EXPECT_EQ(Saved::rateus_playcount.Get(), 0);
+        }
+    }
+    EXPECT_EQ(dueAfter, (std::vector<int>{11, 31, 51}));
 }

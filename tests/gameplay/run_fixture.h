@@ -40,6 +40,7 @@ class RunTest : public GameTest {
         StartToGameScene(std::move(cfg));
         ASSERT_TRUE(StepUntil(
             [&] { return gm() && gm()->SpawnStartPlatformsDONE && gm()->canContinueStart; }));
+        PastTheFirstCover();
     }
     void Tap(float x = 270, float y = 600) {
         input().PushTouch(0, rt::TouchPhase::Down, x, y);

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/game_fixture.h"
+#include "platform/ui/canvas_group.h"
 
 namespace {
 
 class RewardedButtonTest : public GameTest {
   protected:
-    RewardedButtonGroup* MakeButton() {
+    rt::CanvasGroup* MakeButton() {
         rt::SceneObject* b = world().CreateObject("ButtonContinue");
-        auto* g = b->AddComponent<RewardedButtonGroup>();
+        auto* g = b->AddComponent<rt::CanvasGroup>();
         b->AddComponent<CanvasGroupRewardedVideoAvailable>();
         return g;
     }
@@ -18,10 +19,10 @@ class RewardedButtonTest : public GameTest {
 
 TEST_F(RewardedButtonTest, StaysGreyedWhileNoVideoCanBeShown) {
     StartToGameScene();
-    RewardedButtonGroup* g = MakeButton();
+    rt::CanvasGroup* g = MakeButton();
     app->StepSeconds(1);
     EXPECT_FLOAT_EQ(g->alpha, 0.5f);
-    EXPECT_FALSE(g->blocksRaycasts);
+    EXPECT_FALSE(g->blocksTouches);
     EXPECT_FALSE(g->interactable);
 }
 
@@ -29,10 +30,10 @@ TEST_F(RewardedButtonTest, LightsUpOnceAVideoIsAvailable) {
     AppConfig cfg;
     cfg.kit.ads = true;
     StartToGameScene(cfg);
-    RewardedButtonGroup* g = MakeButton();
+    rt::CanvasGroup* g = MakeButton();
     app->Step();
     EXPECT_FLOAT_EQ(g->alpha, 1.0f);
-    EXPECT_TRUE(g->blocksRaycasts);
+    EXPECT_TRUE(g->blocksTouches);
     EXPECT_TRUE(g->interactable);
 }
 
@@ -42,6 +43,17 @@ TEST_F(RewardedButtonTest, WithoutAGroupTheButtonSwitchesItselfOff) {
     rt::SceneObject* b = world().CreateObject("Lonely");
     b->AddComponent<CanvasGroupRewardedVideoAvailable>();
     EXPECT_FALSE(b->activeSelf());
+}
+
+// The game's own rewarded-video button, the continue offer's, carries it.
+TEST_F(RewardedButtonTest, TheContinueOffersVideoButtonIsGreyedWithoutAds) {
+    fullGameScene = true;
+    StartToGameScene();
+    app->Step();
+    rt::SceneObject* b = world().FindObject("ButtonShowRewardedVideo");
+    ASSERT_TRUE(b);
+    ASSERT_TRUE(b->GetComponent<CanvasGroupRewardedVideoAvailable>());
+    EXPECT_FLOAT_EQ(b->GetComponent<rt::CanvasGroup>()->alpha, 0.5f);
 }
 
 }  // namespace

@@ -73,6 +73,14 @@ TEST_F(EventManagerTest, AFreshInstallReportsTheDefaultsAndLaterValuesAreReadWhe
     EXPECT_EQ(std::get<int>(Last().values[1].second), 17);
 }
 
+// The count belongs to the kit: whatever it stored is reported and left as it is.
+TEST_F(EventManagerTest, TheKitsGameCountIsOnlyRead) {
+    app->prefs().SetInt("QuivraKit_GameCount", -3);
+    EventManager::OnGameOver(5, false);
+    EXPECT_EQ(std::get<int>(Last().values[0].second), -3);
+    EXPECT_EQ(app->prefs().GetInt("QuivraKit_GameCount", 0), -3);
+}
+
 TEST_F(EventManagerTest, AFailingSinkIsDropped) {
     struct Throws : rt::AnalyticsSink {
         void CustomEvent(const std::string&, const rt::AnalyticsParams&) override { throw 1; }

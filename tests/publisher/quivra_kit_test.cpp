@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/game_fixture.h"
@@ -103,6 +104,7 @@ TEST_P(StandInVideoTest, WithAdsOnAVideoEndsAfterThreeRealSeconds) {
     cfg.kit.ads = true;
     cfg.kit.watchVideos = GetParam().watch;
     cfg.kit.cohort = "AB_TEST_CONTROLL";
+    cfg.kit.interstitialFreeRuns = 0;  // an interstitial may show once a run has ended
     Start(cfg);
     app->Step();
     EXPECT_EQ(QuivraAbTest::GetPlayerCohort(), "AB_TEST_CONTROLL");
@@ -124,10 +126,15 @@ TEST_P(StandInVideoTest, WithAdsOnAVideoEndsAfterThreeRealSeconds) {
     EXPECT_EQ(answers.size(), 1u);
 
     int closed = 0;
+    QuivraKit::OnGameFinished(0);
+    ASSERT_TRUE(QuivraKit::IsInterstitialAvailable());
     QuivraKit::ShowInterstitial([&] { ++closed; });
     app->StepSeconds(1);
+    ASSERT_TRUE(app->kit().showing());
+    EXPECT_EQ(closed, 0);
     app->kit().CloseAdvertisement();  // the close control ends it early
     EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(app->kit().showing());
     QuivraKit::ShowRewardedVideo([&](bool w) { answers.push_back(w); });
     app->kit().CloseAdvertisement();
     EXPECT_EQ(answers.back(), false);  // closed early: not watched
@@ -136,5 +143,20 @@ TEST_P(StandInVideoTest, WithAdsOnAVideoEndsAfterThreeRealSeconds) {
 INSTANTIATE_TEST_SUITE_P(Endings, StandInVideoTest,
                          ::testing::Values(VideoCase{true}, VideoCase{false}),
                          [](const auto& i) { return ::testing::PrintToString(i.param); });
+
+// The kit keeps its own count of finished games in the store, across sessions; a damaged
+// count starts again from nothing.
+TEST_F(StandInKitTest, EveryFinishedGameIsCountedInTheStore) {
+    for (const int stored : {0, 41, -7}) {
+        AppConfig cfg;
+        cfg.setPrefs = {{"QuivraKit_GameCount", stored}};
+        Start(cfg);
+        QuivraKit::OnGameStarted();
+        EXPECT_EQ(app->prefs().GetInt("QuivraKit_GameCount", -100), stored);
+        QuivraKit::OnGameFinished(12);
+        QuivraKit::OnGameFinished(3);
+        EXPECT_EQ(app->prefs().GetInt("QuivraKit_GameCount", -100), std::max(0, stored) + 2);
+    }
+}
 
 }  // namespace

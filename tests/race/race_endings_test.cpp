@@ -1,5 +1,6 @@
 #include "race/race_endings.h"
 
+#include "../gameplay/run_fixture.h"
 #include "core/saved_state.h"
 #include "race_fixture.h"
 
@@ -59,18 +60,13 @@ TEST_F(RaceEndingsTest, ASecondBotFinishingInTheSameRunCountsNothingMore) {
     EXPECT_EQ(RaceScene::gameOverCalls, 1);
 }
 
-TEST_F(RaceEndingsTest, LossesInARowAddUpAndAWinClearsThemAndRaisesTheLevel) {
+TEST_F(RaceEndingsTest, LossesInARowAddUp) {
     StartRace({{"IS_RACE_MODE", 1}, {"RACE_LEVEL", 3}, {"GameOverRaceCount", 2.0f}});
     FinishABot();
     EXPECT_FLOAT_EQ(Saved::GameOverRaceCount.Get(), 3.0f);
-    RaceEndings::ResetLossCount();
-    RaceEndings::AdvanceRaceLevel();
-    EXPECT_FLOAT_EQ(Saved::GameOverRaceCount.Get(), 0.0f);
-    EXPECT_EQ(GlobalVariable::RACE_LEVEL(), 4);
-    EXPECT_EQ(app->prefs().GetInt("RACE_LEVEL", 0), 4);
 }
 
-TEST_F(RaceEndingsTest, OnlyTheLeaderWinsAndARaceNeverOffersAContinue) {
+TEST_F(RaceEndingsTest, OnlyTheLeaderWins) {
     StartRace();
     InitRace(2);
     EXPECT_FALSE(RaceEndings::PlayerIsFirst());
@@ -79,9 +75,22 @@ TEST_F(RaceEndingsTest, OnlyTheLeaderWinsAndARaceNeverOffersAContinue) {
     EXPECT_TRUE(RaceEndings::PlayerIsFirst());
     RaceEndings::SetRaceText("YOU WIN");
     EXPECT_EQ(rm()->textNumRace->text, "YOU WIN");
-    EXPECT_FALSE(RaceEndings::ContinueAllowed());
-    GlobalVariable::isRaceMode(false);
-    EXPECT_TRUE(RaceEndings::ContinueAllowed());
+}
+
+// The whole game after three losses in a row: the ball touches down on the flag first (the
+// jump's end-of-road test calls SuccessRace), and the run ends won.
+TEST_F(RunTest, AWonRaceClearsTheLossesInARowAndStoresTheNextRaceLevel) {
+    AppConfig cfg;
+    cfg.setPrefs = {{"IS_RACE_MODE", 1}, {"RACE_LEVEL", 1}, {"GameOverRaceCount", 3.0f}};
+    ReadyToStart(std::move(cfg));
+    Tap();
+    app->StepSeconds(1);
+    EXPECT_FLOAT_EQ(Saved::GameOverRaceCount.Get(), 3.0f);
+    gm()->SuccessRace();
+    ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 60 * 10));
+    EXPECT_EQ(ended()[0].ending, RunEnding::RaceWon);
+    EXPECT_FLOAT_EQ(Saved::GameOverRaceCount.Get(), 0.0f);
+    EXPECT_EQ(app->prefs().GetInt("RACE_LEVEL", 0), 2);
 }
 
 }  // namespace

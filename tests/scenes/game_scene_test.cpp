@@ -64,6 +64,7 @@ TEST_F(GameSceneTest, BuildsHeadlessWithEveryReferencedObject) {
 
 TEST_F(GameSceneTest, ThePopupStartsHiddenAndLetsTouchesThrough) {
     StartToGameScene();
+    PastTheFirstCover();
     auto* group = world().FindObject("CanvasContinue")->GetComponent<rt::CanvasGroup>();
     EXPECT_FLOAT_EQ(group->alpha, 0);
     EXPECT_FALSE(group->blocksTouches);

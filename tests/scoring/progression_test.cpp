@@ -89,22 +89,35 @@ TEST_F(ProgressionTest, WithoutAWheelTheButtonOpensNothingAndSpendsNothing) {
     EXPECT_TRUE(bar->full());
 }
 
-TEST_F(ProgressionTest, OpeningTheWheelAtLevelThreeMovesToFourAndStartsTheSumAgain) {
-    ReadyBar({{"Progression_Level", 3}, {"_Cumulated_Score", 1600}});
+// Opening spends nothing: the level and the emptied bar come with the prize, in one save, so
+// a game closed before the claim finds the bar still full. (Opening once spent the bar.)
+TEST_F(ProgressionTest, TheWheelMovesTheLevelOnAndEmptiesTheBarOnlyWhenItsPrizeIsPaid) {
+    ReadyBar({{"Progression_Level", 3}, {"_Cumulated_Score", 1600}, {"_DIAMOND", 7}});
     rt::SceneObject* screen = world().CreateObject("WheelOfFortuneScreen");
     screen->SetActive(false);
     bar->wheelOfFortuneTemplate = screen;
     analytics.events.clear();
     bar->OnClickedOpenWheelOfFortune();
-    EXPECT_EQ(Saved::Progression_Level.Get(), 4);
-    EXPECT_FALSE(Saved::Cumulated_Score.Has());
-    EXPECT_EQ(bar->textLevel->text, "4");
-    ASSERT_TRUE(bar->wheelOfFortuneCanvas);
-    EXPECT_TRUE(bar->wheelOfFortuneCanvas->activeSelf());
-    EXPECT_FALSE(bar->full());
     ASSERT_EQ(analytics.events.size(), 1u);
     EXPECT_EQ(analytics.events[0].name, "OnWheelOfFortune");
     EXPECT_EQ(std::get<int>(analytics.events[0].values[1].second), 3);  // the level opened
+    ASSERT_TRUE(bar->wheelOfFortuneCanvas);
+    EXPECT_TRUE(bar->wheelOfFortuneCanvas->activeSelf());
+    app->Step();
+    EXPECT_EQ(Saved::Progression_Level.Get(), 3);
+    EXPECT_EQ(Util::GetCumulatedScore(), 1600);
+    EXPECT_FALSE(bar->full());  // not offered again while the wheel is up
+
+    bar->segmentValue = [](int i) { return 8.0f * float(i + 1); };
+    bar->CollectReward(7);
+    bar->OnClickedButtonCongratulation();
+    EXPECT_EQ(Util::GetDiamond(), 7 + 64);
+    EXPECT_EQ(Saved::Progression_Level.Get(), 4);
+    EXPECT_FALSE(Saved::Cumulated_Score.Has());
+    EXPECT_EQ(bar->textLevel->text, "4");
+    EXPECT_EQ(bar->rewardDiamonds, -1);
+    bar->OnClickedButtonCongratulation();  // a second press pays nothing
+    EXPECT_EQ(Util::GetDiamond(), 7 + 64);
 }
 
 TEST_F(ProgressionTest, ADoubledClaimWithAVideoSkippedPaysTheSinglePrize) {

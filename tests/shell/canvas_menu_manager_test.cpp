@@ -11,6 +11,7 @@
 #include "platform/runtime/time.h"
 #include "platform/ui/ui_query.h"
 #include "race/button_switch_mode.h"
+#include "scoring/progression.h"
 
 namespace {
 
@@ -163,11 +164,85 @@ TEST_F(CanvasMenuTest, CrossPromotionWaitsForTheSecondTitleAfterLaunch) {
     EXPECT_FALSE(app->kit().crossPromoShown);
 }
 
+// Without the panel's flag there is no panel: opening it keeps the key, the store and the
+// cross promotion as they were, and its restart lets no reload through.
 TEST_F(CanvasMenuTest, WithoutAGameOverPanelItsCallsDoNothing) {
     EXPECT_FALSE(menu->gameOverMenu);
+    Saved::GAME_OVER_COUNT_PROGRESSION.Set(0);
+    int loadings = 0;
+    static int* counter = nullptr;
+    counter = &loadings;
+    auto count = [] { ++*counter; };
+    ListenerManager::onSceneLoading->AddListener(+count);
+    const uint64_t run = GameManager::instance->serial();
     menu->ShowGameOverMenu();
+    EXPECT_EQ(Saved::GAME_OVER_COUNT_PROGRESSION.Get(), 0);
+    EXPECT_FALSE(app->kit().crossPromoShown);
     menu->OnClickedRestart();
-    SUCCEED();
+    app->StepSeconds(1);
+    EXPECT_EQ(loadings, 0);
+    EXPECT_EQ(GameManager::instance->serial(), run);
+    ListenerManager::onSceneLoading->RemoveListener(+count);
+}
+
+// With the game-over panel and the wheel of fortune on, the panel brings the progression bar
+// in; the daily gift takes it away and gives it back only once a game is over.
+class MenuWithWheel : public GameTest {
+  protected:
+    void SetUp() override {
+        AppConfig cfg;
+        cfg.flags = {{"FORCE_ACTIVATE_GAME_OVER_MENU", true},
+                     {"FORCE_ACTIVATE_WHEEL_OF_FORTUNE", true},
+                     {"FORCE_ACTIVATE_DAILY_GIFT", true}};
+        StartToGameScene(std::move(cfg));
+        menu = CanvasMenuManager::instance;
+        ASSERT_TRUE(menu);
+        app->StepSeconds(0.1);
+        ASSERT_TRUE(menu->gameOverMenu && menu->progression);
+        bar = menu->progression.get();
+        ASSERT_TRUE(barGroup());
+    }
+    rt::CanvasGroup* barGroup() {
+        Progression* p = bar->GetComponent<Progression>();
+        return p ? p->canvasGroup.get() : nullptr;
+    }
+    CanvasMenuManager* menu = nullptr;
+    rt::SceneObject* bar = nullptr;
+};
+
+TEST_F(MenuWithWheel, TheGameOverPanelShowsTheProgressionBar) {
+    bar->SetActive(false);
+    Saved::GAME_OVER_COUNT_PROGRESSION.Set(0);
+    menu->ShowGameOverMenu();
+    app->StepSeconds(0.4);
+    EXPECT_TRUE(bar->activeSelf());
+    EXPECT_FLOAT_EQ(barGroup()->alpha, 1);
+    EXPECT_FLOAT_EQ(menu->gameOverMenu->alpha, 1);
+    EXPECT_EQ(Saved::GAME_OVER_COUNT_PROGRESSION.Get(), 1);
+    EXPECT_TRUE(app->kit().crossPromoShown);  // the key was set just before the rule ran
+}
+
+TEST_F(MenuWithWheel, TheDailyGiftGivesTheBarBackOnlyAfterAGameOver) {
+    ListenerManager::onClickDailyGiftStart->Invoke();
+    app->StepSeconds(0.4);
+    EXPECT_FALSE(bar->activeSelf());  // faded out, then switched off
+    struct Case {
+        int gameOvers;
+        bool shown;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.gameOvers);
+        bar->SetActive(true);  // as the title left it
+        Saved::GAME_OVER_COUNT_PROGRESSION.Set(c.gameOvers);
+        ListenerManager::onClickDailyGiftEnd->Invoke();
+        // Before any game over the bar is switched off at once, not faded.
+        EXPECT_EQ(bar->activeSelf(), c.shown);
+        app->StepSeconds(0.4);
+        EXPECT_EQ(bar->activeSelf(), c.shown);
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(barGroup()->alpha, 1);
+        }
+    }
 }
 
 }  // namespace
@@ -207,6 +282,8 @@ TEST_F(TitleStartUp, TheTitleAppearsOnceAndStays) {
 // A player taps when "Tap to start" can be read: that tap starts the run, not a later one.
 TEST_F(TitleStartUp, TheFirstTapIsTakenAsSoonAsTapToStartIsSeen) {
     StartToGameScene();
+    // Seen means not under the first-start cover, which takes every touch while it shows.
+    PastTheFirstCover();
     int seenAt = -1;
     for (int frame = 0; frame < 8 * 60 && seenAt < 0; ++frame) {
         app->Step();

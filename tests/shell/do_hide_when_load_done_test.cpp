@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "app/game_fixture.h"
+#include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "core/quivra_helper.h"
 #include "core/saved_state.h"
 #include "core/util.h"
+#include "economy/store_manager.h"
+#include "gameplay/game_manager.h"
+#include "platform/input/input.h"
 #include "platform/runtime/world.h"
+#include "platform/ui/ui_query.h"
 
 namespace {
 
@@ -179,3 +184,64 @@ TEST_F(CoverTest, TheCoverIsDrawnAndNamesTheGameOnlyWhileThePoolsFill) {
     }
     EXPECT_TRUE(whiteSeen) << "a reload by day fades through white";
 }
+
+namespace {
+
+// The cover takes every touch while it shows: nothing hidden under it can be pressed, and no
+// run starts unseen.
+class CoverTouchTest : public CoverTest {
+  protected:
+    void SetUp() override { fullGameScene = true; }
+    // Where a finger on the element would go down (reach says what it would hit now).
+    rt::UiReach Reach(const char* name) {
+        rt::SceneObject* o = rt::FindUiElement(world(), name);
+        return o ? rt::CheckUiReach(world(), o) : rt::UiReach{};
+    }
+    void TapAt(rt::Vec2 p, bool aimed = true) {
+        auto& in = world().Extension<rt::Input>();
+        in.PushTouch(0, rt::TouchPhase::Down, p.x, p.y, aimed);
+        app->Step();
+        in.PushTouch(0, rt::TouchPhase::Up, p.x, p.y, aimed);
+        app->Step();
+    }
+    bool shopOpen() { return StoreManager::instance && StoreManager::instance->IsOpen(); }
+};
+
+TEST_F(CoverTouchTest, TheBlackFirstCoverTakesPressesOnTheMenuAndTheFirstTap) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] {
+        GameManager* gm = GameManager::instance;
+        return scene() == 1 && gm && gm->SpawnStartPlatformsDONE && gm->canContinueStart;
+    }));
+    ASSERT_FALSE(cover()->listening()) << "the first cover is still up";
+    const rt::UiReach shop = Reach("ButtonShop");
+    EXPECT_EQ(shop.result, rt::UiReach::Result::Covered);
+    TapAt(shop.point);
+    EXPECT_FALSE(shopOpen());
+    // A tap from a key or a controller is aimed at nothing.
+    TapAt({270, 600}, /*aimed=*/false);
+    TapAt({270, 600});
+    EXPECT_FALSE(GameManager::instance->gameIsStarted);
+
+    ASSERT_TRUE(StepUntil([&] { return cover()->listening(); }));
+    TapAt(Reach("ButtonShop").point);
+    EXPECT_TRUE(shopOpen()) << "the same press reaches the shop once the cover is gone";
+}
+
+TEST_F(CoverTouchTest, AReloadCoverTakesPressesOnTheModeSwitch) {
+    ToFirstFadeDone();
+    const bool race = GlobalVariable::isRaceMode();
+    Util::ReloadLevel();
+    ASSERT_TRUE(StepUntil([&] { return Timeline::At("fadeOutStart") >= 0; }, 200));
+    const rt::UiReach mode = Reach("ButtonSwitchMode");
+    ASSERT_NE(mode.result, rt::UiReach::Result::Missing);
+    EXPECT_EQ(mode.result, rt::UiReach::Result::Covered);
+    TapAt(mode.point);
+    // Fading out: see-through, but still the cover's.
+    ASSERT_TRUE(StepUntil([&] { return cover()->c.a < 0.5f; }, 200));
+    TapAt(mode.point);
+    ASSERT_TRUE(StepUntil([&] { return Timeline::At("release") >= 0; }, 200));
+    EXPECT_EQ(GlobalVariable::isRaceMode(), race);
+}
+
+}  // namespace

@@ -33,6 +33,7 @@ class SettingsTest : public GameTest {
         cfg.dataDir = dir.path();
         cfg.device.canVibrate = canVibrate;
         StartToGameScene(std::move(cfg));
+        PastTheFirstCover();
         app->StepSeconds(0.2);
     }
     rt::SceneObject* Find(const char* name) { return world().FindObject(name); }

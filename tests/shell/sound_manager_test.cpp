@@ -9,6 +9,7 @@
 #include "app/game_fixture.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
+#include "gameplay/game_manager.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/runtime/world.h"
 #include "platform/services/haptics.h"
@@ -211,6 +212,35 @@ TEST_F(SoundTest, HapticsFollowTheirStoredSwitchAcrossRestarts) {
     SoundManager::FlipVibration();
     desk->Play(rt::HapticKind::HeavyImpact);
     EXPECT_EQ(desk->played.size(), 1u);
+}
+
+// The 20 diamonds of a passed level, a won race or a first solve are paid on the real clock,
+// one sound each; with sound off, none.
+TEST_F(SoundTest, EveryPaidDiamondPlaysTheDiamondSoundWhileSoundIsOn) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "sound on" : "sound off");
+        fullGameScene = true;
+        StartSounds();
+        ASSERT_TRUE(StepUntil([] { return GameManager::instance != nullptr; }));
+        SoundManager::SetActivate(on);
+        Mark();
+        GameManager::instance->SpawnDiamondSuccess(20, true);
+        int diamonds = 0;
+        const double start = now();
+        double last = -1;
+        while (now() - start < 3.5) {
+            app->Step();
+            if (Playing() > 0 && sm().lastPlayed() == sm().diamond.get()) {
+                diamonds += Playing();
+                last = now() - start;
+            }
+            Mark();
+        }
+        EXPECT_EQ(diamonds, on ? 20 : 0);
+        if (on) {
+            EXPECT_NEAR(last, 2.85, 2.0 / 60);
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The web build end to end in headless Chromium emulating a phone: the page draws, a tap
 // starts a run, drags steer the ball from disc to disc, a fall ends the run, the best score
 // survives a reload, the page starts with the network cut, and the built-in player plays the
-// seeded level 1 to its end with the desktop's headless result.
+// seeded level 1 to its end with the desktop's headless result. A shop purchase survives a
+// reload made right after it, and loads never delete what IndexedDB holds.
 //
 //   node web_e2e.mjs WEB_DIR DESKTOP_BINARY
 // Exits 77 (skipped) when Chromium or the web build is missing.
@@ -74,6 +75,13 @@ async function colours(page) {
 const touch = (cdp, type, x, y = 600) =>
   cdp.send('Input.dispatchTouchEvent', { type, touchPoints: [{ x, y, id: 1 }] });
 const lift = (cdp) => cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+// A finger's tap: down for a couple of frames, then up, so no frame sees it come and go at once.
+async function tap(page, cdp, x, y) {
+  const frames = (await status(page)).frames;
+  await touch(cdp, 'touchStart', x, y);
+  await page.waitForFunction((f) => window.pogward.status().frames >= f + 2, frames, { polling: 'raf' });
+  await lift(cdp);
+}
 
 // The built-in player on the fixed clock plays the desktop's level 1, run for run. Its clock
 // is fixed, so it plays beside the interactive checks in a page of its own without changing
@@ -110,7 +118,111 @@ async function seededRun() {
   }
 }
 
+// Presses an interface element like a finger, once it is shown, fully opaque and takes
+// touches; false when it never is.
+async function press(page, cdp, name, timeout = 20000) {
+  const rect = await page.waitForFunction((n) => {
+    const t = window.pogward && window.pogward.ui();
+    const e = t && t.elements.find((el) => el.name === n);
+    return e && e.interactable && e.alpha > 0.99 && e.rect.w > 10 &&
+      { x: e.rect.x, y: e.rect.y, w: e.rect.w, h: e.rect.h, scale: innerWidth / t.window.w };
+  }, name, { timeout, polling: 50 }).then((h) => h.jsonValue()).catch(() => null);
+  if (!rect) {
+    console.log('never shown: ' + name);
+    return false;
+  }
+  await tap(page, cdp, (rect.x + rect.w / 2) * rect.scale, (rect.y + rect.h / 2) * rect.scale);
+  return true;
+}
+
+// The keys of the saved folder's entries in IndexedDB.
+const storedKeys = (page) => page.evaluate(() => new Promise((res, rej) => {
+  const req = indexedDB.open('/data');
+  req.onerror = () => rej(req.error);
+  req.onsuccess = () => {
+    const db = req.result;
+    if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); res([]); return; }
+    const all = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+    all.onsuccess = () => { db.close(); res(all.result.map(String).sort()); };
+    all.onerror = () => { db.close(); rej(all.error); };
+  };
+}));
+
+// The store on IndexedDB: a purchase survives a reload made right after it, and a load never
+// deletes a stored entry, not even for the moment until a later copy puts it back (a tab
+// closed in that moment would lose it).
+async function storeRun() {
+  // A returning player's store, with diamonds for the first character, as the desktop writes it.
+  const dir = mkdtempSync(join(tmpdir(), 'pogward-web-'));
+  let prefs;
+  try {
+    await promisify(execFile)(desktop, ['--data-dir', dir, '--set-pref', '_DIAMOND=int:150', '--print-prefs']);
+    prefs = [...readFileSync(join(dir, 'prefs'))];
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+  const ctx = await browser.newContext(phone);
+  // Every entry a page deletes, from its first script on.
+  await ctx.addInitScript(() => {
+    window.idbDeleted = [];
+    const del = IDBObjectStore.prototype.delete, clear = IDBObjectStore.prototype.clear;
+    IDBObjectStore.prototype.delete = function(key) { window.idbDeleted.push(String(key)); return del.apply(this, arguments); };
+    IDBObjectStore.prototype.clear = function() { window.idbDeleted.push('(all)'); return clear.apply(this, arguments); };
+  });
+  const p = await ctx.newPage();
+  p.on('pageerror', (e) => { console.log('page error (store): ' + e.message); failures++; });
+  const cdp = await ctx.newCDPSession(p);
+  // Put in place from a page of the same origin without the game, as the game's folder keeps it.
+  await p.goto(server.url + 'icon.svg');
+  await p.evaluate((bytes) => new Promise((res, rej) => {
+    const req = indexedDB.open('/data', 21);
+    req.onupgradeneeded = () => req.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+    req.onerror = () => rej(req.error);
+    req.onsuccess = () => {
+      const tx = req.result.transaction('FILE_DATA', 'readwrite');
+      const files = tx.objectStore('FILE_DATA');
+      files.put({ timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(bytes) }, '/data/prefs');
+      tx.oncomplete = () => { req.result.close(); res(); };
+      tx.onerror = () => rej(tx.error);
+    };
+  }), prefs);
+
+  await open(p, '?fullscreen=0');
+  const before = (await status(p)).summary.stored;
+  const bought = before._DIAMOND === 150 && await press(p, cdp, 'ButtonShop') &&
+    await press(p, cdp, '01 - Wizard') &&
+    await waitFor(p, 'the purchase', 's.summary.stored["01 - WizardIS UNLOCK"] === 1', 10000);
+  // At once: no wait for the copy, as a player closing the tab would not.
+  await p.reload();
+  await waitFor(p, 'the page after the purchase', 's.frames > 0');
+  const kept = (await status(p)).summary.stored;
+  check(bought && kept['01 - WizardIS UNLOCK'] === 1 && kept._DIAMOND === 50 &&
+    kept['SELECTED ITEM'] === '01 - Wizard',
+    'a reload right after a purchase keeps it: ' + JSON.stringify([before._DIAMOND, bought]) + ' -> ' +
+    JSON.stringify([kept._DIAMOND, kept['01 - WizardIS UNLOCK'], kept['SELECTED ITEM']]));
+
+  let keys = (await p.evaluate(() => window.pogward.saved()), await storedKeys(p));
+  const lost = [];
+  for (let i = 0; i < 20; ++i) {
+    await p.reload();
+    await p.evaluate(() => window.pogward.ready());
+    await p.evaluate(() => window.pogward.saved());
+    const deleted = await p.evaluate(() => window.idbDeleted);
+    const now = await storedKeys(p);
+    const gone = keys.filter((k) => deleted.includes(k) || deleted.includes('(all)') || !now.includes(k));
+    if (gone.length) lost.push(`load ${i + 1}: ${gone.join(', ')}`);
+    keys = now;
+  }
+  const last = (await status(p)).summary.stored;
+  check(lost.length === 0 && keys.includes('/data/prefs') && last['01 - WizardIS UNLOCK'] === 1,
+    `20 loads never delete a stored entry (${keys.length} now: ${keys.join(', ')})` +
+    (lost.length ? '\n  ' + lost.join('\n  ') : ''));
+  await ctx.close();
+}
+
 const seeded = desktop ? seededRun().catch((e) => check(false, 'the seeded run: ' + e.message))
+  : Promise.resolve();
+const stored = desktop ? storeRun().catch((e) => check(false, 'the store checks: ' + e.message))
   : Promise.resolve();
 try {
   const context = await browser.newContext(phone);
@@ -119,7 +231,14 @@ try {
   const cdp = await context.newCDPSession(page);
 
   check(await open(page, '?seed=3&fullscreen=0'), 'the page loads and runs frames');
-  await waitFor(page, 'the title screen', 's.game_seconds > 4');
+  // The first start's black cover takes every touch until it has faded (about 4 s in, later
+  // on a busy machine): the title is ready once the cover is gone and "tap to start" shows.
+  await page.waitForFunction(() => {
+    const t = window.pogward && window.pogward.ui();
+    const cover = t && t.elements.find((e) => e.name === 'CoverImage');
+    const hint = t && t.elements.find((e) => e.name === 'TapToStart');
+    return cover && !cover.active && hint && hint.active && hint.alpha > 0.99;
+  }, null, { timeout: 60000, polling: 50 }).catch(() => console.log('the title never showed'));
   const drawn = await colours(page);
   check(drawn > 8, 'the canvas draws a picture: ' + drawn + ' colours');
   const size = await page.evaluate(() => [document.getElementById('canvas').width, devicePixelRatio]);
@@ -129,7 +248,7 @@ try {
   check(scrolled === 0, 'the page does not scroll');
 
   // The title screen takes a moment before it listens for the first tap.
-  await page.touchscreen.tap(195, 560);
+  await tap(page, cdp, 195, 560);
   check(await waitFor(page, 'the run to start', 's.started && s.bounces >= 1', 10000), 'a tap starts a run');
 
   // Steering like a player, finger on the screen: towards each next disc, disc after disc;
@@ -177,7 +296,8 @@ try {
   const played = ended.summary.stored.numberOfPlay;
   check(best === ended.summary.runs[0].score && best > 0, 'the best score is stored: ' + best);
   const saved = await page.evaluate(() => window.pogward.saved());
-  check(saved.saves > 0 && saved.error === null, 'the store reached IndexedDB: ' + JSON.stringify(saved));
+  check(saved.saves > 0 && saved.committed === saved.changes && saved.error === null,
+    'the store reached IndexedDB: ' + JSON.stringify(saved));
 
   await page.reload();
   check(await waitFor(page, 'the reloaded page', 's.frames > 30'), 'the page reloads');
@@ -209,6 +329,7 @@ try {
   await dense.close();
 
   await seeded;
+  await stored;
 } finally {
   await browser.close();
   await server.close();

@@ -1,5 +1,11 @@
 #include "platform/publisher_kit/publisher_kit.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "platform/services/services.h"
+#include "platform/storage/preference_store.h"
+
 namespace rt {
 
 namespace {
@@ -7,6 +13,16 @@ double RealNow() {
     return World::Current() ? World::Current()->clock().realTime : 0.0;
 }
 }  // namespace
+
+void StandInPublisherKit::OnGameFinished(int score) {
+    ++gamesFinished;
+    lastScore = score;
+    if (PreferenceStore* prefs = Services::Get().prefs) {
+        // A damaged count starts again from nothing rather than counting up from below zero.
+        const int stored = std::max(0, prefs->GetInt(kGameCountKey, 0));
+        prefs->SetInt(kGameCountKey, stored == INT_MAX ? stored : stored + 1);
+    }
+}
 
 bool StandInPublisherKit::IsInterstitialAvailable() {
     if (!options_.ads || showing() || gamesFinished <= options_.interstitialFreeRuns) return false;

@@ -34,6 +34,7 @@ struct StandInKitOptions {
     std::optional<std::string> cohort;  // none: the player is in no cohort
     bool ads = false;                   // interstitials and rewarded videos available
     bool watchVideos = true;            // a rewarded video ends as watched (else skipped)
+    bool consentRequired = false;       // the player falls under a consent regime
     double adSeconds = 3.0;             // real seconds an advertisement lasts
     // Interstitial pacing, as publishers set it: none before this many runs have ended in the
     // session, then at most one per this many real seconds.
@@ -48,10 +49,8 @@ class StandInPublisherKit : public PublisherKit, public System {
     explicit StandInPublisherKit(StandInKitOptions o = {}) : options_(std::move(o)) {}
 
     void OnGameStarted() override { ++gamesStarted; }
-    void OnGameFinished(int score) override {
-        ++gamesFinished;
-        lastScore = score;
-    }
+    // Counts the game in the stored game counter too, as publisher kits do.
+    void OnGameFinished(int score) override;
     bool IsInterstitialAvailable() override;
     void ShowInterstitial(std::function<void()> onComplete) override;
     bool IsRewardedVideoAvailable() override { return options_.ads && !showing(); }
@@ -59,7 +58,7 @@ class StandInPublisherKit : public PublisherKit, public System {
     void ShowCrossPromo() override { crossPromoShown = true; }
     void HideCrossPromo() override { crossPromoShown = false; }
     void RequestGdprApplicability(std::function<void(bool)> callback) override {
-        if (callback) callback(false);
+        if (callback) callback(options_.consentRequired);
     }
     void ShowGDPRSettings(std::function<void()> onSettingsClosed) override {
         if (onSettingsClosed) onSettingsClosed();
@@ -76,6 +75,9 @@ class StandInPublisherKit : public PublisherKit, public System {
     double secondsLeft() const { return showing() ? options_.adSeconds - elapsed_ : 0; }
     // The placeholder's close control: ends the advertisement now (a video is not watched).
     void CloseAdvertisement();
+
+    // Where the kit keeps its count of finished games across sessions.
+    static constexpr const char* kGameCountKey = "QuivraKit_GameCount";
 
     int gamesStarted = 0;
     int gamesFinished = 0;

@@ -14,9 +14,11 @@ std::function<int64_t()>& Source() {
 
 bool Valid(const LocalDateTime& d) {
     static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = d.year % 4 == 0 && (d.year % 100 != 0 || d.year % 400 == 0);
+    // 29 February of a common year would roll over into 1 March.
     return d.year >= 1900 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
-           d.day <= kDays[d.month - 1] && d.hour >= 0 && d.hour <= 23 && d.minute >= 0 &&
-           d.minute <= 59 && d.second >= 0 && d.second <= 59;
+           d.day <= kDays[d.month - 1] && (d.month != 2 || d.day != 29 || leap) && d.hour >= 0 &&
+           d.hour <= 23 && d.minute >= 0 && d.minute <= 59 && d.second >= 0 && d.second <= 59;
 }
 
 // Reads digits into *v; false when there are none or too many.

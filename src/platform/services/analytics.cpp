@@ -1,10 +1,16 @@
 #include "platform/services/analytics.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include "platform/runtime/world.h"
 #include "platform/services/json_text.h"
 #include "platform/services/log.h"
+#include "platform/storage/safe_open.h"
 
 namespace rt {
 
@@ -17,9 +23,16 @@ double SecondsSinceStartup() {
 JsonlAnalyticsSink::JsonlAnalyticsSink(std::string path, std::function<double()> clock, size_t cap)
     : path_(std::move(path)), clock_(std::move(clock)), cap_(cap) {}
 
-bool JsonlAnalyticsSink::Open() {
-    file_ = std::fopen(path_.c_str(), "a");
-    if (!file_) return false;
+bool JsonlAnalyticsSink::Open(std::string* why) {
+    // Not through a link out of the data folder, and no waiting on a FIFO.
+    const int fd = OpenDataFile(path_, O_WRONLY | O_APPEND | O_CREAT, why);
+    if (fd < 0) return false;
+    file_ = ::fdopen(fd, "a");
+    if (!file_) {
+        *why = path_ + ": " + std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
     std::fseek(file_, 0, SEEK_END);
     const long at = std::ftell(file_);
     bytes_ = at > 0 ? size_t(at) : 0;
@@ -54,9 +67,10 @@ std::string JsonlAnalyticsSink::Line(double t, const std::string& name,
 void JsonlAnalyticsSink::CustomEvent(const std::string& name, const AnalyticsParams& values) {
     if (failed_) return;
     if (!file_) {
-        if (!Open()) {
+        std::string why;
+        if (!Open(&why)) {
             failed_ = true;  // one report, then events are dropped
-            log::Error("analytics disabled: cannot open " + path_);
+            log::Warning("analytics disabled: cannot open " + why);
             return;
         }
     }

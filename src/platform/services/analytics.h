@@ -23,8 +23,9 @@ class AnalyticsSink {
 double SecondsSinceStartup();
 
 // Desktop sink: appends to analytics.jsonl in the data folder, one flushed line per event.
-// Past the size cap the file moves to `path`.1 (replacing the one before) and a new one
-// begins, so it never holds more than about twice the cap.
+// A symbolic link, FIFO or folder at the path turns it off with one warning. Past the size
+// cap the file moves to `path`.1 (replacing the one before) and a new one begins, so it
+// never holds more than about twice the cap.
 class JsonlAnalyticsSink : public AnalyticsSink {
   public:
     static constexpr size_t kDefaultCap = 8u << 20;
@@ -42,7 +43,7 @@ class JsonlAnalyticsSink : public AnalyticsSink {
   private:
     std::string path_;
     std::function<double()> clock_;
-    bool Open();
+    bool Open(std::string* why);
     FILE* file_ = nullptr;
     size_t cap_;
     size_t bytes_ = 0;  // in the current file

@@ -1,9 +1,14 @@
 #include "platform/services/log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+
+#include "platform/storage/safe_open.h"
 
 namespace rt::log {
 namespace {
@@ -42,14 +47,23 @@ const char* Name(LogLevel l) {
 }
 
 void OpenLocked(State& s) {
-    s.file = std::fopen(s.path.c_str(), "a");
+    // Never through a link (the log would land outside the data folder) and never blocking on
+    // a FIFO: anything but a plain file turns the file log off.
+    std::string why;
+    const int fd = OpenDataFile(s.path, O_WRONLY | O_APPEND | O_CREAT, &why);
+    s.file = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
+    if (fd >= 0 && !s.file) {
+        why = s.path + ": " + std::strerror(errno);
+        ::close(fd);
+    }
     if (s.file) {
         std::setvbuf(s.file, nullptr, _IOLBF, 0);
         std::fseek(s.file, 0, SEEK_END);
         const long at = std::ftell(s.file);
         s.bytes = at > 0 ? size_t(at) : 0;
     } else if (!s.quiet) {
-        std::fprintf(stderr, "cannot open log file %s; logging to stderr only\n", s.path.c_str());
+        std::fprintf(stderr, "pogward: cannot open the log file %s; logging to stderr only\n",
+                     why.c_str());
     }
 }
 
@@ -63,12 +77,13 @@ void RotateLocked(State& s) {
 
 }  // namespace
 
-void OpenFile(const std::string& path) {
+bool OpenFile(const std::string& path) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.path = path;
     OpenLocked(s);
+    return s.file != nullptr;
 }
 
 void CloseFile() {

@@ -9,8 +9,10 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 namespace log {
 // Appends to `path`. Past the size cap the file is renamed to `path`.1 (replacing the one
-// before) and a new one begun, so the log never holds more than about twice the cap.
-void OpenFile(const std::string& path);
+// before) and a new one begun, so the log never holds more than about twice the cap. A path
+// that is not a plain file (a symbolic link, a FIFO, a folder) is not opened: one warning on
+// stderr, the log goes to stderr only, and false is returned.
+bool OpenFile(const std::string& path);
 void CloseFile();
 constexpr size_t kDefaultFileCap = 4u << 20;
 void SetFileCap(size_t bytes);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/storage/safe_open.h"
+
 namespace rt {
 
 DataDirLock::~DataDirLock() {
@@ -18,9 +20,12 @@ bool DataDirLock::Acquire(const std::string& folder, std::string* error) {
     const std::string path = folder + "/lock";
     holder_ = 0;
     busy_ = false;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Only a plain file of our own making locks anything: a link, a FIFO or a folder there
+    // would leave two games writing one folder.
+    std::string why;
+    int fd = OpenDataFile(path, O_RDWR | O_CREAT, &why);
     if (fd < 0) {
-        if (error) *error = "cannot lock the data folder " + folder + ": " + std::strerror(errno);
+        if (error) *error = "cannot lock the data folder " + folder + ": " + why;
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -14,7 +14,9 @@ class DataDirLock {
     DataDirLock& operator=(const DataDirLock&) = delete;
 
     // True when we now hold the folder. False with *error ("... is in use by process N") when
-    // another game holds it, or when the lock file cannot be made at all.
+    // another game holds it, or when the lock file cannot be made or opened as a plain file
+    // (a folder, a symbolic link, a FIFO, another user's file, a read-only folder): then
+    // nothing excludes a second game, and the caller must not save.
     bool Acquire(const std::string& folder, std::string* error);
     bool held() const { return fd_ >= 0; }
     // Acquire failed because another game holds the folder (not for want of a lock file).

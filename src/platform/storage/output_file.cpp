@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/storage/safe_open.h"
+
 namespace rt {
 namespace {
 
@@ -25,7 +27,8 @@ std::string FolderOf(const std::string& path) {
 bool CheckOutputPath(const std::string& path, std::string* error) {
     struct stat st;
     if (::stat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return Fail(path, "it is a folder", error);
+        if (std::string problem = OutputKindProblem(path); !problem.empty())
+            return Fail(path, problem, error);
         if (::access(path.c_str(), W_OK) != 0) return Fail(path, std::strerror(errno), error);
         return true;
     }
@@ -48,8 +51,15 @@ bool OutputStream::Open(const std::string& path, std::string* error) {
     Close(nullptr);
     path_ = path;
     error_.clear();
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) return Fail(path, std::strerror(errno), error);
+    std::string why;
+    const int fd = OpenOutputFile(path, &why);
+    if (fd < 0) return Fail(path, why, error);
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+        why = std::strerror(errno);
+        ::close(fd);
+        return Fail(path, why, error);
+    }
     return true;
 }
 

@@ -8,8 +8,9 @@
 namespace rt {
 
 // Can `path` be written? Fails, with "cannot write PATH: reason" in *error, for a folder, a
-// missing or read-only folder, or a read-only file. A device (/dev/stdout, /dev/full) passes:
-// only writing tells.
+// FIFO or socket (its open would wait for a reader), a missing or read-only folder, or a
+// read-only file. A device (/dev/null, /dev/full) and our own standard output (/dev/stdout,
+// even in a pipeline) pass: only writing tells.
 bool CheckOutputPath(const std::string& path, std::string* error);
 
 // Replaces `path` with `bytes`; false with *error when any write, the flush or the close fails.

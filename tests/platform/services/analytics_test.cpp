@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <memory>
 
 #include "app/json_reader.h"
@@ -114,6 +115,34 @@ TEST(MemoryAnalytics, RecordsEventsInOrder) {
     EXPECT_EQ(sink.events[0].name, "one");
     EXPECT_EQ(std::get<int>(sink.events[0].values[0].second), 1);
     EXPECT_EQ(sink.events[1].name, "two");
+}
+
+// A link at the path must not carry events out of the data folder, and a FIFO must not block
+// the first event: either turns the sink off with one warning.
+TEST(JsonlAnalytics, ALinkOrFifoAtThePathTurnsItOffWithOneWarning) {
+    for (const std::string kind : {"link", "fifo"}) {
+        SCOPED_TRACE(kind);
+        testutil::TempDir dir, elsewhere;
+        testutil::LogCapture logs(dir);
+        const std::string path = dir / "analytics.jsonl", outside = elsewhere / "target";
+        testutil::Spit(outside, "theirs\n");
+        std::unique_ptr<testutil::Fifo> fifo;
+        if (kind == "link") std::filesystem::create_symlink(outside, path);
+        if (kind == "fifo") fifo = std::make_unique<testutil::Fifo>(path);
+        {
+            rt::JsonlAnalyticsSink sink(path);
+            sink.CustomEvent("a", {});
+            sink.CustomEvent("b", {});
+        }
+        EXPECT_EQ(testutil::Slurp(outside), "theirs\n");
+        if (fifo) {
+            EXPECT_EQ(fifo->Drain(), "");
+        }
+        EXPECT_EQ(
+            testutil::CountOf(logs.text(), "WARN  analytics disabled: cannot open " + path + ": "),
+            1)
+            << logs.text();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <regex>
 
 #include "platform/storage/temp_dir.h"
@@ -57,6 +58,30 @@ TEST(Log, WritingWithoutAFileIsHarmless) {
     rt::log::OpenFile("/nonexistent-folder/x.log");
     rt::log::Info("still fine");
     rt::log::CloseFile();
+}
+
+// Whatever stands at the log's path, the game neither hangs on it nor writes through it: a
+// link would put the log outside the data folder, a FIFO would block the open.
+TEST(Log, ALinkFifoOrFolderAtThePathTurnsTheFileLogOff) {
+    rt::log::SetQuiet(true);
+    for (const std::string kind : {"link", "fifo", "folder"}) {
+        SCOPED_TRACE(kind);
+        testutil::TempDir dir, elsewhere;
+        const std::string path = dir / "pogward.log", outside = elsewhere / "target";
+        testutil::Spit(outside, "theirs\n");
+        std::unique_ptr<testutil::Fifo> fifo;
+        if (kind == "link") std::filesystem::create_symlink(outside, path);
+        if (kind == "fifo") fifo = std::make_unique<testutil::Fifo>(path);
+        if (kind == "folder") std::filesystem::create_directory(path);
+
+        EXPECT_FALSE(rt::log::OpenFile(path));
+        rt::log::Info("a line");
+        rt::log::CloseFile();
+        EXPECT_EQ(testutil::Slurp(outside), "theirs\n");
+        if (fifo) {
+            EXPECT_EQ(fifo->Drain(), "");
+        }
+    }
 }
 
 }  // namespace

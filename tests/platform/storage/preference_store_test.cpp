@@ -227,6 +227,35 @@ TEST_F(PrefsTest, AFifoOrAFolderAtTheStoresNameIsMovedAside) {
     EXPECT_TRUE(std::filesystem::is_directory(path + ".corrupt-2"));
 }
 
+// A link at the store's name (to a good store or a damaged file elsewhere) is read through
+// but never written through: saving or moving aside replaces the link, not what it names.
+TEST_F(PrefsTest, ALinkAtTheStoresNameIsReplacedNeverWrittenThrough) {
+    std::string good;
+    {
+        rt::PreferenceStore s(dir / "source");
+        s.SetInt("_DIAMOND", 7);
+        ASSERT_TRUE(s.Save());
+        good = Slurp(dir / "source");
+    }
+    for (const std::string& outsideText : {good, std::string("damaged")}) {
+        SCOPED_TRACE(outsideText);
+        testutil::TempDir elsewhere;
+        const std::string outside = elsewhere / "prefs";
+        Spit(outside, outsideText);
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(outside, path);
+        {
+            rt::PreferenceStore s(path);
+            EXPECT_EQ(s.GetInt("_DIAMOND"), outsideText == good ? 7 : 0);
+            s.SetInt("_DIAMOND", 8);
+            ASSERT_TRUE(s.Save()) << s.saveError();
+        }
+        EXPECT_EQ(Slurp(outside), outsideText);
+        EXPECT_FALSE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(rt::PreferenceStore(path).GetInt("_DIAMOND"), 8);
+    }
+}
+
 TEST_F(PrefsTest, EverySaveFailingIsReportedAndRetried) {
     std::string old = ValidFile(path);
     rt::PreferenceStore s(path);

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder per test, removed afterwards, plus small file helpers.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +50,27 @@ inline int CountOf(const std::string& haystack, const std::string& needle) {
         ++n;
     return n;
 }
+
+// A FIFO at `path` with a reader held open, so that code that wrongly opens it for writing
+// gets through (instead of hanging the test) and what it wrote can be seen.
+class Fifo {
+  public:
+    explicit Fifo(const std::string& path) {
+        if (::mkfifo(path.c_str(), 0644) != 0) std::abort();
+        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) std::abort();
+    }
+    ~Fifo() { ::close(fd_); }
+    std::string Drain() {
+        std::string out;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
+        return out;
+    }
+
+  private:
+    int fd_ = -1;
+};
 
 // Sends the log to a file in `dir` (and not to stderr) for the life of the object.
 class LogCapture {

@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix, plays the installed binary headless from another
-# directory, validates the desktop entry and the metainfo, and packs a .deb.
-# Usage: install_e2e.sh BUILD_DIR
+# directory and validates the desktop entry and the metainfo (install); or packs a .deb from
+# the same tree and looks inside it (package). The two run as separate tests, side by side.
+# Usage: install_e2e.sh BUILD_DIR install|package
 set -euo pipefail
 build=$1
+part=${2:-install}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "install test: $*" >&2; exit 1; }
+
+if [ "$part" = package ]; then
+  # The package, built from the same tree.
+  (cd "$build" && cpack -G DEB -B "$work/pkg" > "$work/cpack.log" 2>&1) || { tail -20 "$work/cpack.log"; fail "cpack failed"; }
+  deb=$(ls "$work"/pkg/*.deb | head -1)
+  [ -n "$deb" ] || fail "no .deb produced"
+  info=$(dpkg-deb --info "$deb")
+  echo "$info" | grep -q "Package: pogward" || fail "the .deb has no package name"
+  echo "$info" | grep -q "Depends:.*libsdl2" || fail "the .deb does not depend on SDL2: $info"
+  contents=$(dpkg-deb --contents "$deb")
+  echo "$contents" | grep -q "usr/bin/pogward" || fail "the .deb lacks the binary"
+  echo "install test: packed $(basename "$deb")"
+  exit 0
+fi
 
 cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" || fail "cmake --install failed"
 bin=$work/prefix/bin/pogward
@@ -34,14 +50,4 @@ fi
 desktop-file-validate "$share/applications/net.pogward.Pogward.desktop" || fail "desktop entry invalid"
 appstreamcli validate --no-net --explain "$share/metainfo/net.pogward.Pogward.metainfo.xml" \
   > "$work/appstream.log" 2>&1 || { cat "$work/appstream.log"; fail "metainfo invalid"; }
-
-# The package, built from the same tree.
-(cd "$build" && cpack -G DEB -B "$work/pkg" > "$work/cpack.log" 2>&1) || { tail -20 "$work/cpack.log"; fail "cpack failed"; }
-deb=$(ls "$work"/pkg/*.deb | head -1)
-[ -n "$deb" ] || fail "no .deb produced"
-info=$(dpkg-deb --info "$deb")
-echo "$info" | grep -q "Package: pogward" || fail "the .deb has no package name"
-echo "$info" | grep -q "Depends:.*libsdl2" || fail "the .deb does not depend on SDL2: $info"
-contents=$(dpkg-deb --contents "$deb")
-echo "$contents" | grep -q "usr/bin/pogward" || fail "the .deb lacks the binary"
-echo "install test: installed, played, validated and packed $(basename "$deb")"
+echo "install test: installed, played and validated"

@@ -100,26 +100,60 @@ INSTANTIATE_TEST_SUITE_P(LongRoads, RoadInvariants,
                                            RoadCase{123, 40, false}, RoadCase{5, 30, true}),
                          [](const auto& i) { return ::testing::PrintToString(i.param); });
 
-TEST_F(RoadTest, SideRoadsFollowTheirCycleAndChangeSidesEveryTwentyPlatforms) {
-    const auto rows = LayRoad(3, 12, true);
-    int sides = 0;
-    for (size_t k = 1; k < rows.size(); ++k) {
-        if (!rows[k].side) continue;
-        ++sides;
+// Each side platform stands beside the road platform laid just before it, clear of its disc
+// by a gap of sky even when both are at full width, on the side that changes every 20
+// platforms. Returns, for each road platform, whether it carries one.
+std::vector<bool> CheckSidePlatforms(const std::vector<RoadRow>& rows) {
+    std::vector<bool> carries;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        if (!rows[k].side) {
+            carries.push_back(false);
+            continue;
+        }
+        EXPECT_GT(k, 0u);
+        if (k == 0) continue;
         const RoadRow& road = rows[k - 1];
-        ASSERT_FALSE(road.side);
+        EXPECT_FALSE(road.side);
         EXPECT_FALSE(road.flag);
+        if (!carries.empty()) carries.back() = true;
         const float dx = rows[k].x - road.x;
         // Beside the road platform as it stood when laid (a slide may have shifted it).
         if (!road.moving) {
-            // Clear of the road's disc by a gap of sky even when both are at full width, so
-            // the two never read as one shape.
             EXPECT_GE(std::fabs(dx), GlobalVariable::maxSCalePlatform + 0.9f - 1e-4f);
             EXPECT_LE(std::fabs(dx), 6.0f + 1e-4f);
             EXPECT_EQ(dx > 0, (road.n % 40) < 20) << road.n;
         }
     }
-    EXPECT_EQ(sides, 10 * 12 + 20 - 1);  // every road platform but the flag
+    return carries;
+}
+
+TEST_F(RoadTest, SideRoadsFollowTheirCycleAndChangeSidesEveryTwentyPlatforms) {
+    const auto carries = CheckSidePlatforms(LayRoad(3, 12, true));
+    const long sides = std::count(carries.begin(), carries.end(), true);
+    EXPECT_EQ(sides, 10 * 12 + 20 - 1);  // a race: every road platform but the flag
+}
+
+// The endless road carries its side road in stretches: a wait of 30 to 59 platforms whose last
+// 11 to 30 carry one, then a new wait. Stretches may meet, but none is shorter than 11 unless
+// the flag cuts it.
+TEST_F(RoadTest, TheEndlessSideRoadComesInStretchesOfElevenOrMore) {
+    const auto carries = CheckSidePlatforms(LayRoad(5, 30, false));
+    int stretches = 0, bare = 0;
+    for (size_t k = 0; k < carries.size();) {
+        if (!carries[k]) {
+            ++bare, ++k;
+            continue;
+        }
+        size_t end = k;
+        while (end < carries.size() && carries[end]) ++end;
+        ++stretches;
+        if (end + 1 < carries.size()) {
+            EXPECT_GE(end - k, 11u) << "stretch from road platform " << k;
+        }
+        k = end;
+    }
+    EXPECT_GE(stretches, 3);
+    EXPECT_GE(bare, 20);  // the road is not one long stretch
 }
 
 std::string ReadFile(const std::string& path) {

@@ -9,7 +9,7 @@
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
-import { tmpdir } from 'node:os';
+import { availableParallelism, tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
 
@@ -220,10 +220,16 @@ async function storeRun() {
   await ctx.close();
 }
 
-const seeded = desktop ? seededRun().catch((e) => check(false, 'the seeded run: ' + e.message))
-  : Promise.resolve();
-const stored = desktop ? storeRun().catch((e) => check(false, 'the store checks: ' + e.message))
-  : Promise.resolve();
+// The seeded run and the store checks play in pages of their own beside the interactive checks
+// where there are cores to spare; on two, more pages slow the first below what steering by
+// hand needs, so they wait for it and for each other.
+const sideBySide = availableParallelism() >= 4;
+const seededPage = () =>
+  (desktop ? seededRun() : Promise.resolve()).catch((e) => check(false, 'the seeded run: ' + e.message));
+const storePage = () =>
+  (desktop ? storeRun() : Promise.resolve()).catch((e) => check(false, 'the store checks: ' + e.message));
+const seeded = sideBySide ? seededPage() : null;
+const stored = sideBySide ? storePage() : null;
 try {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
@@ -328,8 +334,8 @@ try {
     'a dense screen gets a sharp picture of at most 1080x1920 pixels: ' + px);
   await dense.close();
 
-  await seeded;
-  await stored;
+  await (seeded || seededPage());
+  await (stored || storePage());
 } finally {
   await browser.close();
   await server.close();

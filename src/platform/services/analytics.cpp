@@ -1,11 +1,6 @@
 #include "platform/services/analytics.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 
 #include "platform/runtime/world.h"
 #include "platform/services/json_text.h"
@@ -25,14 +20,8 @@ JsonlAnalyticsSink::JsonlAnalyticsSink(std::string path, std::function<double()>
 
 bool JsonlAnalyticsSink::Open(std::string* why) {
     // Not through a link out of the data folder, and no waiting on a FIFO.
-    const int fd = OpenDataFile(path_, O_WRONLY | O_APPEND | O_CREAT, why);
-    if (fd < 0) return false;
-    file_ = ::fdopen(fd, "a");
-    if (!file_) {
-        *why = path_ + ": " + std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
+    file_ = OpenDataFileToAppend(path_, why);
+    if (!file_) return false;
     std::fseek(file_, 0, SEEK_END);
     const long at = std::ftell(file_);
     bytes_ = at > 0 ? size_t(at) : 0;

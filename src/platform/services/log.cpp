@@ -1,8 +1,5 @@
 #include "platform/services/log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -50,12 +47,7 @@ void OpenLocked(State& s) {
     // Never through a link (the log would land outside the data folder) and never blocking on
     // a FIFO: anything but a plain file turns the file log off.
     std::string why;
-    const int fd = OpenDataFile(s.path, O_WRONLY | O_APPEND | O_CREAT, &why);
-    s.file = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
-    if (fd >= 0 && !s.file) {
-        why = s.path + ": " + std::strerror(errno);
-        ::close(fd);
-    }
+    s.file = OpenDataFileToAppend(s.path, &why);
     if (s.file) {
         std::setvbuf(s.file, nullptr, _IOLBF, 0);
         std::fseek(s.file, 0, SEEK_END);

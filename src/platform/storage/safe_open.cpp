@@ -70,6 +70,17 @@ int OpenDataFile(const std::string& path, int flags, std::string* error) {
     return fd;
 }
 
+std::FILE* OpenDataFileToAppend(const std::string& path, std::string* error) {
+    const int fd = OpenDataFile(path, O_WRONLY | O_APPEND | O_CREAT, error);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "a");
+    if (!f) {
+        if (error) *error = path + ": " + std::strerror(errno);
+        ::close(fd);
+    }
+    return f;
+}
+
 std::string OutputKindProblem(const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return "";

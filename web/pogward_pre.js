@@ -191,6 +191,11 @@
     },
     // The interface tree, as the desktop's --ui-tree writes it; null before the game started.
     ui: function() { return started ? JSON.parse(UTF8ToString(Module._pogward_ui_tree())) : null; },
+    // For tests on a busy machine: hold(true) stops the browser's frames from stepping the
+    // game, and step(n) then steps it n fixed frames at once (events queued since the last
+    // frame go to the first); hold(false) gives the clock back to the browser.
+    hold: function(on) { if (started) Module._pogward_hold(on === false ? 0 : 1); },
+    step: function(n) { if (started) Module._pogward_step(n === undefined ? 1 : n | 0); },
   };
 
   // Browsers start sound and full screen only from a user gesture.

@@ -105,6 +105,10 @@ bool VisibleRun::RunFrame() {
     return loop_ && loop_->RunFrame();
 }
 
+void VisibleRun::SetFixedStep(bool on) {
+    if (loop_) loop_->SetFixedStep(on);
+}
+
 bool VisibleRun::ScreenshotTaken() const {
     return loop_ && loop_->screenshotTaken();
 }

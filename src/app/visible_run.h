@@ -30,6 +30,8 @@ class VisibleRun {
     void Attach(Application& app);
     // One shown frame; false once the window was closed or the game asked to quit.
     bool RunFrame();
+    // Frames step the fixed clock (on) or follow the window's pacing (off).
+    void SetFixedStep(bool on);
     // The --screenshot picture has been taken (written, or its failure reported).
     bool ScreenshotTaken() const;
     // Writes the statistics and reports a screenshot that was never taken. False on failure.

@@ -35,6 +35,7 @@ struct WebGame {
     std::unique_ptr<VisibleRun> visible;
     std::unique_ptr<Application> app;
     WebFrameTimes times;
+    bool held = false;  // the page's script steps the frames (pogward_step)
 };
 WebGame* game = nullptr;
 
@@ -69,11 +70,15 @@ bool SaveStore() {
     return !game || !game->app || game->app->prefs().Save();
 }
 
-void Frame() {
+void StepFrame() {
     const double t0 = emscripten_get_now();
     game->visible->RunFrame();
     if (game->app->prefs().unsaved()) SaveStore();
     game->times.Add(emscripten_get_now() - t0, t0);
+}
+
+void Frame() {
+    if (!game->held) StepFrame();
 }
 
 }  // namespace
@@ -88,6 +93,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pogward_status() {
 // The page's script calls this when the tab is hidden or left, before its last copy.
 extern "C" EMSCRIPTEN_KEEPALIVE int pogward_save() {
     return SaveStore() ? 1 : 0;
+}
+
+// Holds the clock: browser frames stop stepping the game, and each pogward_step steps it one
+// fixed 1/fps. A test then sees the same game however slowly the machine answers it.
+extern "C" EMSCRIPTEN_KEEPALIVE void pogward_hold(int on) {
+    if (!game || !game->visible) return;
+    game->held = on != 0;
+    game->visible->SetFixedStep(game->held);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void pogward_step(int frames) {
+    if (!game || !game->app || !game->held) return;
+    for (int i = 0; i < frames; ++i) StepFrame();
 }
 
 // The interface tree, as --ui-tree writes it, so a test can press elements like a finger.

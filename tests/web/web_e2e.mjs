@@ -9,7 +9,7 @@
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
-import { availableParallelism, tmpdir } from 'node:os';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serve } from './serve.mjs';
 
@@ -75,12 +75,30 @@ async function colours(page) {
 const touch = (cdp, type, x, y = 600) =>
   cdp.send('Input.dispatchTouchEvent', { type, touchPoints: [{ x, y, id: 1 }] });
 const lift = (cdp) => cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+// The pages played by hand hold the game's clock and step it themselves, a fixed 1/60 s a
+// frame: a busy machine then slows the test down but never changes what the game sees.
+const step = (page, frames) => page.evaluate((n) => window.pogward.step(n), frames);
+// Steps frame by frame until `pred` holds, over the status `s` and the interface tree `t()`;
+// false, with the last status, when it has not after `frames` frames.
+async function stepUntil(page, what, pred, frames) {
+  const ok = await page.evaluate(`(() => { const p = window.pogward; const t = () => p.ui();
+    for (let i = 0; i <= ${frames}; ++i) { const s = p.status(); if (${pred}) return true; p.step(1); }
+    return false; })()`);
+  if (!ok) console.log(`not in ${frames} frames: ${what}: ` + JSON.stringify(await status(page).catch(() => null)));
+  return ok;
+}
+async function openHeld(page, query) {
+  const ok = await open(page, query);
+  if (ok) await page.evaluate(() => window.pogward.hold(true));
+  return ok;
+}
+
 // A finger's tap: down for a couple of frames, then up, so no frame sees it come and go at once.
 async function tap(page, cdp, x, y) {
-  const frames = (await status(page)).frames;
   await touch(cdp, 'touchStart', x, y);
-  await page.waitForFunction((f) => window.pogward.status().frames >= f + 2, frames, { polling: 'raf' });
+  await step(page, 2);
   await lift(cdp);
+  await step(page, 1);
 }
 
 // The built-in player on the fixed clock plays the desktop's level 1, run for run. Its clock
@@ -119,18 +137,16 @@ async function seededRun() {
 }
 
 // Presses an interface element like a finger, once it is shown, fully opaque and takes
-// touches; false when it never is.
-async function press(page, cdp, name, timeout = 20000) {
-  const rect = await page.waitForFunction((n) => {
-    const t = window.pogward && window.pogward.ui();
-    const e = t && t.elements.find((el) => el.name === n);
-    return e && e.interactable && e.alpha > 0.99 && e.rect.w > 10 &&
-      { x: e.rect.x, y: e.rect.y, w: e.rect.w, h: e.rect.h, scale: innerWidth / t.window.w };
-  }, name, { timeout, polling: 50 }).then((h) => h.jsonValue()).catch(() => null);
-  if (!rect) {
-    console.log('never shown: ' + name);
-    return false;
-  }
+// touches; false when it is not within 10 s of the game's time.
+async function press(page, cdp, name) {
+  const shown = `(() => { const e = t().elements.find((el) => el.name === ${JSON.stringify(name)});
+    return e && e.interactable && e.alpha > 0.99 && e.rect.w > 10; })()`;
+  if (!await stepUntil(page, name + ' shown', shown, 600)) return false;
+  const rect = await page.evaluate((n) => {
+    const t = window.pogward.ui();
+    const e = t.elements.find((el) => el.name === n);
+    return { x: e.rect.x, y: e.rect.y, w: e.rect.w, h: e.rect.h, scale: innerWidth / t.window.w };
+  }, name);
   await tap(page, cdp, (rect.x + rect.w / 2) * rect.scale, (rect.y + rect.h / 2) * rect.scale);
   return true;
 }
@@ -187,11 +203,11 @@ async function storeRun() {
     };
   }), prefs);
 
-  await open(p, '?fullscreen=0');
+  await openHeld(p, '?fullscreen=0');
   const before = (await status(p)).summary.stored;
   const bought = before._DIAMOND === 150 && await press(p, cdp, 'ButtonShop') &&
     await press(p, cdp, '01 - Wizard') &&
-    await waitFor(p, 'the purchase', 's.summary.stored["01 - WizardIS UNLOCK"] === 1', 10000);
+    await stepUntil(p, 'the purchase', 's.summary.stored["01 - WizardIS UNLOCK"] === 1', 600);
   // At once: no wait for the copy, as a player closing the tab would not.
   await p.reload();
   await waitFor(p, 'the page after the purchase', 's.frames > 0');
@@ -220,31 +236,25 @@ async function storeRun() {
   await ctx.close();
 }
 
-// The seeded run and the store checks play in pages of their own beside the interactive checks
-// where there are cores to spare; on two, more pages slow the first below what steering by
-// hand needs, so they wait for it and for each other.
-const sideBySide = availableParallelism() >= 4;
-const seededPage = () =>
-  (desktop ? seededRun() : Promise.resolve()).catch((e) => check(false, 'the seeded run: ' + e.message));
-const storePage = () =>
-  (desktop ? storeRun() : Promise.resolve()).catch((e) => check(false, 'the store checks: ' + e.message));
-const seeded = sideBySide ? seededPage() : null;
-const stored = sideBySide ? storePage() : null;
+// The seeded run and the store checks play in pages of their own beside the interactive
+// checks: every page steps a fixed clock, so sharing the cores changes none of their games.
+const seeded = (desktop ? seededRun() : Promise.resolve())
+  .catch((e) => check(false, 'the seeded run: ' + e.message));
+const stored = (desktop ? storeRun() : Promise.resolve())
+  .catch((e) => check(false, 'the store checks: ' + e.message));
 try {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   page.on('pageerror', (e) => { console.log('page error: ' + e.message); failures++; });
   const cdp = await context.newCDPSession(page);
 
-  check(await open(page, '?seed=3&fullscreen=0'), 'the page loads and runs frames');
-  // The first start's black cover takes every touch until it has faded (about 4 s in, later
-  // on a busy machine): the title is ready once the cover is gone and "tap to start" shows.
-  await page.waitForFunction(() => {
-    const t = window.pogward && window.pogward.ui();
-    const cover = t && t.elements.find((e) => e.name === 'CoverImage');
-    const hint = t && t.elements.find((e) => e.name === 'TapToStart');
-    return cover && !cover.active && hint && hint.active && hint.alpha > 0.99;
-  }, null, { timeout: 60000, polling: 50 }).catch(() => console.log('the title never showed'));
+  check(await openHeld(page, '?seed=3&fullscreen=0'), 'the page loads and runs frames');
+  // The first start's black cover takes every touch until it has faded (about 4 s in): the
+  // title is ready once the cover is gone and "tap to start" shows.
+  await stepUntil(page, 'the title', `(() => { const u = t();
+    const cover = u.elements.find((e) => e.name === 'CoverImage');
+    const hint = u.elements.find((e) => e.name === 'TapToStart');
+    return cover && !cover.active && hint && hint.active && hint.alpha > 0.99; })()`, 600);
   const drawn = await colours(page);
   check(drawn > 8, 'the canvas draws a picture: ' + drawn + ' colours');
   const size = await page.evaluate(() => [document.getElementById('canvas').width, devicePixelRatio]);
@@ -255,15 +265,13 @@ try {
 
   // The title screen takes a moment before it listens for the first tap.
   await tap(page, cdp, 195, 560);
-  check(await waitFor(page, 'the run to start', 's.started && s.bounces >= 1', 10000), 'a tap starts a run');
+  check(await stepUntil(page, 'the run to start', 's.started && s.bounces >= 1', 600), 'a tap starts a run');
 
   // Steering like a player, finger on the screen: towards each next disc, disc after disc;
   // the ball goes to whichever side the finger takes it.
   let x = 195, moves = 0, followed = 0;
   const from = await status(page);
   await touch(cdp, 'touchStart', x);
-  // One status a step: a loaded machine makes each round trip slow, and the ball does not
-  // wait for the finger.
   let s = from;
   for (let i = 0; i < 600; ++i) {
     if (s.game_over || s.ending || s.bounces >= from.bounces + 10) break;
@@ -273,7 +281,7 @@ try {
       if (Math.abs(dx) >= 2) {
         x = Math.min(385, Math.max(5, x + dx));
         await touch(cdp, 'touchMove', x);
-        await new Promise((r) => setTimeout(r, 40));
+        await step(page, 3);
         const after = await status(page);
         if (!after.game_over && Math.abs(dx) >= 4) {
           moves++;
@@ -283,7 +291,7 @@ try {
         continue;
       }
     }
-    await new Promise((r) => setTimeout(r, 15));
+    await step(page, 1);
     s = await status(page);
   }
   const steered = await status(page);
@@ -293,10 +301,10 @@ try {
 
   // Far off to one side and held there: the ball misses the next disc.
   await touch(cdp, 'touchMove', x > 195 ? 5 : 385);
-  check(await waitFor(page, 'the fall', 's.ending === "fell"', 20000), 'a fall ends the run');
+  check(await stepUntil(page, 'the fall', 's.ending === "fell"', 1200), 'a fall ends the run');
   await lift(cdp);
   // The store is written once the fall has played and the title screen is back.
-  await waitFor(page, 'the title screen after the run', '!s.started', 20000);
+  await stepUntil(page, 'the title screen after the run', '!s.started', 1200);
   const ended = await status(page);
   const best = ended.summary.stored._BESTSCORE;
   const played = ended.summary.stored.numberOfPlay;
@@ -334,8 +342,8 @@ try {
     'a dense screen gets a sharp picture of at most 1080x1920 pixels: ' + px);
   await dense.close();
 
-  await (seeded || seededPage());
-  await (stored || storePage());
+  await seeded;
+  await stored;
 } finally {
   await browser.close();
   await server.close();

@@ -28,6 +28,8 @@ class FrameLoop {
 
     // False once the world asked to quit or the window was closed.
     bool RunFrame();
+    // Switches between the fixed step and the window's own pacing.
+    void SetFixedStep(bool on) { opt_.fixedStep = on; }
     bool screenshotTaken() const { return shotTaken_; }
 
   private:

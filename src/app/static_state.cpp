@@ -16,11 +16,7 @@ void ResetGameStatics() {
     ListenerManager::instance = nullptr;
     Debug::instance = nullptr;
     Debug::ResetFlags();
-#ifdef NDEBUG
-    Debug::developmentBuild = false;
-#else
-    Debug::developmentBuild = true;
-#endif
+    Debug::developmentBuild = Debug::kDevelopmentBuild;
     QuivraHelper::instance = nullptr;
     PoolManager::instance = nullptr;
     QuivraKitABTesting::instance = nullptr;

@@ -47,11 +47,13 @@ class Debug : public rt::Component {
     bool CONTINUE_DELAY() const { return COUNTDOWN_5_CONTINUE_DELAY_2; }
 
     static bool isInit() { return instance != nullptr; }
+    // What this build is; tests may switch it, ResetGameStatics puts it back.
 #ifdef NDEBUG
-    static inline bool developmentBuild = false;
+    static constexpr bool kDevelopmentBuild = false;
 #else
-    static inline bool developmentBuild = true;
+    static constexpr bool kDevelopmentBuild = true;
 #endif
+    static inline bool developmentBuild = kDevelopmentBuild;
     static bool isDebugBuild() {
         return developmentBuild;
     }

@@ -73,7 +73,6 @@ class ListenerManager : public rt::Component {
 #undef LM_DECLARE_FIELD
 
     static inline ListenerManager* instance = nullptr;
-    static constexpr int kEventCount = 44;
 
     // Fresh, empty event objects for every field; every earlier listener is dropped.
     static void InitListeners();

@@ -6,9 +6,8 @@
 #include "economy/price_shop.h"
 #include "economy/store_manager.h"
 #include "platform/services/log.h"
-#include "platform/services/services.h"
-#include "platform/services/translation.h"
 #include "platform/ui/graphic.h"
+#include "shell/tb_localization_manager.h"
 
 namespace Tobrelle::Shop {
 
@@ -99,18 +98,7 @@ RatioFill Unlockable::GetRatioFillAmount() {
 }
 
 std::string Unlockable::Translated(const std::string& term, const std::string& fallback) const {
-    try {
-        rt::Translation* t = rt::Services::Get().translation;
-        std::optional<std::string> text = t ? t->Find(term) : std::nullopt;
-        if (!text || text->empty()) return fallback;
-        std::string s = *text;
-        const std::string mark = "{[XXX]}";
-        for (size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at))
-            s.replace(at, mark.size(), std::to_string(target));
-        return s;
-    } catch (...) {
-        return fallback;
-    }
+    return TBLocalizationManager::TranslateNumber(term, fallback, target);
 }
 
 void Unlockable::OnClicked() {

@@ -36,7 +36,6 @@ class GameManager : public rt::Component {
     // How far below the landing height the shadow lies. Our discs have their top at the
     // platform's own height, so the shadow lies just on it (deeper, it would be inside).
     static constexpr float kShadowDepth = -0.02f;
-    static constexpr float kShadowScale = 0.08f;
     static constexpr float kPlatformSpacing = 5.0f;
     static constexpr float kBallRadius = 0.5f;  // the visible ball's
     static constexpr float kSideGap = 0.9f;     // between a side disc's rim and the road's
@@ -182,7 +181,6 @@ class GameManager : public rt::Component {
     // The road ends with a flag: race mode or a levelled endless run, never a counting
     // challenge.
     static bool RoadIsFinite();
-    bool finiteRoad() const { return RoadIsFinite(); }
 
     // Falls, continue and game over
     void OnBeginGameOver();
@@ -240,7 +238,6 @@ class GameManager : public rt::Component {
     void StopAllTweens();
     void StopOwnRoutines();
     void FinishRun(RunEnding ending);
-    void LandRide(rt::Transform* body);
     void PutSphereOnPlatformBelow();
     RoadContent& road() const;
 

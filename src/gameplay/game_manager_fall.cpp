@@ -234,7 +234,7 @@ void GameManager::WaitForTouchForRestart(const rt::Gesture&) {
     // the platform it was shown on), so what is left of the jump is its arc, in place. A
     // lethal touch in the air during fever stopped its jump: the same arc starts it again.
     const int n = GlobalVariable::GetNumberOfPlatformRaceMode();
-    if (finiteRoad() && bounceCount > n) bounceCount = n;  // put back on the flag platform
+    if (RoadIsFinite() && bounceCount > n) bounceCount = n;  // put back on the flag platform
     JumpToTarget();
 }
 

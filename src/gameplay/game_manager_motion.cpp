@@ -115,7 +115,7 @@ void GameManager::PlayerMove() {
     if (!SpawnStartPlatformsDONE || stopAnimFromChallenge || challengeEnded_ || isGameOver ||
         !playerParent)
         return;
-    if (finiteRoad()) {
+    if (RoadIsFinite()) {
         ++bounceCount;
         if (bounceCount == GlobalVariable::GetNumberOfPlatformRaceMode() + 1) {
             StopAllTweens();
@@ -223,6 +223,6 @@ void GameManager::AnimShadow() {
     if (isGameOver || !playerShadow) return;
     const float d = GlobalVariable::currentSpeedBounceInSeconds;
     rt::DOScale(playerShadow, 0.0f, d).SetEase(rt::Ease::OutExpo).OnComplete([this, d] {
-        rt::DOScale(playerShadow, kShadowScale, d).SetEase(rt::Ease::InExpo);
+        rt::DOScale(playerShadow, GlobalVariable::shadowLocalScale, d).SetEase(rt::Ease::InExpo);
     });
 }

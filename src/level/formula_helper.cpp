@@ -163,8 +163,8 @@ void FormulaHelper::TweenBounceSpeed_RaceMode() {
 void FormulaHelper::DOScaleTween() {
     for (auto& t : tweenerScaleAnimPlatform) t.Kill();
     ListenerManager::onGameStart->RemoveListener<&FormulaHelper::DOScaleTween>(this);
-    const float duration =
-        GlobalVariable::ratioSpeed() * scaleTime * ratioScaleTimeForceLevelModeEndless;
+    const float duration = GlobalVariable::ratioSpeed() * GlobalVariable::scaleTime *
+                           ratioScaleTimeForceLevelModeEndless;
     tweenerScale =
         rt::DOFloat(this, &GlobalVariable::currentScalePlatform, GlobalVariable::minScalePlatform,
                     duration)

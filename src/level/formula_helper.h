@@ -30,7 +30,6 @@ class FormulaHelper : public rt::Component {
     static constexpr int temporisationPlatformUpAndDown = 40;
     static constexpr int minCountPlatformUp = 125;
     static constexpr int minCountPlatformDown = 500;
-    static constexpr float scaleTime = 26.5f;
 
     int spawnPlatformCount = 0;
     float posMax = 0;

@@ -11,6 +11,7 @@
 #include "core/util.h"
 #include "economy/platform_shop_manager.h"
 #include "gameplay/passed_discs.h"
+#include "level/formula_helper.h"
 #include "level/haptic.h"
 #include "level/pickups.h"
 #include "level/pool_manager.h"
@@ -389,8 +390,10 @@ void Platform::DOAnimMove(float amplitude, float moveTime) {
     if (!before || !before->gameObject()->activeInHierarchy()) return;
     float end = myPos.x + s * amplitude;
     const float prev = before->myPos.x;
-    if (prev - end > 6.5f) end = prev - 6.5f;
-    if (prev - end < -6.5f) end = prev + 6.5f;
+    // A sliding disc never ends farther sideways from the one before than a placement may.
+    constexpr float kMax = FormulaHelper::maxMoveMax;
+    if (prev - end > kMax) end = prev - kMax;
+    if (prev - end < -kMax) end = prev + kMax;
     rt::Vec3 p = transform()->position();
     transform()->SetPosition({myPos.x - s * amplitude, p.y, p.z});
     moveAmplitude = amplitude;

@@ -80,9 +80,7 @@ void TrackButtons(rt::World& w) {
                 }
 }
 
-}  // namespace
-
-void Build(rt::World& w) {
+void BuildScene(rt::World& w, bool withRun) {
     // The player object comes before the run controller, which takes its parts at creation.
     BallParts ball = BuildBall(w);
     if (withRun)
@@ -110,6 +108,16 @@ void Build(rt::World& w) {
     BuildPausePanel(w);
     BuildBackRouting(w);
     TrackButtons(w);
+}
+
+}  // namespace
+
+void Build(rt::World& w) {
+    BuildScene(w, true);
+}
+
+void BuildWithoutRun(rt::World& w) {
+    BuildScene(w, false);
 }
 
 void BuildRoad(rt::World& w) {

@@ -8,9 +8,10 @@ class World;
 namespace GameScene {
 constexpr int kBuildIndex = 1;
 // Builds the whole scene; works headless too (components exist, nothing draws).
-// Without the run (tests of other parts) the ball has no player and the controller is inert.
-inline bool withRun = true;
 void Build(rt::World& w);
+// The same scene without the run (tests of other parts): the ball has no player and the
+// controller is inert.
+void BuildWithoutRun(rt::World& w);
 // The run controller and its road formulas without the ball: nothing plays by itself.
 void BuildRoad(rt::World& w);
 }  // namespace GameScene

@@ -37,14 +37,11 @@ class GameTest : public ::testing::Test {
         rt::log::SetQuiet(true);
         cfg.analytics = &analytics;
         // Without the run the controller stays inert; run tests ask for it.
-        GameScene::withRun = fullGameScene;
+        if (!fullGameScene && !cfg.gameScene) cfg.gameScene = &GameScene::BuildWithoutRun;
         app.reset();  // one world at a time
         app = std::make_unique<Application>(std::move(cfg));
     }
-    void TearDown() override {
-        app.reset();
-        GameScene::withRun = true;
-    }
+    void TearDown() override { app.reset(); }
 
     rt::World& world() { return app->world(); }
     double now() { return world().clock().realTime; }

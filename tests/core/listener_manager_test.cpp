@@ -30,8 +30,8 @@ TEST(ListenerManagerEvents, EveryEventCanBeHeardAndInitDropsListeners) {
     ++fields;
     LISTENER_MANAGER_EVENTS(RAISE)
 #undef RAISE
-    EXPECT_EQ(fields, ListenerManager::kEventCount);
-    EXPECT_EQ(g_heard, ListenerManager::kEventCount);
+    EXPECT_GT(fields, 0);
+    EXPECT_EQ(g_heard, fields);
 
     ListenerManager::InitListeners();
     EXPECT_EQ(ListenerManager::onPerfect->ListenerCount(), 0u);

@@ -153,15 +153,15 @@ std::string EncodePrefs(const PrefMap& values) {
     return body + "end\t" + std::to_string(values.size()) + "\t" + crc + "\n";
 }
 
-bool ParsePrefAssignment(const std::string& spec, std::string* key, PrefValue* value,
+bool ParsePrefAssignment(const std::string& assignment, std::string* key, PrefValue* value,
                          std::string* error) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = "bad preference \"" + QuotedForMessage(spec) + "\": " + why;
+        if (error) *error = "bad preference \"" + QuotedForMessage(assignment) + "\": " + why;
         return false;
     };
-    size_t eq = spec.find('=');
+    size_t eq = assignment.find('=');
     if (eq == std::string::npos || eq == 0) return fail("expected KEY=int|float|string:VALUE");
-    std::string rest = spec.substr(eq + 1);
+    std::string rest = assignment.substr(eq + 1);
     size_t colon = rest.find(':');
     if (colon == std::string::npos) return fail("expected a type: int:, float: or string:");
     std::string type = rest.substr(0, colon), text = rest.substr(colon + 1);
@@ -178,7 +178,7 @@ bool ParsePrefAssignment(const std::string& spec, std::string* key, PrefValue* v
     } else {
         return fail("unknown type " + type);
     }
-    *key = spec.substr(0, eq);
+    *key = assignment.substr(0, eq);
     return true;
 }
 

@@ -36,7 +36,7 @@ std::string PrefValueText(const PrefValue& v);
 const char* PrefTypeName(const PrefValue& v);
 
 // Parses `KEY=int:V`, `KEY=float:V` or `KEY=string:V` (the key ends at the first '=').
-bool ParsePrefAssignment(const std::string& spec, std::string* key, PrefValue* value,
+bool ParsePrefAssignment(const std::string& assignment, std::string* key, PrefValue* value,
                          std::string* error);
 
 unsigned Crc32(const std::string& bytes);

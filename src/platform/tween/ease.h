@@ -26,6 +26,8 @@ enum class Ease : uint8_t {
     OutBack,
     InOutBack,
 };
+// How many curves there are: the tween pass keeps one mid-loop frame per kind and curve.
+inline constexpr unsigned kEaseCount = unsigned(Ease::InOutBack) + 1;
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 inline constexpr float kBackOvershoot = 1.70158f;

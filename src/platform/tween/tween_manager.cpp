@@ -1,5 +1,22 @@
 #include "platform/tween/tween_manager.h"
 
+// One frame's pass (Tick), in order:
+//  1. Compact: records killed since the last pass leave the live list, keeping its order.
+//  2. CatchUpClock: the lanes take the frame's game and real deltas; each tween's `step`
+//     (delta times speed) is worked out again only when a delta changed.
+//  3. FindRuns, when kinds, easings or update callbacks changed: neighbouring plain field
+//     tweens of one kind and easing form a run the pass plays in one tight loop.
+//  4. The walk, front to back over the hot lanes. A tween whose flags say "started, alive,
+//     not paused, in no run" takes the short way: add its step, ease, write its field
+//     through the kMid table (one entry per kind and easing). Others are looked at first:
+//     dead ones are skipped, one whose owner is gone dies quietly, paused ones wait. Runs
+//     go through PlayRun, and
+//     starts, loop ends and zero durations through AdvanceSlow, which calls back into the
+//     game. After any callback the clock and the guard word are read again, since a
+//     callback may start, kill or pause tweens, or destroy their targets.
+//  5. On the way out (also if a callback throws) Compact again, so the next frame starts
+//     with a dense list; tweens started during the pass first play on the next frame.
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -485,8 +502,8 @@ void TweenManager::PlayMid(TweenManager& m, size_t i, float t) {
 
 template <size_t... I>
 constexpr auto TweenManager::MidFrames(std::index_sequence<I...>) {
-    constexpr size_t kEases = 16;
-    return std::array<MidFrame, sizeof...(I)>{&PlayMid<TweenKind(I / kEases), Ease(I % kEases)>...};
+    return std::array<MidFrame, sizeof...(I)>{
+        &PlayMid<TweenKind(I / kEaseCount), Ease(I % kEaseCount)>...};
 }
 
 void TweenManager::Tick(FramePhase phase) {
@@ -502,7 +519,7 @@ void TweenManager::Tick(FramePhase phase) {
     const uint64_t deathsAtStart = Object::Deaths();
     // One entry per kind and easing.
     static constexpr auto kMid =
-        MidFrames(std::make_index_sequence<size_t(TweenKind::Delay) * 16 + 16>());
+        MidFrames(std::make_index_sequence<(size_t(TweenKind::Delay) + 1) * kEaseCount>());
     // Tweens made by callbacks during this pass wait for the next frame. Callbacks may grow
     // the lanes, so the arrays are looked up again after each.
     if (lanes_.runsDirty) lanes_.FindRuns();
@@ -564,7 +581,7 @@ namespace {
 
 template <TweenKind K, Ease E>
 size_t PlayPlainRun(TweenLanes& l, size_t i, size_t end) {
-    constexpr uint8_t kFrame = uint8_t(unsigned(K) * 16 + unsigned(E));
+    constexpr uint8_t kFrame = uint8_t(unsigned(K) * kEaseCount + unsigned(E));
     for (; i < end; ++i) {
         // Running, not paused, no update callback, same easing (a callback earlier in the pass
         // may have changed them since the runs were found).

@@ -36,6 +36,8 @@ enum class TweenKind : uint8_t {
     ShakePosition,  // random walk around the local position
     Delay,          // no target: a delayed call
 };
+// A tween's mid-loop frame is found by kind * kEaseCount + easing, kept in one byte.
+static_assert((unsigned(TweenKind::Delay) + 1) * kEaseCount <= 256);
 
 // Hot state of the live tweens, field by field, one entry per place in the manager's live
 // list (creation order): the frame's pass walks these arrays front to back and touches a
@@ -71,10 +73,11 @@ struct TweenLanes {
         // (kinds and places only change between passes).
         uint8_t run;
         TweenKind kind;
-        uint8_t frame;  // kind * 16 + easing: where the pass finds this tween's mid-loop frame
+        uint8_t
+            frame;  // kind * kEaseCount + easing: where the pass finds this tween's mid-loop frame
 
-        Ease ease() const { return Ease(frame & 15); }
-        void SetEase(Ease e) { frame = uint8_t(unsigned(kind) * 16 + unsigned(e)); }
+        Ease ease() const { return Ease(frame % kEaseCount); }
+        void SetEase(Ease e) { frame = uint8_t(unsigned(kind) * kEaseCount + unsigned(e)); }
     };
     std::vector<uint32_t> record;  // pool slot
     std::vector<Hot> hot;

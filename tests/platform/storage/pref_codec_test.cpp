@@ -54,7 +54,7 @@ namespace {
 
 TEST(PrefCodec, ParsesCommandLineAssignments) {
     struct Case {
-        const char* spec;
+        const char* assignment;
         const char* key;
         rt::PrefValue value;
     } good[] = {
@@ -67,9 +67,9 @@ TEST(PrefCodec, ParsesCommandLineAssignments) {
     for (const auto& c : good) {
         std::string key, error;
         rt::PrefValue v;
-        ASSERT_TRUE(rt::ParsePrefAssignment(c.spec, &key, &v, &error)) << c.spec << error;
+        ASSERT_TRUE(rt::ParsePrefAssignment(c.assignment, &key, &v, &error)) << c.assignment << error;
         EXPECT_EQ(key, c.key);
-        EXPECT_EQ(v, c.value) << c.spec;
+        EXPECT_EQ(v, c.value) << c.assignment;
     }
     for (const char* bad : {"noequals", "=int:1", "K=1", "K=int:", "K=int:1.5", "K=int:9999999999",
                             "K=float:abc", "K=bool:1"}) {

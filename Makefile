@@ -76,7 +76,7 @@ install: release
 	@cmake --install $(RELEASE) --prefix $(PREFIX)
 
 format:
-	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@find src tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf build

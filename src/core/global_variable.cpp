@@ -6,8 +6,6 @@
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
 #include "core/util.h"
-#include "level/pool_manager.h"
-#include "level/pool_manager_elements.h"
 #include "platform/services/haptics.h"
 #include "platform/services/services.h"
 #include "platform/services/translation.h"
@@ -72,7 +70,6 @@ void GlobalVariable::Reset() {
     lastNumberPlatformMoving = spikeCount = 0;
     if (!Debug::KEEP_COMBO_COUNT) perfectCount = 1;
     Util::Shuffle(perfectString);
-    if (PoolManager::instance) Util::Shuffle(PoolManager::instance->bots);
 }
 
 void GlobalVariable::StartPerfectManager() {
@@ -131,13 +128,11 @@ void GlobalVariable::IdleBounce(rt::Vec3 position) {
 }
 
 void GlobalVariable::DOTextMessage(const std::string& text, rt::Vec3 position, bool isTwoLine) {
-    if (!PoolManager::instance) return;
-    PoolManagerElementTextScore* label = PoolManager::instance->GetTextScoreAndPerfect();
-    if (!label) return;
-    label->Show(text, position, isTwoLine ? 2.5f : 2.0f);
+    if (textMessages) textMessages(text, position, isTwoLine ? 2.5f : 2.0f);
 }
 
 void GlobalVariable::ResetStatics() {
+    textMessages = nullptr;
     _ENDLESS_LEVEL = 0;
     currentScalePlatform = maxSCalePlatform;
     listPlatform.clear();

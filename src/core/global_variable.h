@@ -71,6 +71,9 @@ class GlobalVariable {
     static void ResetPerfect(rt::Vec3 position);
     static void IdleBounce(rt::Vec3 position);
     static void DOTextMessage(const std::string& text, rt::Vec3 position, bool isTwoLine);
+    // Where those texts appear: the pools' floating labels, while the pools exist.
+    using TextMessageSink = void (*)(const std::string& text, rt::Vec3 position, float scale);
+    static inline TextMessageSink textMessages = nullptr;
     static void OnSceneLoading() { isFeverMode = false; }
     static void OnFeverModeStart() { isFeverMode = true; }
     static void OnFeverModeEnd() { isFeverMode = false; }

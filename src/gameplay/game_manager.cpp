@@ -79,6 +79,8 @@ void GameManager::Awake() {
     playerParent->SetPosition({});
     if (playerSphere) playerSphere->SetPosition({});
     GlobalVariable::Reset();
+    // A new order of the bots' looks for each run, drawn right after the perfect words.
+    if (PoolManager::instance) Util::Shuffle(PoolManager::instance->bots);
     positionY = 0;
     if (layerENEMY == -1) layerENEMY = rt::Layers::NameToLayer("ENEMY");
     if (layerDIAMOND == -1) layerDIAMOND = rt::Layers::NameToLayer("DIAMOND");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "core/util.h"
 #include "gameplay/game_manager.h"
@@ -39,6 +40,11 @@ PoolManager::PoolManager(const PoolManager& o)
 
 void PoolManager::Awake() {
     instance = this;
+    GlobalVariable::textMessages = [](const std::string& text, rt::Vec3 position, float scale) {
+        if (!instance) return;
+        if (PoolManagerElementTextScore* label = instance->GetTextScoreAndPerfect())
+            label->Show(text, position, scale);
+    };
     gameObject()->DontDestroyOnLoad();
     platforms.reserve(numberOfPlatformToSpawnedAtStart);
     diamondParticles.reserve(numberOfDiamondParticlesToSpawnedAtStart);
@@ -50,7 +56,9 @@ void PoolManager::Awake() {
 }
 
 void PoolManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    GlobalVariable::textMessages = nullptr;
 }
 
 template <class T>

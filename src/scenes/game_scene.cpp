@@ -1,6 +1,5 @@
 #include "scenes/game_scene.h"
 
-#include "core/on_clicked_event_listener.h"
 #include "economy/continue_manager.h"
 #include "economy/continue_popup_view.h"
 #include "gameplay/game_manager.h"
@@ -13,6 +12,7 @@
 #include "platform/runtime/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "publisher/on_clicked_event_listener.h"
 #include "scenes/challenge_screen_builder.h"
 #include "scenes/game_scene_ball.h"
 #include "scenes/game_scene_camera.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/game_fixture.h"
-#include "core/on_clicked_event_listener.h"
 #include "core/saved_state.h"
 #include "platform/runtime/world.h"
 #include "platform/services/services.h"
+#include "publisher/on_clicked_event_listener.h"
 
 namespace {
 

@@ -67,7 +67,8 @@ TEST(PrefCodec, ParsesCommandLineAssignments) {
     for (const auto& c : good) {
         std::string key, error;
         rt::PrefValue v;
-        ASSERT_TRUE(rt::ParsePrefAssignment(c.assignment, &key, &v, &error)) << c.assignment << error;
+        ASSERT_TRUE(rt::ParsePrefAssignment(c.assignment, &key, &v, &error))
+            << c.assignment << error;
         EXPECT_EQ(key, c.key);
         EXPECT_EQ(v, c.value) << c.assignment;
     }

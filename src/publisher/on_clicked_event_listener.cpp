@@ -1,4 +1,4 @@
-#include "core/on_clicked_event_listener.h"
+#include "publisher/on_clicked_event_listener.h"
 
 #include "platform/runtime/scene_object.h"
 #include "publisher/event_manager.h"

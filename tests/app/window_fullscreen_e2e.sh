@@ -36,12 +36,15 @@ wait_for() {
   echo "$g"; return 1
 }
 
-sleep 3  # the title is up
+# The title is up once the start road is laid (reported to the analytics).
+for _ in $(seq 300); do grep -q OnGameStart "$work/data/analytics.jsonl" 2>/dev/null && break; sleep 0.1; done
+grep -q OnGameStart "$work/data/analytics.jsonl" 2>/dev/null || { echo "the title never came up"; tail -20 "$work/log"; exit 1; }
 before=$(geometry)
 case "$before" in *" 540x960 ") ;; *) echo "the window opened as '$before'"; exit 1 ;; esac
 xdotool key --window "$win" F11
 full=$(wait_for "0,0 1280x1100 ") || { echo "full screen gave '$full'"; tail "$work/log"; exit 1; }
-sleep 1
+# The game has taken the change before the second key.
+for _ in $(seq 100); do grep -q "full screen on" "$work/log" && break; sleep 0.1; done
 xdotool key --window "$win" F11
 back=$(wait_for "$before") || { echo "leaving full screen gave '$back', not '$before'"; exit 1; }
 

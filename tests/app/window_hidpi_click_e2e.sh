@@ -29,22 +29,25 @@ cx=$(awk -v a="$x" -v b="$w" 'BEGIN { printf "%d", a + b / 2 }')
 cy=$(awk -v a="$y" -v b="$h" 'BEGIN { printf "%d", a + b / 2 }')
 
 DISPLAY=$disp SDL_AUDIODRIVER=dummy "$bin" --data-dir "$work/data" --seed 3 --window 1080x1920 --dpi 320 \
-    --seconds 60 >"$work/log" 2>&1 &
+    --seconds 60 --ui-tree "$work/live.json@5" >"$work/log" 2>&1 &
 gpid=$!
-# The title is up once the start road is laid (reported to the analytics), and scaled in
-# a moment later.
-for _ in $(seq 300); do grep -q OnGameStart "$work/data/analytics.jsonl" 2>/dev/null && break; sleep 0.1; done
-grep -q OnGameStart "$work/data/analytics.jsonl" 2>/dev/null || { echo "the title never came up"; tail -20 "$work/log"; exit 1; }
-sleep 3
+# By 5 s of the game's clock the title has scaled in and the first start's cover has faded:
+# the window run writes its own tree then, and the button must be pressable in it.
+for _ in $(seq 600); do [ -s "$work/live.json" ] && break; sleep 0.1; done
+[ -s "$work/live.json" ] || { echo "the title never came up"; tail -20 "$work/log"; exit 1; }
+grep '"name": "ButtonSwitchMode"' "$work/live.json" | head -n1 | grep -q '"interactable": true' ||
+  { echo "the mode button is not pressable at 5 s"; exit 1; }
 win=$(DISPLAY=$disp xdotool search --name Pogward 2>/dev/null | head -n1)
 [ -n "$win" ] || { echo "the window never appeared"; exit 1; }
 DISPLAY=$disp xdotool mousemove --window "$win" "$cx" "$cy" click 1
-sleep 1
+# The mode is stored at once; the game is stopped once it is.
+mode() { "$bin" --print-prefs --data-dir "$work/data" 2>/dev/null | awk -F'\t' '$1 == "IS_RACE_MODE" { print $3 }'; }
+for _ in $(seq 100); do [ "$(mode)" = 1 ] && break; sleep 0.1; done
 kill -TERM $gpid  # the game saves and ends on a termination request
 wait $gpid
 status=$?
 # Saved and stopped: 128 + SIGTERM, as a shell reports a run it ended.
 [ $status -eq 143 ] || { echo "game exited with $status"; tail -20 "$work/log"; exit 1; }
-mode=$("$bin" --print-prefs --data-dir "$work/data" | awk -F'\t' '$1 == "IS_RACE_MODE" { print $3 }')
+mode=$(mode)
 [ "$mode" = 1 ] || { echo "the click at ($cx, $cy) did not press the mode button (IS_RACE_MODE=$mode)"; tail -20 "$work/log"; exit 1; }
 echo "ok: the mode button drawn at ($cx, $cy) took the real click"

@@ -51,13 +51,24 @@ TEST(Log, TheFileRotatesAtItsCapKeepingOnePreviousFile) {
     EXPECT_FALSE(std::filesystem::exists(path + ".2"));
 }
 
+// Lines without a file go nowhere (and are not held back for a later file); a file that
+// cannot be opened says so and leaves the log without one.
 TEST(Log, WritingWithoutAFileIsHarmless) {
+    testutil::TempDir dir;
     rt::log::SetQuiet(true);
     rt::log::CloseFile();
     rt::log::Error("nowhere to go");
-    rt::log::OpenFile("/nonexistent-folder/x.log");
+    EXPECT_FALSE(rt::log::OpenFile("/nonexistent-folder/x.log"));
     rt::log::Info("still fine");
+    EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder"));
+    const std::string path = dir / "pogward.log";
+    ASSERT_TRUE(rt::log::OpenFile(path));
+    rt::log::Info("now written");
+    const std::string text = testutil::Slurp(path);
     rt::log::CloseFile();
+    EXPECT_NE(text.find("now written"), std::string::npos);
+    EXPECT_EQ(text.find("nowhere to go"), std::string::npos);
+    EXPECT_EQ(text.find("still fine"), std::string::npos);
 }
 
 // Whatever stands at the log's path, the game neither hangs on it nor writes through it: a

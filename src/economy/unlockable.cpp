@@ -124,6 +124,10 @@ void Unlockable::OnClicked() {
         }
         return;
     }
+    ShowDescription();
+}
+
+void Unlockable::ShowDescription() {
     DescriptionStore* popup =
         StoreManager::instance ? StoreManager::instance->descriptionStore.get() : nullptr;
     if (use3DObject) {

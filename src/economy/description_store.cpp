@@ -57,6 +57,8 @@ void DescriptionStore::ShowText(const std::string& s, const RatioFill& nums, con
     if (text) text->text = s;
     sprite = icon;
     if (imageKnife) {
+        // The model form switched it off.
+        imageKnife->gameObject()->SetActive(true);
         imageKnife->shape = icon.shape;
         imageKnife->glyph = icon.glyph;
         imageKnife->texture = icon.texture;

@@ -112,6 +112,10 @@ void Unlockable::OnClicked() {
         }
         return;
     }
+    ShowDescription();
+}
+
+void Unlockable::ShowDescription() {
     DescriptionStore* popup =
         StoreManager::instance ? StoreManager::instance->descriptionStore.get() : nullptr;
     if (use3DObject) {

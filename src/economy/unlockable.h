@@ -73,6 +73,8 @@ class Unlockable : public rt::Component {
     std::string Translated(const std::string& term, const std::string& fallback) const;
     void ShowNewLabel(bool on);
     void ShowPrice(bool on);
+    // The description popup with this item's look: its turning model, or its flat icon.
+    void ShowDescription();
 
   private:
     void FindParts();

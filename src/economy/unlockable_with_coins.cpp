@@ -29,9 +29,7 @@ void UnlockableWithCoins::OnClicked() {
         ActivateCheck(true);
     } else if (StoreManager::coins() < target) {
         // Too few diamonds: the popup shows [balance, price] and nothing is spent.
-        if (store && store->descriptionStore)
-            store->descriptionStore->ShowText(information, GetRatioFillAmount(),
-                                              DescriptionStore::SpriteOf(theKnife.get()));
+        ShowDescription();
     } else {
         {
             // Paid, unlocked and selected in one save: never paid without the item.

@@ -1,24 +1,21 @@
 #pragma once
-// The landing splash: a flat ring that pops out under the ball and fades.
+// The landing splash: a ring laid flat under the ball at touch-down. It pops out and stays
+// on its platform (dropping away with it) until the platform is recycled. Off with the
+// SPLASH_SPRITE flag.
 #include "platform/math/vec.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/runtime/component.h"
-#include "platform/runtime/object.h"
 
 class Splash : public rt::Component {
   public:
     RT_COMPONENT(Splash)
-    rt::Color color{1, 1, 1, 0.8f};
-    float size = 1.5f;  // scale the ring grows to
-    float duration = 0.35f;
+    // Height under its parent: the parent sits this far above the disc's top.
+    static constexpr float kLocalY = -0.6f;
+    static constexpr float kPopSeconds = 0.15f;
 
     // Shows the splash where the ball touched down.
     void DOAnim(rt::Vec3 bouncePosition);
 
   protected:
     void Awake() override;
-    void LateUpdate() override;
-
-  private:
-    rt::Ref<rt::SpriteRenderer> sprite_;
+    void OnDisable() override;
 };

@@ -37,6 +37,7 @@ void BonusManager::OnDestroy() {
     LM::onSceneLoading->RemoveListener<&BonusManager::DOHide>(this);
     LM::onCollectBonus->RemoveListener<&BonusManager::OnCollectBonus>(this);
     LM::onSceneLoaded->RemoveListener<&BonusManager::OnSceneLoaded>(this);
+    LM::onSelectChallenge->RemoveListener<&BonusManager::OnSelectChallenge>(this);
     LM::onPerfect->RemoveListener<&BonusManager::OnPerfectFever>(this);
     LM::onPerfectScale->RemoveListener<&BonusManager::OnPerfectScaleFever>(this);
 }
@@ -120,6 +121,18 @@ void BonusManager::Subscribe() {
     LM::onSceneLoading->AddListener<&BonusManager::DOHide>(this);
     LM::onCollectBonus->AddListener<&BonusManager::OnCollectBonus>(this);
     LM::onSceneLoaded->AddListener<&BonusManager::OnSceneLoaded>(this);
+    LM::onSelectChallenge->AddListener<&BonusManager::OnSelectChallenge>(this);
+}
+
+// A challenge is chosen after the load planned this run's letter: a counting challenge gets
+// none, and closing it plans the run's letter anew. Once a letter lies on a platform the plan
+// is spent.
+void BonusManager::OnSelectChallenge(ChallengeLevel*) {
+    if (alreadyShow) return;
+    if (Challenge::IsCountingChallenge())
+        canShow = false;
+    else
+        Refresh();
 }
 
 void BonusManager::OnSceneLoaded() {

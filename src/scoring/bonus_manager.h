@@ -12,6 +12,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
+class ChallengeLevel;
+
 class BonusManager : public rt::Component {
   public:
     RT_COMPONENT(BonusManager)
@@ -63,6 +65,7 @@ class BonusManager : public rt::Component {
     rt::Routine StartSequence();
     rt::Routine FeverCountdown();
     void Subscribe();
+    void OnSelectChallenge(ChallengeLevel*);
     void OnPerfectFever(rt::Vec3) { timeFeverMode += 1; }
     void OnPerfectScaleFever(bool) { timeFeverMode += 1; }
     void DOCollectEffect();

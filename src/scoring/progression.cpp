@@ -231,6 +231,11 @@ void Progression::DestroyWheelOfFortune() {
 }
 
 void Progression::OnClickedButtonCongratulation() {
+    if (videoClaimRunning_) return;  // the video's answer pays
+    PayPrize();
+}
+
+void Progression::PayPrize() {
     // Paid once: the prize is -1 again once claimed, and before the wheel has stopped.
     if (rewardDiamonds < 0) return;
     DestroyWheelOfFortune();
@@ -266,12 +271,16 @@ void Progression::OnClickedButtonCongratulation() {
 }
 
 void Progression::OnClickedButtonCongratulationWithRewarded() {
+    if (videoClaimRunning_ || rewardDiamonds < 0) return;
+    videoClaimRunning_ = true;
     rt::Ref<Progression> self = this;
     auto claim = [self](bool watched) {
-        if (!self || self->rewardDiamonds < 0) return;
+        if (!self) return;
+        self->videoClaimRunning_ = false;
+        if (self->rewardDiamonds < 0) return;
         if (watched)
             self->rewardDiamonds = SaturatingAdd(self->rewardDiamonds, self->rewardDiamonds);
-        self->OnClickedButtonCongratulation();
+        self->PayPrize();
     };
     try {
         QuivraKit::ShowRewardedVideo(claim);

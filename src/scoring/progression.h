@@ -76,5 +76,8 @@ class Progression : public rt::Component {
     // Puts the wheel screen up for this level; false (and a log line) while there is none.
     bool SpawnWheelOfFortune(int forLevel);
     void DestroyWheelOfFortune();
+    void PayPrize();
     bool started_ = false;
+    // The doubled claim's video is playing: no second video, no single claim beside it.
+    bool videoClaimRunning_ = false;
 };

@@ -246,6 +246,7 @@ void CanvasMenuManager::OnOpenShop() {
 
 void CanvasMenuManager::OnCloseShop() {
     if (buttonHideDecor) buttonHideDecor->SetActive(true);
+    RestorePointText(GlobalVariable::isRaceMode());
     DOStart();
     if (myCanvasGroup) {
         rt::DOFloat(myCanvasGroup.get(), &myCanvasGroup->alpha, 1, 0.2f);
@@ -276,6 +277,7 @@ void CanvasMenuManager::OnClickDailyGiftStart() {
 
 void CanvasMenuManager::OnClickDailyGiftEnd() {
     if (buttonHideDecor) buttonHideDecor->SetActive(true);
+    RestorePointText(GlobalVariable::isRaceMode());
     ScaleInTitle();
     if (activateWheelOfFortune && Saved::GAME_OVER_COUNT_PROGRESSION.Get() != 0)
         ShowProgression();
@@ -288,10 +290,16 @@ void CanvasMenuManager::OnRaceModeClicked(bool isRaceMode) {
     if (bestScore)
         if (auto* g = bestScore->gameObject()->GetComponent<rt::CanvasGroup>())
             g->alpha = isRaceMode ? 0.0f : 1.0f;
-    if (pointText) {
-        const float s = isRaceMode ? 0.5f : 1.0f;
-        pointText->transform()->SetLocalScale({s, s, s});
-    }
+    RestorePointText(isRaceMode);
+}
+
+// Half size in race mode, where the label shows no run score. Nothing else grows it back
+// once the shop, an upgrade or the daily gift has shrunk it, and it would stay hidden for
+// the whole next run.
+void CanvasMenuManager::RestorePointText(bool isRaceMode) {
+    if (!pointText) return;
+    const float s = isRaceMode ? 0.5f : 1.0f;
+    pointText->transform()->SetLocalScale({s, s, s});
 }
 
 void CanvasMenuManager::OnSelectChallenge(ChallengeLevel* challengeLevel) {

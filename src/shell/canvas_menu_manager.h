@@ -71,6 +71,8 @@ class CanvasMenuManager : public rt::Component {
     void OnDestroy() override;
 
   private:
+    // Gives the score label back its resting size after a screen shrank it.
+    void RestorePointText(bool isRaceMode);
     rt::Routine StartUp();
     void Subscribe();
     void GroupScaleOut();

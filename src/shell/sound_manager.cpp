@@ -122,6 +122,7 @@ void SoundManager::RemoveListener() {
     ListenerManager::onPerfectSuccess->RemoveListener<&SoundManager::OnPerfectSprite>(this);
     // A pending re-subscribe of the bounce sound would undo switching off.
     bounceBackAt_ = -1;
+    bounceQueued_ = false;
     listening_ = false;
 }
 
@@ -133,7 +134,7 @@ void SoundManager::PlayFromStart(rt::AudioSource* s) {
 }
 
 void SoundManager::OnPlayerBounce() {
-    PlayFromStart(playerBounce.get());
+    bounceQueued_ = true;
 }
 void SoundManager::OnClick() {
     PlayFromStart(click.get());
@@ -154,9 +155,11 @@ void SoundManager::OnPerfectSprite(PerfectSuccessType type) {
     if (type == PerfectSuccessType::SUCCESS) PlayInsteadOfBounce(perfectSprite.get());
 }
 
-// The touch-down that made the perfect also raises the bounce: the perfect sound replaces it.
+// The touch-down that made the perfect raised the bounce just before its landing was judged:
+// the perfect sound replaces that queued bounce, and a bounce raised within a moment after.
 // A timer rather than a routine, so a perfect allocates nothing.
 void SoundManager::PlayInsteadOfBounce(rt::AudioSource* s) {
+    bounceQueued_ = false;
     ListenerManager::onPlayerBounce->RemoveListener<&SoundManager::OnPlayerBounce>(this);
     PlayFromStart(s);
     bounceBackAt_ = rt::Time::realtimeSinceStartup() + kBounceMuteAfterPerfect;
@@ -168,6 +171,13 @@ void SoundManager::Update() {
     // Removing first keeps a second perfect within the window from subscribing twice.
     ListenerManager::onPlayerBounce->RemoveListener<&SoundManager::OnPlayerBounce>(this);
     ListenerManager::onPlayerBounce->AddListener<&SoundManager::OnPlayerBounce>(this);
+}
+
+// After the frame's tweens: a touch-down and the landing it starts are both done by now.
+void SoundManager::LateUpdate() {
+    if (!bounceQueued_) return;
+    bounceQueued_ = false;
+    PlayFromStart(playerBounce.get());
 }
 
 void SoundManager::OnDestroy() {

@@ -77,6 +77,7 @@ class SoundManager : public rt::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -87,6 +88,9 @@ class SoundManager : public rt::Component {
 
     // Real time at which the bounce sound is subscribed again; negative: nothing pending.
     double bounceBackAt_ = -1;
+    // A touch-down's bounce sound waits for the end of the frame: the landing it starts may
+    // still turn out a perfect, whose sound replaces it.
+    bool bounceQueued_ = false;
     bool started_ = false;
     bool listening_ = false;  // subscribed: sound is on and the silent start is over
     const rt::AudioSource* lastPlayed_ = nullptr;

@@ -10,6 +10,7 @@
 #include "core/saved_state.h"
 #include "core/util.h"
 #include "platform/runtime/wall_clock.h"
+#include "platform/ui/button.h"
 #include "shell/canvas_menu_manager.h"
 
 using Tobrelle::DailyGift::ButtonDailyGift;
@@ -135,6 +136,30 @@ TEST_F(DailyGiftTest, AClaimPaysCountsAndSetsTheNextDueTimeAtOnce) {
     EXPECT_EQ(Util::GetDiamond(), 35);
     EXPECT_EQ(Saved::SavedDate.Get(), rt::WallClock::Format(clock - 120 + 8 * 3600));
     EXPECT_FALSE(gift->canClick);
+}
+
+// While the video of the doubled claim plays, its panel takes no touch: a second tap would
+// be answered "not watched" at once by the kit and pay the single gift instead.
+TEST_F(DailyGiftTest, TapsOnThePanelWhileItsVideoPlaysChangeNothing) {
+    rt::StandInKitOptions kit;
+    kit.ads = true;
+    kit.watchVideos = true;
+    kit.adSeconds = 0.5;
+    ReadyGift({Due("2000-01-01 00:00:00"), {"_DIAMOND", 0}}, kit);
+    gift->OnClickedOpenPanelReward();
+    app->StepSeconds(0.5);
+    rt::Button* x2 = gift->RewardButton->GetComponent<rt::Button>();
+    rt::SceneObject* plain = world().FindObject("ButtonDailyGiftClaim");
+    ASSERT_TRUE(x2 && plain);
+    x2->Click();
+    app->Step();
+    x2->Click();
+    plain->GetComponent<rt::Button>()->Click();
+    EXPECT_EQ(Util::GetDiamond(), 0);
+    ASSERT_TRUE(StepUntil([] { return Saved::ButtonDailyGift_NumOfClick.Get() > 0; }, 600));
+    app->StepSeconds(4);
+    EXPECT_EQ(Util::GetDiamond(), 60);
+    EXPECT_EQ(Saved::ButtonDailyGift_NumOfClick.Get(), 1);
 }
 
 TEST_F(DailyGiftTest, TheAmountAndTheCountStopAtTheTopOfTheIntRange) {

@@ -123,6 +123,33 @@ TEST_F(StoreTest, TooFewDiamondsExplainThePriceAndSpendNothing) {
     EXPECT_EQ(popup->text->text, "Unlock it with 200 diamonds");
 }
 
+// The popup of an item too dear shows the item itself, as the other locked items' popups do,
+// also right after one of those (whose form once left the picture switched off).
+TEST_F(StoreTest, ThePopupOfAnItemTooDearShowsItsTurningModel) {
+    Open({{"_DIAMOND", 150}});
+    store().OpenShop();
+    app->Step();
+    DescriptionStore* popup = store().descriptionStore.get();
+    for (const char* before : {"", "04 - Visor"}) {
+        SCOPED_TRACE(before);
+        if (*before) {
+            Click(before);  // locked by the best score
+            app->StepSeconds(0.3);
+            ASSERT_TRUE(popup->shown());
+            popup->Hide();
+            app->StepSeconds(0.3);
+        }
+        Click("03 - Planet");
+        app->StepSeconds(0.3);
+        ASSERT_TRUE(popup->shown());
+        EXPECT_TRUE(popup->ui3DObject->gameObject()->activeInHierarchy());
+        EXPECT_EQ(popup->ui3DObject->model.get(), Item("03 - Planet")->ui3DObject->model.get());
+        EXPECT_NE(popup->ui3DObject->model.get(), nullptr);
+        popup->Hide();
+        app->StepSeconds(0.3);
+    }
+}
+
 TEST_F(StoreTest, AnItemReachedByBestScoreIsNewUntilClickedAndStaysOpen) {
     Open({{"_BESTSCORE", 50}});
     store().OpenShop();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/challenge_selection.h"
 #include "core/listener_manager.h"
 #include "scoring_fixture.h"
 
@@ -127,13 +128,31 @@ TEST_F(BonusPlanTest, NoLetterAndNoRowInRaceModeOrACountingChallenge) {
     Tap();
     EXPECT_TRUE(HopUntil([] { return LetterAhead() != nullptr; }, 60) == false);
     for (rt::Text* t : Row()) EXPECT_EQ(t->transform()->localScale().x, 0.0f);
+}
 
-    Ready(10, 2);
-    LaunchChallenge(20);
-    bm()->Refresh();
-    EXPECT_FALSE(bm()->canShow);
+// `--challenge 36` (only perfects, 100 platforms) launches after the load has planned the
+// letter, as the game does: "B" is due in every run at this count, yet none may come.
+TEST_F(BonusPlanTest, ACountingChallengeLaunchedAfterTheLoadGetsNoLetterAndNoRow) {
+    AppConfig cfg;
+    cfg.setPrefs = {{"startCount", 9}, {"BONUS COUNT", 0}};
+    Start(std::move(cfg));
+    ChallengeSelection::Install(world(), {36, CHALLENGE_CAMERA::NORMAL});
+    ASSERT_TRUE(StepUntil([&] {
+        return gm() && gm()->SpawnStartPlatformsDONE && gm()->canContinueStart && bm() &&
+               Saved::startCount.Get() == 10 && !ChallengeSelection::Pending();
+    }));
+    PastTheFirstCover();
+    ASSERT_TRUE(Challenge::IsCountingChallenge());
     Tap();
-    app->StepSeconds(1);
+    const int past = bm()->platformPositiontoShow + 5;
+    ASSERT_GT(past, 30);
+    bool letter = false;
+    EXPECT_TRUE(HopUntil([&] {
+        letter = letter || LetterAhead() != nullptr;
+        return GlobalVariable::platformCount > past;  // the road is laid past the planned one
+    }));
+    EXPECT_FALSE(letter);
+    EXPECT_EQ(Saved::BONUS_COUNT.Get(), 0);
     for (rt::Text* t : Row()) EXPECT_EQ(t->transform()->localScale().x, 0.0f);
 }
 

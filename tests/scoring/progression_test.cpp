@@ -138,6 +138,28 @@ TEST_F(ProgressionTest, ADoubledClaimWithAVideoSkippedPaysTheSinglePrize) {
     }
 }
 
+// A second tap on the doubled claim, or the single claim, while its video plays: the video's
+// answer alone pays, doubled.
+TEST_F(ProgressionTest, WhileTheDoubledClaimsVideoPlaysNoOtherClaimIsTaken) {
+    rt::StandInKitOptions kit;
+    kit.ads = true;
+    kit.watchVideos = true;
+    kit.adSeconds = 0.5;
+    ReadyBar({}, kit);
+    const int before = Util::GetDiamond();
+    bar->segmentValue = [](int i) { return 10.0f * float(i + 1); };
+    bar->CollectReward(4);
+    bar->OnClickedButtonCongratulationWithRewarded();
+    bar->OnClickedButtonCongratulationWithRewarded();
+    bar->OnClickedButtonCongratulation();
+    EXPECT_EQ(Util::GetDiamond(), before);
+    EXPECT_EQ(bar->rewardDiamonds, 50);
+    ASSERT_TRUE(StepUntil([&] { return bar->rewardDiamonds == -1; }, 2000));
+    app->StepSeconds(3);
+    EXPECT_EQ(Util::GetDiamond() - before, 100);
+    EXPECT_EQ(Saved::Progression_Level.Get(), 2);
+}
+
 TEST_F(ProgressionTest, TheCongratulationFallsBackToEnglishWordsWhenATermIsEmpty) {
     {
         FakeTranslation t({{"CONGRATULATION_WHEEL", "Bravo !"}, {"DIAMONDS", ""}});

@@ -94,6 +94,38 @@ TEST_F(CanvasMenuTest, ShopFadesTheOverlayOutAndBackOnGameTime) {
     EXPECT_FLOAT_EQ(menu->myCanvasGroup->alpha, 1);
 }
 
+// Each of these screens shrinks the score label while it covers the menu; the next run
+// must show the label at full size again.
+TEST_F(CanvasMenuTest, TheScoreLabelIsBackForTheRunAfterShopUpgradeOrDailyGift) {
+    struct Screen {
+        const char* name;
+        void (*open)();
+        void (*close)();
+    };
+    using LM = ListenerManager;
+    const Screen screens[] = {
+        {"shop", [] { LM::onOpenShop->Invoke(); }, [] { LM::onCloseShop->Invoke(); }},
+        {"upgrade", [] { LM::onUpdateWorldBuilder->Invoke(1); },
+         [] { LM::onUpdateWorldBuilderDone->Invoke(1); }},
+        {"daily gift", [] { LM::onClickDailyGiftStart->Invoke(); },
+         [] { LM::onClickDailyGiftEnd->Invoke(); }},
+    };
+    rt::Transform* label = menu->pointText->transform();
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        s.open();
+        app->StepSeconds(0.5);
+        EXPECT_FLOAT_EQ(label->localScale().x, CanvasMenuManager::minScale);
+        s.close();
+        app->StepSeconds(1.0);
+        ListenerManager::onGameStart->Invoke();
+        app->StepSeconds(1.0);
+        EXPECT_NEAR(ScaleOf(menu->scoreInGame.get()), 1, 1e-4);
+        EXPECT_FLOAT_EQ(label->localScale().x, 1);
+        EXPECT_FLOAT_EQ(label->localScale().y, 1);
+    }
+}
+
 TEST_F(CanvasMenuTest, RaceModeHidesTheBestScoreAndHalvesThePoints) {
     ListenerManager::onRaceModeClicked->Invoke(true);
     EXPECT_FLOAT_EQ(menu->bestScore->gameObject()->GetComponent<rt::CanvasGroup>()->alpha, 0);

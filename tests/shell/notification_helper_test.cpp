@@ -10,6 +10,7 @@
 #include "../platform/storage/temp_dir.h"
 #include "core/debug.h"
 #include "platform/runtime/wall_clock.h"
+#include "platform/runtime/world.h"
 #include "platform/services/notifications.h"
 #include "platform/services/services.h"
 
@@ -86,12 +87,20 @@ TEST_F(NotificationHelperTest, TheSeriesLandsAtSevenInTheEveningAcrossASummerTim
     }
 }
 
+// Every game-scene load schedules the series again, within one run of the program too: the
+// new series replaces the old one instead of joining it.
 TEST_F(NotificationHelperTest, TwoStartsOnOneDayLeaveOneSeriesAndWithoutTheGiftNone) {
     clock = rt::WallClock::FromLocal({2026, 7, 1, 9, 0, 0});
     rt::WallClock::SetSource([this] { return clock; });
     EXPECT_EQ(StartAt(true).size(), 9u);
     clock += 5 * 3600;
-    const std::vector<rt::LocalNotification> again = StartAt(true);
+    const int loads = world().scenes().loadCount();
+    world().scenes().LoadScene(1);
+    ASSERT_TRUE(StepUntil([&] { return world().scenes().loadCount() > loads; }));
+    app->StepSeconds(3);
+    auto* n = static_cast<rt::DesktopNotifications*>(rt::Services::Get().notifications);
+    ASSERT_TRUE(n);
+    const std::vector<rt::LocalNotification> again = n->pending();
     ASSERT_EQ(again.size(), 9u);
     EXPECT_EQ(again[0].fireTime, rt::WallClock::FromLocal({2026, 7, 2, 19, 0, 0}));
     const std::string json = testutil::Slurp(dir / "notifications.json");

@@ -10,6 +10,7 @@
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/run_fixture.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/runtime/world.h"
 #include "platform/services/haptics.h"
@@ -87,6 +88,7 @@ TEST_F(SoundTest, EachEventPlaysItsOwnClipAtItsVolume) {
         SCOPED_TRACE(c.name);
         Mark();
         c.raise();
+        app->Step();  // a bounce sound waits for the end of its frame
         rt::AudioSource* s = (sm().*c.source).get();
         // The library's clip of that name (its samples come with a sound device).
         ASSERT_NE(s->clip, nullptr);
@@ -105,8 +107,10 @@ TEST_F(SoundTest, LandingsWithoutAPerfectOrGrowthPlayNothingOfTheirOwn) {
     ListenerManager::onPerfectSuccess->Invoke(PerfectSuccessType::IDLE);
     ListenerManager::onPerfectSuccess->Invoke(PerfectSuccessType::FAIL);
     ListenerManager::onPerfectScale->Invoke(false);
+    app->Step();
     EXPECT_EQ(Playing(), 0);
     ListenerManager::onPlayerBounce->Invoke();  // the bounce itself is not held back
+    app->Step();
     EXPECT_TRUE(Played(&SoundManager::playerBounce));
 }
 
@@ -117,10 +121,12 @@ TEST_F(SoundTest, TheFirstSecondIsSilent) {
     Mark();
     ListenerManager::onPlayerBounce->Invoke();
     ListenerManager::onClick->Invoke();
+    app->Step();
     EXPECT_EQ(Playing(), 0);
     EXPECT_FLOAT_EQ(sm().playerBounce->volume, 0);
     ASSERT_TRUE(StepUntil([&] { return sm().started(); }, 90));
     ListenerManager::onPlayerBounce->Invoke();
+    app->Step();
     EXPECT_EQ(Playing(), 1);
 }
 
@@ -134,10 +140,12 @@ TEST_F(SoundTest, APerfectReplacesTheBounceSoundForAMomentOnly) {
     ListenerManager::onPerfectScale->Invoke(true);
     EXPECT_TRUE(Played(&SoundManager::perfectScale));
     ListenerManager::onPlayerBounce->Invoke();
+    app->Step();
     EXPECT_EQ(Playing(), 2);  // no bounce sound
     Wait(0.15);
     Mark();
     ListenerManager::onPlayerBounce->Invoke();
+    app->Step();
     EXPECT_TRUE(Played(&SoundManager::playerBounce));
     EXPECT_EQ(Playing(), 1);
     EXPECT_EQ(ListenerManager::onPlayerBounce->ListenerCount(), listeners);
@@ -149,6 +157,7 @@ TEST_F(SoundTest, SoundOffPlaysNothingAndStaysOffAfterARestart) {
     SoundManager::SetActivate(false);
     EXPECT_FALSE(SoundManager::isActivate());
     for (const Case& c : kCases) c.raise();
+    app->Step();
     EXPECT_EQ(Playing(), 0);
     EXPECT_FLOAT_EQ(sm().knotWheelOfFortune->volume, 0);
     EXPECT_EQ(ListenerManager::onClick->ListenerCount(), clickListeners - 1);
@@ -157,6 +166,7 @@ TEST_F(SoundTest, SoundOffPlaysNothingAndStaysOffAfterARestart) {
     StartSounds(Persistent());
     EXPECT_EQ(Saved::ButtonFX.Get(), false);
     for (const Case& c : kCases) c.raise();
+    app->Step();
     EXPECT_EQ(Playing(), 0);
 
     // On again, twice: subscribed once.
@@ -174,6 +184,7 @@ TEST_F(SoundTest, SwitchingOffDuringThePerfectMomentKeepsTheBounceSilent) {
     Wait(0.2);
     Mark();
     ListenerManager::onPlayerBounce->Invoke();
+    app->Step();
     EXPECT_EQ(Playing(), 0);
 }
 
@@ -240,6 +251,46 @@ TEST_F(SoundTest, EveryPaidDiamondPlaysTheDiamondSoundWhileSoundIsOn) {
         if (on) {
             EXPECT_NEAR(last, 2.85, 2.0 / 60);
         }
+    }
+}
+
+// Touch-downs driven through the game: the bounce is raised before the landing is judged,
+// so only the end of the frame knows whether the bounce sound or a perfect's plays.
+class SoundLandingTest : public RunTest {
+  protected:
+    SoundManager& sm() { return *SoundManager::instance; }
+};
+
+TEST_F(SoundLandingTest, EachTouchdownPlaysOneSoundAndAPerfectOrGrowthReplacesTheBounce) {
+    struct Landing {
+        const char* name;
+        void (*prepare)(Platform*);
+        rt::Ref<rt::AudioSource> SoundManager::*sound;
+    };
+    const Landing landings[] = {
+        {"plain", [](Platform*) {}, &SoundManager::playerBounce},
+        {"perfect", [](Platform* p) { ShowTarget(p); }, &SoundManager::perfectSprite},
+        {"plain after a perfect", [](Platform*) {}, &SoundManager::playerBounce},
+        {"growth",
+         [](Platform* p) {
+             p->particleEffectScaleToPick->SetActive(true);
+             p->particleEffectScaleToPick->transform().SetLocalPosition(rt::Vec3::Zero());
+         },
+         &SoundManager::perfectScale},
+    };
+    ReadyToStart();
+    ASSERT_TRUE(
+        StepUntil([] { return SoundManager::instance && SoundManager::instance->started(); }));
+    Tap();
+    LandAt(0);
+    for (const Landing& l : landings) {
+        SCOPED_TRACE(l.name);
+        l.prepare(target());
+        const int before = sm().playCount();
+        LandAt(0);
+        ASSERT_FALSE(gm()->fallInProgress);
+        EXPECT_EQ(sm().playCount() - before, 1);
+        EXPECT_EQ(sm().lastPlayed(), (sm().*l.sound).get());
     }
 }
 

@@ -144,10 +144,13 @@ void Disc(rt::SceneObject* root, ::Platform* p) {
 }
 
 void Effects(rt::SceneObject* root, ::Platform* p, PlatformShopManager* shop) {
-    rt::SceneObject* splash = Child(root, "Splash", {0, 0.01f, 0}, false);
+    // The splash keeps its own height under this holder: just above the disc's top, so the
+    // ring never flickers into it.
+    rt::SceneObject* holder = Child(root, "SplashHolder", {0, 0.02f - Splash::kLocalY, 0});
+    rt::SceneObject* splash = Child(holder, "Splash", {0, Splash::kLocalY, 0}, false);
     auto* ring = splash->AddComponent<rt::SpriteRenderer>();
     ring->shape = rt::SpriteShape::Ring;
-    ring->facing = rt::SpriteFacing::Up;
+    ring->facing = rt::SpriteFacing::Local;  // laid flat by its 90 degree turn
     ring->size = {1.6f, 1.6f};
     ring->color = {1, 1, 1, 0.8f};
     p->splash = splash->AddComponent<Splash>();

@@ -29,14 +29,22 @@ cx=$(awk -v a="$x" -v b="$w" 'BEGIN { printf "%d", a + b / 2 }')
 cy=$(awk -v a="$y" -v b="$h" 'BEGIN { printf "%d", a + b / 2 }')
 
 DISPLAY=$disp SDL_AUDIODRIVER=dummy "$bin" --data-dir "$work/data" --seed 3 --window 1080x1920 --dpi 320 \
-    --seconds 60 --ui-tree "$work/live.json@5" >"$work/log" 2>&1 &
+    --seconds 60 --ui-tree "$work/live5.json@5" --ui-tree "$work/live8.json@8" --ui-tree "$work/live12.json@12" >"$work/log" 2>&1 &
 gpid=$!
-# By 5 s of the game's clock the title has scaled in and the first start's cover has faded:
-# the window run writes its own tree then, and the button must be pressable in it.
-for _ in $(seq 600); do [ -s "$work/live.json" ] && break; sleep 0.1; done
-[ -s "$work/live.json" ] || { echo "the title never came up"; tail -20 "$work/log"; exit 1; }
-grep '"name": "ButtonSwitchMode"' "$work/live.json" | head -n1 | grep -q '"interactable": true' ||
-  { echo "the mode button is not pressable at 5 s"; exit 1; }
+# By 5 s the title has scaled in and the first start's cover has faded, later on a loaded
+# machine (the window's clock is real time): the window run writes its own trees on the way,
+# and the click waits for the first one in which the button is pressable. (A file may be
+# read while it is being written: only a whole line counts.)
+pressable() {
+  local f
+  for f in "$work"/live*.json; do
+    grep '"name": "ButtonSwitchMode"' "$f" 2>/dev/null | grep -q '"interactable": true' &&
+      grep '"name": "CoverImage"' "$f" | grep -q '"active": false' && return 0
+  done
+  return 1
+}
+for _ in $(seq 600); do pressable && break; sleep 0.1; done
+pressable || { echo "the mode button is not pressable by 12 s"; tail -20 "$work/log"; exit 1; }
 win=$(DISPLAY=$disp xdotool search --name Pogward 2>/dev/null | head -n1)
 [ -n "$win" ] || { echo "the window never appeared"; exit 1; }
 DISPLAY=$disp xdotool mousemove --window "$win" "$cx" "$cy" click 1

@@ -45,6 +45,8 @@ class Platform : public rt::Component, public IPlatform {
     rt::Ref<Splash> splash;
     rt::Ref<Platform> lastSpawnPlatform;
     rt::Ref<Platform> racePlatformLinked;
+    // Laid beside the main road: leaving, it makes no new platform.
+    bool onSideRoad = false;
     rt::Ref<rt::SceneObject> flag;
     bool challengeIsNull = true;
     rt::Vec3 myPos{};

@@ -125,7 +125,7 @@ void Platform::Show(const rt::Ref<rt::SceneObject>& o, bool on) {
 
 void Platform::Awake() {
     // The spike tints a material of its own; make it now rather than when first shown.
-    if (spike && spike->m_meshRenderer) spike->m_meshRenderer->material();
+    if (spike && spike->m_meshRenderer) spike->OwnMaterial();
     Reset();
 }
 

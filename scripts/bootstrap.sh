@@ -22,6 +22,7 @@ test_packages=(
   libgtest-dev libgmock-dev             # unit tests
   libbenchmark-dev                      # benchmarks
   libtweeny-dev libboost-dev            # peers the benchmarks compare with (never linked by the game)
+  glmark2-es2-x11                       # glmark2-es2: the reference scene of bench/render_vs_peer.sh
   clang-format                          # code formatting
   clang libclang-rt-14-dev              # fuzz targets (libFuzzer and the sanitizer runtimes)
   xvfb xdotool                          # end-to-end window runs without a display

@@ -32,6 +32,7 @@ Platform* GameManager::TakePlatform() {
     Platform* p = PoolManager::instance->GetPlatform(this);
     if (!p) return nullptr;
     p->racePlatformLinked = nullptr;
+    p->onSideRoad = false;
     p->lastSpawnPlatform = lastSpawnPlatform;
     p->activateSpkike = false;
     p->gameObject()->SetActive(true);
@@ -125,6 +126,7 @@ Platform* GameManager::SpawnPlatformMultiple() {
     if (!tempPlatformRace || !road) return nullptr;
     Platform* p = tempPlatformRace;
     p->lastSpawnPlatform = p;
+    p->onSideRoad = true;
     // Full-width discs 4 apart touch and read as one shape: a clear gap of sky stays between
     // them, however wide a growth makes them later.
     const float offset =
@@ -139,6 +141,9 @@ Platform* GameManager::SpawnPlatformMultiple() {
     return p;
 }
 
-void GameManager::OnDespawnPlatform(Platform*) {
-    if (!isGameOver) SpawnPlatform();
+// Only a main-road platform leaving is replaced: a side platform leaving too would lay a second
+// main platform (with its own side platform), and the road ahead would grow without end.
+void GameManager::OnDespawnPlatform(Platform* platform) {
+    if (isGameOver || (platform && platform->onSideRoad)) return;
+    SpawnPlatform();
 }

@@ -99,6 +99,7 @@ void Spike::OnCloned(const rt::CloneMap& map) {
     map.Remap(m_meshRenderer);
     map.Remap(spikeContainer);
     map.Remap(m_collider);
+    ownMaterial_.reset();  // the copy makes its own
 }
 
 void Spike::OnEnable() {
@@ -120,8 +121,22 @@ void Spike::DOColorUpdate() {
     SkinMaterial* disc = p ? p->GetMaterial() : nullptr;
     if (!disc || !m_meshRenderer) return;
     const rt::Color c = disc->color;
-    m_meshRenderer->material()->color =
-        ColorExtentions::InvertHue({c.r / 2, c.g / 2, c.b / 2, c.a});
+    OwnMaterial()->color = ColorExtentions::InvertHue({c.r / 2, c.g / 2, c.b / 2, c.a});
+}
+
+rt::Material* Spike::OwnMaterial() {
+    const SkinMaterialPtr& current = m_meshRenderer->sharedMaterial();
+    if (ownMaterial_ && current == ownMaterial_) return ownMaterial_.get();
+    if (!ownMaterial_) {
+        ownMaterial_ = m_meshRenderer->hasOwnMaterial() ? current : nullptr;
+        if (!ownMaterial_) {
+            m_meshRenderer->material();
+            ownMaterial_ = m_meshRenderer->sharedMaterial();
+        }
+        return ownMaterial_.get();
+    }
+    m_meshRenderer->SetSharedMaterial(ownMaterial_);
+    return ownMaterial_.get();
 }
 
 void Spike::Reset() {

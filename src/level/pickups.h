@@ -63,10 +63,17 @@ class Spike : public rt::Component, public ICollision {
     void DOMove();
     void DOColorUpdate();
     void OnCloned(const rt::CloneMap& map) override;
+    // The spike's own material, made on the first call. A colour change lends a side
+    // platform's spike its neighbour's; the spike takes its own back when shown again
+    // instead of asking its renderer for a fresh copy.
+    rt::Material* OwnMaterial();
 
   protected:
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    SkinMaterialPtr ownMaterial_;
 };
 
 // Base of the colliders the landing ray reports to.

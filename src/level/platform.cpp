@@ -126,7 +126,7 @@ void Platform::Show(const rt::Ref<rt::SceneObject>& o, bool on) {
 
 void Platform::Awake() {
     // The spike tints a material of its own; make it now rather than when first shown.
-    if (spike && spike->m_meshRenderer) spike->m_meshRenderer->material();
+    if (spike && spike->m_meshRenderer) spike->OwnMaterial();
     Reset();
 }
 
@@ -143,9 +143,11 @@ void Platform::Reset() {
 
 void Platform::OnEnable() {
     HideSpike();
+    HearMoves(true);
 }
 
 void Platform::OnDisable() {
+    HearMoves(false);
     DisableAllEffects();
     transform()->SetLocalScale(rt::Vec3::One());
     Reset();
@@ -154,7 +156,7 @@ void Platform::OnDisable() {
 void Platform::OnDestroy() {
     if (!listenersInitialised) return;
     using LM = ListenerManager;
-    LM::onPlayerMove->RemoveListener<&Platform::DoCheckVisibility>(this);
+    HearMoves(false);
     LM::onPlatformScale->RemoveListener<&Platform::DOScale>(this);
     LM::onAddPoint->RemoveListener<&Platform::OnPerfectCount>(this);
     LM::onSelectChallenge->RemoveListener<&Platform::OnSelectChallenge>(this);
@@ -171,7 +173,7 @@ void Platform::InitListeners() {
     if (listenersInitialised) return;
     listenersInitialised = true;
     using LM = ListenerManager;
-    LM::onPlayerMove->AddListener<&Platform::DoCheckVisibility>(this);
+    HearMoves(isActiveAndEnabled());
     LM::onPlatformScale->AddListener<&Platform::DOScale>(this);
     LM::onAddPoint->AddListener<&Platform::OnPerfectCount>(this);
     LM::onSelectChallenge->AddListener<&Platform::OnSelectChallenge>(this);
@@ -182,6 +184,16 @@ void Platform::InitListeners() {
     LM::onFeverCountdown->AddListener<&Platform::SetCubeScaleFEVER>(this);
     LM::onFeverModeStart->AddListener<&Platform::OnFeverModeStart>(this);
     LM::onFeverModeEnd->AddListener<&Platform::OnFeverModeEnd>(this);
+}
+
+// Joining in laying order keeps the notices in road order.
+void Platform::HearMoves(bool on) {
+    if (!listenersInitialised || on == hearsMoves_) return;
+    hearsMoves_ = on;
+    if (on)
+        ListenerManager::onPlayerMove->AddListener<&Platform::DoCheckVisibility>(this);
+    else
+        ListenerManager::onPlayerMove->RemoveListener<&Platform::DoCheckVisibility>(this);
 }
 
 void Platform::HideSpike() {
@@ -511,7 +523,7 @@ void Platform::DOPerfectEffect() {
 // --- road bookkeeping ------------------------------------------------------------------
 
 void Platform::DoCheckVisibility(rt::Vec3 playerPosition) {
-    // Pooled platforms keep listening while put away: this flag says so without a walk up.
+    // A disc put away by its parent still listens: this flag says so without a walk up.
     if (!isActiveAndEnabled()) return;
     rt::Vec3 pos = transform()->position();
     const float z = pos.z;

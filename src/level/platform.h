@@ -45,6 +45,8 @@ class Platform : public rt::Component, public IPlatform {
     rt::Ref<Splash> splash;
     rt::Ref<Platform> lastSpawnPlatform;
     rt::Ref<Platform> racePlatformLinked;
+    // Laid beside the main road: leaving, it makes no new platform.
+    bool onSideRoad = false;
     rt::Ref<rt::SceneObject> flag;
     bool challengeIsNull = true;
     rt::Vec3 myPos{};
@@ -150,6 +152,9 @@ class Platform : public rt::Component, public IPlatform {
     void GatherLooks();
 
   private:
+    // On the move notices while on the road: put-away discs cannot be passed.
+    void HearMoves(bool on);
+    bool hearsMoves_ = false;
     SkinMaterial* OwnDiscMaterial(SkinRenderer* r);
     // Every mesh under the disc, gathered on first use (a copy gathers its own).
     std::vector<rt::Ref<SkinRenderer>> looks_;

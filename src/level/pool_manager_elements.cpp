@@ -135,6 +135,10 @@ void PoolManagerElementTextScore::Awake() {
         m->fog = false;
     }
     mesh_ = m;
+    // Room for the longest praise or score once, so a longer one met mid-run does not grow it.
+    constexpr size_t kLongestText = 48;
+    textLabel.text.reserve(kLongestText);
+    m->text.reserve(kLongestText);
     WarmGlyphs(m->font);
     Sync();
 }

@@ -167,23 +167,28 @@ void Bot::PlayerMove() {
     tweenerMoveX = rt::DOMoveX(t, targetX, kHopDuration).SetEase(rt::Ease::Linear).SetSpeed(pace);
 }
 
+// The road queue holds the main road from the ball's next platform on, 5 apart in Z: the
+// row's platform is found by its index, not by a search.
 void Bot::GetNextPlatform() {
     GameManager* gm = RunController();
     if (!gm) return;
     platform.Reset();
     platformFounded.clear();
+    const auto& road = GlobalVariable::listPlatform;
+    if (gm->isGameOver || road.empty() || !road.front()) return;
     const float rowZ = kRowSpacing * float(count);
+    const float frontZ = road.front()->transform()->position().z;
+    const long k = std::lround((rowZ - frontZ) / kRowSpacing);
+    if (k < 0 || size_t(k) >= road.size()) return;
+    Platform* p = road[size_t(k)];
+    if (!p || !p->gameObject()->activeInHierarchy()) return;
+    const rt::Vec3 pp = p->transform()->position();
     const float x = transform()->position().x;
-    for (Platform* p : GlobalVariable::listPlatform) {
-        if (gm->isGameOver || !p || !p->gameObject()->activeInHierarchy()) continue;
-        const rt::Vec3 pp = p->transform()->position();
-        if (std::fabs(pp.z - rowZ) > 1e-3f || std::fabs(pp.x - x) >= kOffScreenDistance) continue;
-        platformFounded.push_back(p);
-        if (Platform* side = RaceLinks::Linked(p)) platformFounded.push_back(side);
-        if (platformFounded.size() >= 2) break;
-    }
+    if (std::fabs(pp.z - rowZ) > 1e-3f || std::fabs(pp.x - x) >= kOffScreenDistance) return;
+    platformFounded.push_back(p);
+    if (Platform* side = RaceLinks::Linked(p)) platformFounded.push_back(side);
     Util::Shuffle(platformFounded);
-    if (!platformFounded.empty()) platform.Reset(platformFounded.front());
+    platform.Reset(platformFounded.front());
 }
 
 void Bot::DORaycast() {

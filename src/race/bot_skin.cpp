@@ -39,13 +39,34 @@ rt::Routine BotSkin::Dress() {
     gameObject()->name = gameObject()->name + " - " + m_name;
 }
 
+std::vector<std::pair<std::string, rt::Ref<rt::SceneObject>>>& BotSkin::spares() {
+    static std::vector<std::pair<std::string, rt::Ref<rt::SceneObject>>> list;
+    return list;
+}
+
 void BotSkin::Wear(const std::string& path) {
     if (path == wornPath && model_) return;
-    rt::SceneObject* model = CharacterResources::Load(path);
-    if (!model) return;
-    if (model_) world().Destroy(model_.get());
+    auto& kept = spares();
+    // Spares die with the bot they were left under (a scene unload).
+    std::erase_if(kept, [](const auto& e) { return !e.second; });
+    rt::SceneObject* m = nullptr;
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->first == path) {
+            m = it->second.get();
+            kept.erase(it);
+            break;
+        }
+    if (!m) {
+        rt::SceneObject* model = CharacterResources::Load(path);
+        if (!model) return;
+        m = world().Instantiate(model, skinParent ? skinParent.get() : gameObject());
+    }
+    if (rt::SceneObject* old = model_.get()) {
+        old->SetActive(false);
+        kept.emplace_back(wornPath, old);
+    }
     rt::SceneObject* parent = skinParent ? skinParent.get() : gameObject();
-    rt::SceneObject* m = world().Instantiate(model, parent);
+    if (m->parent() != parent) m->SetParent(parent, false);
     m->transform().SetLocalScale(rt::Vec3::One());
     const rt::Vec3 at = parent->transform().position();
     m->transform().SetPosition({at.x, m->transform().position().y, at.z});

@@ -45,6 +45,9 @@ class BotSkin : public rt::Component {
   private:
     rt::Routine Dress();
     rt::Ref<rt::SceneObject> model_;
+    // Models taken off, switched off and kept for the next bot that wears one of them, so
+    // re-dressing a field makes no new objects.
+    static std::vector<std::pair<std::string, rt::Ref<rt::SceneObject>>>& spares();
 };
 
 }  // namespace Tobrelle::Pogward::Race

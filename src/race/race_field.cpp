@@ -57,6 +57,26 @@ void RaceField::DressBots() {
     }
 }
 
+void RaceField::DressBot(Ranking* bot) {
+    RaceManager* rm = RaceManager::instance;
+    BotSkin* skin = bot ? bot->gameObject()->GetComponent<BotSkin>() : nullptr;
+    if (!rm || !skin) return;
+    std::vector<std::string> taken;
+    taken.reserve(listRace.size() + 1);
+    taken.push_back(std::string(CharacterResources::kPrefix) + Saved::SELECTED_ITEM.Get());
+    for (auto& ref : listRace) {
+        Ranking* k = ref.get();
+        if (!k || k == bot) continue;
+        if (BotSkin* other = k->gameObject()->GetComponent<BotSkin>())
+            if (!other->wornPath.empty()) taken.push_back(other->wornPath);
+    }
+    const std::string& path = skin->wornPath;
+    if (path.empty() || std::find(taken.begin(), taken.end(), path) != taken.end())
+        skin->Wear(rm->GetSkinPathAvoiding(taken));
+    else
+        skin->Wear(path);
+}
+
 RaceField* RaceField::For(rt::Component* runController) {
     if (!runController) return instance;
     rt::SceneObject* o = runController->gameObject();
@@ -105,7 +125,7 @@ rt::Routine RaceField::SetUpBots() {
         Ranking* r = b->gameObject()->GetComponent<Ranking>();
         if (!r) r = b->gameObject()->AddComponent<Ranking>();
         listRace.emplace_back(r);
-        DressBots();
+        DressBot(r);
         b->SetPosition(i);
         if (i % kBoostEvery == 0) b->canSpeedUp = true;
         co_await rt::NextFrame();

@@ -41,6 +41,9 @@ class RaceField : public rt::Component {
     // Every bot of the field in a model of its own: none the player's, none another bot's
     // while there are models to spare.
     void DressBots();
+    // The same for one bot joining the field: it keeps its model unless the player or another
+    // racer wears it; the others are left as they are.
+    void DressBot(Ranking* bot);
 
   protected:
     void Awake() override;

@@ -1,7 +1,9 @@
 #include "scenes/challenge_screen_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "challenges/button_challenge.h"
@@ -15,6 +17,7 @@
 #include "challenges/description_challenge.h"
 #include "challenges/keep_upright.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/ui/button.h"
@@ -296,23 +299,45 @@ ButtonOpenChallenge* BuildOpenButton(rt::World& w, rt::SceneObject* parent) {
     return b;
 }
 
-rt::draw2d::TextureId MakeGradientTexture() {
+// A soft vertical gradient, deeper at the top, tinted by the background colour: one grey
+// level per row of 32, read between rows as a filtered 1x32 texture would be.
+float SkyShade(float v) {
     constexpr int kRows = 32;
-    uint8_t px[kRows * 4];
-    for (int y = 0; y < kRows; ++y) {
+    auto row = [](int y) {
         const float t = float(y) / float(kRows - 1);  // 0 top, 1 bottom
-        const float v = 0.78f + 0.22f * std::min(1.0f, t * 2);
-        const uint8_t c = uint8_t(v * 255);
-        px[y * 4 + 0] = c, px[y * 4 + 1] = c, px[y * 4 + 2] = c, px[y * 4 + 3] = 255;
-    }
-    return rt::draw2d::CreateTexture(1, kRows, px);
+        return float(uint8_t((0.78f + 0.22f * std::min(1.0f, t * 2)) * 255)) / 255.0f;
+    };
+    const float at = std::clamp(v * kRows - 0.5f, 0.0f, float(kRows - 1));
+    const int y = std::min(int(at), kRows - 2);
+    return row(y) + (row(y + 1) - row(y)) * (at - float(y));
 }
 
-// A soft vertical gradient, deeper at the top, tinted by the background colour. Made once:
-// textures live as long as the process, and the scene is built again for every run.
-rt::draw2d::TextureId GradientTexture() {
-    static const rt::draw2d::TextureId id = MakeGradientTexture();
-    return id;
+// The gradient in vertex colours, a strip per row: the picture fills most of the screen, and
+// a texture read per pixel cost more than the rest of the frame on a software rasteriser.
+// Laid like the flat quad (uv.y 1 at -z, 0 at +z) with a vertex row on every row's centre.
+rt::MeshPtr SkyQuad(float size) {
+    constexpr int kRows = 32;
+    auto m = std::make_shared<rt::Mesh>();
+    const rt::Vec3 n{0, 1, 0};
+    auto addRow = [&](float v) {
+        const float shade = SkyShade(v);
+        const rt::Color c{shade, shade, shade, 1};
+        const float z = size * 0.5f - v * size;
+        m->vertices.push_back({{-size * 0.5f, 0, z}, n, {0, v}, c});
+        m->vertices.push_back({{size * 0.5f, 0, z}, n, {1, v}, c});
+    };
+    addRow(0);
+    for (int y = 0; y < kRows; ++y) addRow((float(y) + 0.5f) / float(kRows));
+    addRow(1);
+    for (uint16_t r = 0; r + 1 < uint16_t(m->vertices.size() / 2); ++r) {
+        const uint16_t lo = uint16_t(2 * r), hi = uint16_t(2 * r + 2);
+        // Wound as the flat quad: seen from +y.
+        m->indices.insert(m->indices.end(), {hi, lo, uint16_t(lo + 1)});
+        m->indices.insert(m->indices.end(), {hi, uint16_t(lo + 1), uint16_t(hi + 1)});
+    }
+    m->name = "SkyQuad";
+    m->MarkChanged();
+    return m;
 }
 
 // The camera of the menu's own scene. Objects wake at the end of the build, so it is looked
@@ -330,7 +355,6 @@ CanvasBackground* BuildBackground(rt::World& w, rt::SceneObject* menuCanvas) {
     bg->colors = Palettes::Sky();
     auto material = rt::Material::Make(bg->colors.front(), /*lit=*/false);
     material->fog = false;
-    material->texture = GradientTexture();
     material->renderQueue = -100;
     bg->backgroundImageMaterial = material;
     rt::SceneObject* picture = w.CreateObject("BackgroundImage");
@@ -340,7 +364,7 @@ CanvasBackground* BuildBackground(rt::World& w, rt::SceneObject* menuCanvas) {
     }
     picture->transform().SetLocalPosition({0, 0, kPictureDistance});
     picture->transform().SetLocalEulerAngles({-90, 0, 0});
-    picture->AddComponent<rt::MeshRenderer>(rt::shapes::Quad(kPictureSize, kPictureSize), material);
+    picture->AddComponent<rt::MeshRenderer>(SkyQuad(kPictureSize), material);
     bg->backgroundImage = picture;
     return bg;
 }

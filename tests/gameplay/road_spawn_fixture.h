@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +81,7 @@ class RoadTest : public GameTest {
         for (float z = 0; z < end; z += stride) {
             ListenerManager::onPlayerMove->Invoke({0, 0, z});
             if (!once) ListenerManager::onPlayerMove->Invoke({0, 0, z});  // changes nothing
+            if (onStride) onStride(z);
             // A frame now and then clears finished tweens and routines, as play does.
             if (++strides % 16 == 0) app->Step();
         }
@@ -97,4 +99,6 @@ class RoadTest : public GameTest {
 
     std::string path, header;
     int diamondsPassed = 0;
+    // Called after the ball's every stride, with its Z.
+    std::function<void(float)> onStride;
 };

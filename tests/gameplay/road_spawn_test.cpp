@@ -8,6 +8,8 @@
 
 #include "core/global_variable.h"
 #include "gameplay/road_spawn_fixture.h"
+#include "level/platform.h"
+#include "level/pool_manager.h"
 
 namespace {
 
@@ -174,6 +176,29 @@ TEST_F(RoadTest, ALevel198RoadOf2000PlatformsKeepsItsRulesToTheFlagAndRepeatsExa
     const std::string second = ReadFile(path);
     EXPECT_GT(first.size(), 100000u);
     EXPECT_TRUE(first == second) << "the two road logs differ";
+}
+
+// Side platforms leaving lay nothing: the road ahead keeps its start length however long it
+// is walked, and the pool never grows past it.
+TEST_F(RoadTest, TheRoadAheadKeepsItsStartLengthInRacesAndEndlessRuns) {
+    for (const bool race : {false, true}) {
+        SCOPED_TRACE(race ? "race" : "endless");
+        float farthest = 0, worstLead = 0;
+        onStride = [&](float ballZ) {
+            if (!GlobalVariable::listPlatform.empty())
+                farthest = GlobalVariable::listPlatform.back()->transform()->position().z;
+            worstLead = std::max(worstLead, farthest - ballZ);
+        };
+        const auto rows = LayRoad(3, 40, race);
+        EXPECT_EQ(MainRoad(rows).size(), 421u);
+        // 20 ahead at the start; a main platform leaves 20 behind the ball and one is laid.
+        EXPECT_LE(worstLead, 100.0f + 20.0f + 2.5f);
+        EXPECT_GE(worstLead, 100.0f);
+        ASSERT_NE(PoolManager::instance, nullptr);
+        EXPECT_LE(PoolManager::instance->platforms.size(), 100u);
+        onStride = nullptr;
+        TearDown();
+    }
 }
 
 TEST_F(RoadTest, LevelOneEndsOnTheFlagAndFurtherDespawnsLayNothing) {

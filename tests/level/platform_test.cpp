@@ -211,4 +211,20 @@ TEST_F(PlatformTest, APassedDiamondIsReportedOnceAndADespawnedPlatformLaysNoGhos
     EXPECT_FALSE(p->diamond->gameObject()->activeSelf());  // given back bare
 }
 
+// Put-away discs cannot be passed: only the ones on the road hear the ball move.
+TEST_F(PlatformTest, OnlyPlatformsOnTheRoadHearTheBallMove) {
+    auto& moves = *ListenerManager::onPlayerMove;
+    const size_t before = moves.ListenerCount();
+    Platform* a = Lay(30, 10);
+    Platform* b = Lay(31, 15);
+    EXPECT_EQ(moves.ListenerCount(), before + 2);
+    ListenerManager::onPlayerMove->Invoke({0, 0, 30.5f});  // a leaves; b stays
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_EQ(moves.ListenerCount(), before + 1);
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(moves.ListenerCount(), before);
+    b->gameObject()->SetActive(true);
+    EXPECT_EQ(moves.ListenerCount(), before + 1);
+}
+
 }  // namespace

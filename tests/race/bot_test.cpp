@@ -143,6 +143,17 @@ TEST_F(BotTest, ABotAimsAtTheNextRowsPlatformOrItsSidePlatform) {
     bot->count = 2;
     bot->GetNextPlatform();
     EXPECT_EQ(bot->platform.get(), nullptr);
+
+    // Further rows are found by their place in the queue; a row behind the ball's next
+    // platform is no longer in it.
+    bot->transform()->SetPosition({0, 0, 5});
+    Platform* row3 = Lay(3, 1);
+    Platform* row4 = Lay(4, -2);
+    for (auto [row, want] : {std::pair{3, row3}, {4, row4}, {5, nullptr}, {1, nullptr}}) {
+        bot->count = row;
+        bot->GetNextPlatform();
+        EXPECT_EQ(bot->platform.get(), want) << "row " << row;
+    }
 }
 
 TEST_F(BotTest, OnlyABoostingBotOverAShowingPerfectTargetSpeedsUp) {

@@ -300,12 +300,31 @@ TEST_F(RaceScreensFlowTest, BotsNeverWearThePlayersModelNorEachOthers) {
     StoreManager::CurrentCharacter(first.substr(std::string(CharacterResources::kPrefix).size()));
     app->Step();
     expectApart("after the player's choice");
+    auto shown = [](BotSkin* skin) {
+        std::vector<rt::SceneObject*> on;
+        for (rt::SceneObject* m : skin->skinParent->children())
+            if (m->activeSelf()) on.push_back(m);
+        return on;
+    };
+    BotSkin* changed = nullptr;
     for (auto& r : RaceField::instance->listRace) {
         Ranking* k = r.get();
         auto* skin = k ? k->gameObject()->GetComponent<BotSkin>() : nullptr;
         if (!skin) continue;
-        EXPECT_EQ(skin->skinParent->children().size(), 1u);  // the old model is gone
+        EXPECT_EQ(shown(skin).size(), 1u);  // the old model is put away
+        if (skin->skinParent->children().size() > 1) changed = skin;
     }
+    // A look put on again is the model put away before, not a new one.
+    ASSERT_NE(changed, nullptr);
+    const rt::SceneObject* firstModel = nullptr;
+    for (rt::SceneObject* m : changed->skinParent->children())
+        if (!m->activeSelf()) firstModel = m;
+    const std::string now = changed->wornPath;
+    changed->Wear(first);
+    ASSERT_EQ(shown(changed).size(), 1u);
+    EXPECT_EQ(shown(changed)[0], firstModel);
+    changed->Wear(now);
+    EXPECT_EQ(changed->skinParent->children().size(), 2u);
 }
 
 TEST_F(RaceScreensFlowTest, TheDimmedChallengesButtonSaysWhyAndDoesNotStartTheRace) {

@@ -24,6 +24,7 @@
 #include "platform/storage/data_dir.h"
 #include "platform/ui/ui_tree_json.h"
 #include "platform/window/screen.h"
+#include "platform/window/web_canvas.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pogward_status() {
     static std::string text;
     if (!game || !game->app) return "{}";
     text = WebStatusJson(*game->app, game->session->summary(), game->times);
+    char canvas[96];
+    std::snprintf(canvas, sizeof canvas, "{\"canvas_cap\": %.3f, \"canvas_ratio\": %.3f, ",
+                  rt::WebCanvasCap(), rt::WebCanvasRatio());
+    if (text.size() > 2) text.replace(0, 1, canvas);
     return text.c_str();
 }
 
@@ -101,6 +106,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pogward_hold(int on) {
     if (!game || !game->visible) return;
     game->held = on != 0;
     game->visible->SetFixedStep(game->held);
+    rt::WebCanvasFixedClock(game->held);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pogward_step(int frames) {
@@ -140,7 +146,11 @@ int main() {
     game->session = std::make_unique<Session>(o.run);
     game->visible = std::make_unique<VisibleRun>();
     if (!game->visible->Open(o.display)) {
-        std::fputs("pogward: no WebGL 2 in this browser\n", stderr);
+        // The page tells the player, in their language, instead of loading for ever.
+        EM_ASM({
+            if (Module.onStartFailed)
+                Module.onStartFailed("webgl", "no WebGL 2 context for the game");
+        });
         return 1;
     }
     AppConfig cfg;

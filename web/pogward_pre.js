@@ -168,7 +168,7 @@
   });
 
   var started = false;
-  var readyWaiters = [];
+  var readyWaiters = window.pogwardWaiting || [];  // asked before this script loaded
   Module.onGameStarted = function() {
     started = true;
     var l = document.getElementById('loading');

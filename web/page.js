@@ -74,6 +74,13 @@
     pogwardInsets: [0, 0, 0, 0],
     onAbort: function (what) { fail('start', what); },
     onStartFailed: function (kind, detail) { fail(kind, detail); },
+    // The game's log lines ("[  1.234] INFO  ...") by their level, not all as warnings.
+    print: function (line) { console.log(line); },
+    printErr: function (line) {
+      var level = (/^\[[ \d.]+\] (\w+)/.exec(line) || [])[1];
+      (level === 'INFO' || level === 'DEBUG' ? console.log : level === 'ERROR' ? console.error
+        : console.warn)(line);
+    },
   };
   readInsets();
   // The probe's padding is the insets: it changes size whenever they change.

@@ -352,8 +352,7 @@ const seeded = (desktop ? seededRun() : Promise.resolve())
   .catch((e) => check(false, 'the seeded run: ' + e.message));
 const stored = (desktop ? storeRun() : Promise.resolve())
   .catch((e) => check(false, 'the store checks: ' + e.message));
-const pages = pageRun().catch((e) => check(false, 'the page\'s own screens: ' + e.message));
-const deploys = deployRun().catch((e) => check(false, 'the deploys: ' + e.message));
+
 try {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
@@ -477,8 +476,9 @@ try {
 
   await seeded;
   await stored;
-  await pages;
-  await deploys;
+  // Once the pages that play are done: on two cores more pages at once would slow them.
+  await pageRun().catch((e) => check(false, 'the page\'s own screens: ' + e.message));
+  await deployRun().catch((e) => check(false, 'the deploys: ' + e.message));
 } finally {
   await browser.close();
   await server.close();

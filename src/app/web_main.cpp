@@ -25,6 +25,7 @@
 #include "platform/ui/ui_tree_json.h"
 #include "platform/window/screen.h"
 #include "platform/window/web_canvas.h"
+#include "shell/pause_menu.h"
 
 namespace {
 
@@ -55,6 +56,11 @@ EM_JS(char*, web_language, (), {
     var p = _malloc(n);
     stringToUTF8(l, p, n);
     return p;
+});
+
+// A touch screen (a phone or a tablet): a resumed run waits for a finger.
+EM_JS(int, web_touch_screen, (), {
+    return (typeof matchMedia != "undefined" && matchMedia("(pointer: coarse)").matches) ? 1 : 0;
 });
 
 std::string BrowserLanguage() {
@@ -143,6 +149,7 @@ int main() {
     if (!dir) std::fprintf(stderr, "pogward: %s; progress will not be kept\n", dirError.c_str());
 
     o.run.keepRuns = true;  // the status hook reports the runs
+    PauseMenu::tapToResume = web_touch_screen() != 0;
     game->session = std::make_unique<Session>(o.run);
     game->visible = std::make_unique<VisibleRun>();
     if (!game->visible->Open(o.display)) {

@@ -28,19 +28,18 @@ EM_JS(int, web_audio_open, (int frames), {
     if (!Ctx) return 0;
     // The audio thread's side: plays the blocks the page mixes, interleaved stereo, and keeps
     // four of them queued or asked for. A late block leaves a gap of silence, never old sound.
-    var worklet = "class P extends AudioWorkletProcessor {" +
-           "constructor() { super(); this.q = []; this.at = 0; this.asked = 0;" +
-           "  this.port.onmessage = (e) => { this.q.push(e.data); this.asked--; }; }" +
-           "process(inputs, outputs) {" +
-           "  const l = outputs[0][0], r = outputs[0][1] || l; let i = 0;" +
-           "  while (i < l.length && this.q.length) {" +
-           "    const b = this.q[0];" +
-           "    for (; i < l.length && this.at < b.length; ++i, this.at += 2) {" +
-           "      l[i] = b[this.at]; r[i] = b[this.at + 1]; }" +
-           "    if (this.at >= b.length) { this.q.shift(); this.at = 0; } }" +
-           "  while (this.q.length + this.asked < 4) { this.port.postMessage(0); this.asked++; }" +
-           "  return true; } }" +
-           "registerProcessor('pogward-mixer', P);";
+    var worklet =
+        "class P extends AudioWorkletProcessor {" +
+        "constructor() { super(); this.q = []; this.at = 0; this.asked = 0;" +
+        "  this.port.onmessage = (e) => { this.q.push(e.data); this.asked--; }; }" +
+        "process(inputs, outputs) {" +
+        "  const l = outputs[0][0], r = outputs[0][1] || l; let i = 0;" +
+        "  while (i < l.length && this.q.length) {" + "    const b = this.q[0];" +
+        "    for (; i < l.length && this.at < b.length; ++i, this.at += 2) {" +
+        "      l[i] = b[this.at]; r[i] = b[this.at + 1]; }" +
+        "    if (this.at >= b.length) { this.q.shift(); this.at = 0; } }" +
+        "  while (this.q.length + this.asked < 4) { this.port.postMessage(0); this.asked++; }" +
+        "  return true; } }" + "registerProcessor('pogward-mixer', P);";
     function mixed(n) {
         var ptr = Module._pogward_audio_mix(n) >> 2;
         return HEAPF32.slice(ptr, ptr + 2 * n);
@@ -49,17 +48,23 @@ EM_JS(int, web_audio_open, (int frames), {
         var ctx = new Ctx();
         var a = Module.pogwardAudio = {ctx : ctx, node : null};
         if (ctx.audioWorklet && window.AudioWorkletNode) {
-            var url = URL.createObjectURL(new Blob([worklet], {type : "text/javascript"}));
-            ctx.audioWorklet.addModule(url).then(function() {
-                if (Module.pogwardAudio !== a) return;  // closed meanwhile
-                var node = new AudioWorkletNode(ctx, "pogward-mixer", {outputChannelCount : [2]});
-                node.port.onmessage = function() {
-                    var b = mixed(frames);
-                    node.port.postMessage(b, [b.buffer]);
-                };
-                node.connect(ctx.destination);
-                a.node = node;
-            }).catch(function(e) { console.warn("pogward: no sound: " + e); });
+            var url = URL.createObjectURL(new Blob([worklet], {
+                type:
+                    "text/javascript"
+            }));
+            ctx.audioWorklet.addModule(url)
+                .then(function() {
+                    if (Module.pogwardAudio != a) return;  // closed meanwhile
+                    var node =
+                        new AudioWorkletNode(ctx, "pogward-mixer", {outputChannelCount : [2]});
+                    node.port.onmessage = function() {
+                        var b = mixed(frames);
+                        node.port.postMessage(b, [b.buffer]);
+                    };
+                    node.connect(ctx.destination);
+                    a.node = node;
+                })
+                .catch(function(e) { console.warn("pogward: no sound: " + e); });
             return ctx.sampleRate | 0;
         }
         var node = ctx.createScriptProcessor(1024, 0, 2);

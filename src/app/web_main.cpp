@@ -25,6 +25,7 @@
 #include "platform/ui/ui_tree_json.h"
 #include "platform/window/screen.h"
 #include "platform/window/web_canvas.h"
+#include "scenes/store_notice.h"
 #include "shell/pause_menu.h"
 
 namespace {
@@ -150,6 +151,7 @@ int main() {
 
     o.run.keepRuns = true;  // the status hook reports the runs
     PauseMenu::tapToResume = web_touch_screen() != 0;
+    StoreNotice::showPaths = false;  // the page's folder lives in IndexedDB, out of reach
     game->session = std::make_unique<Session>(o.run);
     game->visible = std::make_unique<VisibleRun>();
     if (!game->visible->Open(o.display)) {

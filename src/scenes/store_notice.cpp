@@ -7,10 +7,14 @@
 
 namespace {
 
-// Just under the level label, clear of the buttons along the foot of the screen.
+// Just under the level label, clear of the buttons along the foot of the screen, on a dark
+// box so that it reads over the sky and the discs.
 constexpr rt::Vec2 kPos{0, 350};
-constexpr rt::Vec2 kSize{1000, 110};
-constexpr float kFontSize = 36;
+constexpr rt::Vec2 kSize{1000, 130};
+constexpr rt::Vec2 kTextSize{940, 110};
+constexpr float kFontSize = 44;
+constexpr rt::Color kBox = rt::Color::Hex(0x0d1630, 0.78f);
+constexpr float kBoxRadius = 32;
 
 // The reason without the path in front of it ("cannot create /x/prefs.tmp-*: Read-only file
 // system" gives "Read-only file system"); the full text is in the log.
@@ -23,6 +27,9 @@ std::string ShortReason(const std::string& why) {
 
 std::string StoreNotice::LoadText(const rt::PreferenceStore& store) {
     if (store.loadError().empty()) return "";
+    if (!store.quarantinedAs().empty() && !showPaths)
+        return GameSceneUi::Term("PROGRESS_NOT_READ", "Saved progress could not be read") + ";\n" +
+               GameSceneUi::Term("DAMAGED_COPY_KEPT", "a copy of it was kept");
     if (!store.quarantinedAs().empty())
         return GameSceneUi::Term("PROGRESS_NOT_READ", "Saved progress could not be read") + ";\n" +
                GameSceneUi::Term("DAMAGED_FILE_KEPT", "the damaged file was kept as") + " " +
@@ -52,16 +59,20 @@ void StoreNotice::Update() {
     if (!label || !s || s->saveError() == shownSaveError_) return;
     shownSaveError_ = s->saveError();
     label->text = Text(*s, loadNotice_);
-    label->gameObject()->SetActive(!label->text.empty());
+    if (box) box->SetActive(!label->text.empty());
 }
 
 StoreNotice* BuildStoreNotice(rt::World& w, rt::SceneObject* parent) {
-    rt::Text* t = GameSceneUi::Label(w, "StoreNotice", parent, kPos, kSize, "", kFontSize,
+    rt::SceneObject* box =
+        GameSceneUi::Panel(w, "StoreNoticeBox", parent, kPos, kSize, kBox, kBoxRadius)
+            ->gameObject();
+    rt::Text* t = GameSceneUi::Label(w, "StoreNotice", box, {}, kTextSize, "", kFontSize,
                                      MenuLayout::kTextFont);
     t->color = MenuLayout::kAccent;
-    t->gameObject()->SetActive(false);
+    box->SetActive(false);
     // The notice lives on the parent, which stays active while the label comes and goes.
     auto* n = parent->AddComponent<StoreNotice>();
     n->label = t;
+    n->box = box;
     return n;
 }

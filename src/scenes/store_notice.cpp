@@ -7,14 +7,13 @@
 
 namespace {
 
-// Just under the level label, clear of the buttons along the foot of the screen, on a dark
-// box so that it reads over the sky and the discs.
+// Just under the level label, clear of the buttons along the foot of the screen, outlined
+// dark so that it reads over the sky and the discs.
 constexpr rt::Vec2 kPos{0, 350};
 constexpr rt::Vec2 kSize{1000, 130};
-constexpr rt::Vec2 kTextSize{940, 110};
 constexpr float kFontSize = 44;
-constexpr rt::Color kBox = rt::Color::Hex(0x0d1630, 0.78f);
-constexpr float kBoxRadius = 32;
+constexpr float kOutline = 5;
+constexpr rt::Color kOutlineColor = rt::Color::Hex(0x0d1630);
 
 // The reason without the path in front of it ("cannot create /x/prefs.tmp-*: Read-only file
 // system" gives "Read-only file system"); the full text is in the log.
@@ -59,20 +58,18 @@ void StoreNotice::Update() {
     if (!label || !s || s->saveError() == shownSaveError_) return;
     shownSaveError_ = s->saveError();
     label->text = Text(*s, loadNotice_);
-    if (box) box->SetActive(!label->text.empty());
+    label->gameObject()->SetActive(!label->text.empty());
 }
 
 StoreNotice* BuildStoreNotice(rt::World& w, rt::SceneObject* parent) {
-    rt::SceneObject* box =
-        GameSceneUi::Panel(w, "StoreNoticeBox", parent, kPos, kSize, kBox, kBoxRadius)
-            ->gameObject();
-    rt::Text* t = GameSceneUi::Label(w, "StoreNotice", box, {}, kTextSize, "", kFontSize,
+    rt::Text* t = GameSceneUi::Label(w, "StoreNotice", parent, kPos, kSize, "", kFontSize,
                                      MenuLayout::kTextFont);
     t->color = MenuLayout::kAccent;
-    box->SetActive(false);
+    t->outlineWidth = kOutline;
+    t->outlineColor = kOutlineColor;
+    t->gameObject()->SetActive(false);
     // The notice lives on the parent, which stays active while the label comes and goes.
     auto* n = parent->AddComponent<StoreNotice>();
     n->label = t;
-    n->box = box;
     return n;
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/runtime/component.h"
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/text.h"
 
@@ -17,7 +16,6 @@ class StoreNotice : public rt::Component {
   public:
     RT_COMPONENT(StoreNotice)
     rt::Text* label = nullptr;
-    rt::SceneObject* box = nullptr;  // shown with the label
     // Where the damaged store was kept; off where the player cannot reach the folder (a page).
     static inline bool showPaths = true;
 

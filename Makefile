@@ -48,7 +48,7 @@ fuzz: build-fuzz
 	@bash scripts/fuzz.sh $(FUZZDIR) $(FUZZ_SECONDS)
 
 # The web page (build/web/) from the same sources, with Debian's Emscripten; `make serve-web`
-# serves it to phones on the same network (PORT, default 8080).
+# serves it to phones on the same network (PORT, default 8080), its files precompressed.
 WEB := build/web
 WEBBUILD := build/web-cmake
 PORT ?= 8080
@@ -58,7 +58,7 @@ web: bootstrap
 
 serve-web: web
 	@echo "serving $(WEB) on port $(PORT): open http://<this machine's address>:$(PORT)/ on the phone"
-	@python3 -m http.server $(PORT) --bind 0.0.0.0 --directory $(WEB)
+	@node web/serve.mjs $(WEB) $(PORT) 0.0.0.0
 
 bench: bootstrap
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DPOGWARD_SANITIZE=OFF \

@@ -28,6 +28,7 @@ test_packages=(
   xvfb xdotool                          # end-to-end window runs without a display
   evilwm                                # a window manager for the full-screen end-to-end test
   emscripten                            # the web build (WebAssembly, WebGL 2)
+  fonttools brotli librsvg2-bin         # the web build's font subsets, compressed files, PNG icons
   chromium nodejs npm                   # the web build's end-to-end test (headless browser)
   desktop-file-utils appstream          # validating the installed desktop entry and metainfo
   file                                  # the .deb packaging in the install test

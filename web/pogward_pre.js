@@ -100,7 +100,18 @@
     copy();
   }
   addEventListener('pagehide', flush);
-  document.addEventListener('visibilitychange', function() { if (document.hidden) flush(); });
+  // Hidden, the sound stops too; it comes back only if it was playing.
+  var soundWasOn = false;
+  document.addEventListener('visibilitychange', function() {
+    var a = Module.pogwardAudio;
+    if (document.hidden) {
+      flush();
+      soundWasOn = !!(a && a.ctx.state === 'running');
+      if (soundWasOn) a.ctx.suspend();
+    } else if (soundWasOn && a) {
+      a.ctx.resume();
+    }
+  });
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function() {
@@ -168,7 +179,7 @@
   });
 
   var started = false;
-  var readyWaiters = [];
+  var readyWaiters = window.pogwardWaiting || [];  // asked before this script loaded
   Module.onGameStarted = function() {
     started = true;
     var l = document.getElementById('loading');

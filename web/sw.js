@@ -1,11 +1,16 @@
 // Keeps the game's files so the page starts offline after its first load. The network comes
-// first (a new build shows as soon as it is served); the stored copy answers when it fails.
+// first, asked to check every file with the server (no-cache): a copy in the browser's HTTP
+// cache would otherwise hand out an old pogward.js beside a new page after a deploy. The
+// stored copy answers when the network fails.
 const CACHE = 'pogward-@POGWARD_VERSION@';
-const FILES = ['./', 'index.html', 'pogward.js', 'pogward.wasm', 'pogward.data',
-  'manifest.webmanifest', 'icon.svg'];
+const FILES = ['./', 'index.html', 'page.js', 'page_texts.js', 'build.json', 'pogward.js',
+  'pogward.wasm', 'pogward.data', 'manifest.webmanifest', 'icon.svg', 'icon-192.png',
+  'icon-512.png', 'apple-touch-icon.png'];
 
 self.addEventListener('install', (e) => {
-  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
+  e.waitUntil(caches.open(CACHE)
+    .then((c) => c.addAll(FILES.map((f) => new Request(f, { cache: 'no-cache' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (e) => {
@@ -16,7 +21,10 @@ self.addEventListener('activate', (e) => {
 
 self.addEventListener('fetch', (e) => {
   if (e.request.method !== 'GET' || new URL(e.request.url).origin !== self.location.origin) return;
-  e.respondWith(fetch(e.request).then((r) => {
+  // A page's own request (a navigation) cannot be given new options: it is asked afresh.
+  const asked = e.request.mode === 'navigate' ? new Request(e.request.url, { cache: 'no-cache' })
+    : new Request(e.request, { cache: 'no-cache' });
+  e.respondWith(fetch(asked).then((r) => {
     if (r.ok) {
       const copy = r.clone();
       caches.open(CACHE).then((c) => c.put(e.request, copy));

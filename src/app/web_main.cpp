@@ -24,6 +24,9 @@
 #include "platform/storage/data_dir.h"
 #include "platform/ui/ui_tree_json.h"
 #include "platform/window/screen.h"
+#include "platform/window/web_canvas.h"
+#include "scenes/store_notice.h"
+#include "shell/pause_menu.h"
 
 namespace {
 
@@ -54,6 +57,11 @@ EM_JS(char*, web_language, (), {
     var p = _malloc(n);
     stringToUTF8(l, p, n);
     return p;
+});
+
+// A touch screen (a phone or a tablet): a resumed run waits for a finger.
+EM_JS(int, web_touch_screen, (), {
+    return (typeof matchMedia != "undefined" && matchMedia("(pointer: coarse)").matches) ? 1 : 0;
 });
 
 std::string BrowserLanguage() {
@@ -87,6 +95,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pogward_status() {
     static std::string text;
     if (!game || !game->app) return "{}";
     text = WebStatusJson(*game->app, game->session->summary(), game->times);
+    char canvas[96];
+    std::snprintf(canvas, sizeof canvas, "{\"canvas_cap\": %.3f, \"canvas_ratio\": %.3f, ",
+                  rt::WebCanvasCap(), rt::WebCanvasRatio());
+    if (text.size() > 2) text.replace(0, 1, canvas);
     return text.c_str();
 }
 
@@ -101,6 +113,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pogward_hold(int on) {
     if (!game || !game->visible) return;
     game->held = on != 0;
     game->visible->SetFixedStep(game->held);
+    rt::WebCanvasFixedClock(game->held);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pogward_step(int frames) {
@@ -137,10 +150,16 @@ int main() {
     if (!dir) std::fprintf(stderr, "pogward: %s; progress will not be kept\n", dirError.c_str());
 
     o.run.keepRuns = true;  // the status hook reports the runs
+    PauseMenu::tapToResume = web_touch_screen() != 0;
+    StoreNotice::showPaths = false;  // the page's folder lives in IndexedDB, out of reach
     game->session = std::make_unique<Session>(o.run);
     game->visible = std::make_unique<VisibleRun>();
     if (!game->visible->Open(o.display)) {
-        std::fputs("pogward: no WebGL 2 in this browser\n", stderr);
+        // The page tells the player, in their language, instead of loading for ever.
+        EM_ASM({
+            if (Module.onStartFailed)
+                Module.onStartFailed("webgl", "no WebGL 2 context for the game");
+        });
         return 1;
     }
     AppConfig cfg;

@@ -29,6 +29,7 @@ constexpr rt::Color kResume = L::kWatch;
 constexpr rt::Color kPlain = rt::Color::Hex(0x4a78e0);
 constexpr rt::Color kQuit = rt::Color::Hex(0xe0566a);
 constexpr rt::Vec2 kQuitCardSize{820, 560};
+constexpr float kResumeHintFont = 80;
 
 rt::Button* CardButton(rt::World& w, const char* name, rt::SceneObject* card, float y,
                        rt::Color color, const std::string& text, rt::Text** label = nullptr) {
@@ -71,6 +72,17 @@ PauseMenu* BuildPausePanel(rt::World& w) {
     menu->soundLabel = sound;
     menu->soundOnText = Term("SOUND_ON", "Sound: on");
     menu->soundOffText = Term("SOUND_OFF", "Sound: off");
+    // Its own canvas: the panel's group is faded out while it shows. Touches go through it
+    // to the game, where the first one resumes.
+    rt::Canvas* hintCanvas = rt::CreateCanvas(w, "CanvasResumeHint", kPauseSortingOrder);
+    auto* hintGroup = hintCanvas->gameObject()->AddComponent<rt::CanvasGroup>();
+    hintGroup->interactable = false;
+    hintGroup->blocksTouches = false;
+    rt::Text* hint =
+        Label(w, "TapToResume", hintCanvas->gameObject(), {0, -150}, {900, 160},
+              Term("TAP_TO_RESUME", "Tap to resume"), kResumeHintFont, L::kDisplayFont);
+    hint->gameObject()->SetActive(false);
+    menu->resumeHint = hint->gameObject();
     resume->onClick.AddListener<&PauseMenu::Resume>(menu);
     soundButton->onClick.AddListener<&PauseMenu::ToggleSound>(menu);
     quit->onClick.AddListener<&PauseMenu::QuitToTitle>(menu);

@@ -7,10 +7,13 @@
 
 namespace {
 
-// Just under the level label, clear of the buttons along the foot of the screen.
+// Just under the level label, clear of the buttons along the foot of the screen, outlined
+// dark so that it reads over the sky and the discs.
 constexpr rt::Vec2 kPos{0, 350};
-constexpr rt::Vec2 kSize{1000, 110};
-constexpr float kFontSize = 36;
+constexpr rt::Vec2 kSize{1000, 130};
+constexpr float kFontSize = 44;
+constexpr float kOutline = 5;
+constexpr rt::Color kOutlineColor = rt::Color::Hex(0x0d1630);
 
 // The reason without the path in front of it ("cannot create /x/prefs.tmp-*: Read-only file
 // system" gives "Read-only file system"); the full text is in the log.
@@ -23,6 +26,9 @@ std::string ShortReason(const std::string& why) {
 
 std::string StoreNotice::LoadText(const rt::PreferenceStore& store) {
     if (store.loadError().empty()) return "";
+    if (!store.quarantinedAs().empty() && !showPaths)
+        return GameSceneUi::Term("PROGRESS_NOT_READ", "Saved progress could not be read") + ";\n" +
+               GameSceneUi::Term("DAMAGED_COPY_KEPT", "a copy of it was kept");
     if (!store.quarantinedAs().empty())
         return GameSceneUi::Term("PROGRESS_NOT_READ", "Saved progress could not be read") + ";\n" +
                GameSceneUi::Term("DAMAGED_FILE_KEPT", "the damaged file was kept as") + " " +
@@ -59,6 +65,8 @@ StoreNotice* BuildStoreNotice(rt::World& w, rt::SceneObject* parent) {
     rt::Text* t = GameSceneUi::Label(w, "StoreNotice", parent, kPos, kSize, "", kFontSize,
                                      MenuLayout::kTextFont);
     t->color = MenuLayout::kAccent;
+    t->outlineWidth = kOutline;
+    t->outlineColor = kOutlineColor;
     t->gameObject()->SetActive(false);
     // The notice lives on the parent, which stays active while the label comes and goes.
     auto* n = parent->AddComponent<StoreNotice>();

@@ -14,6 +14,7 @@ void PauseMenu::Awake() {
 void PauseMenu::OnEnable() {
     auto& in = rt::Input::Get();
     in.onPause.AddListener<&PauseMenu::OnPauseButton>(this);
+    in.onTouchStart.AddListener<&PauseMenu::OnTouchStart>(this);
     world().onApplicationFocus.AddListener<&PauseMenu::OnFocus>(this);
     world().onApplicationPause.AddListener<&PauseMenu::OnApplicationPause>(this);
 }
@@ -21,6 +22,7 @@ void PauseMenu::OnEnable() {
 void PauseMenu::OnDisable() {
     auto& in = rt::Input::Get();
     in.onPause.RemoveListener<&PauseMenu::OnPauseButton>(this);
+    in.onTouchStart.RemoveListener<&PauseMenu::OnTouchStart>(this);
     world().onApplicationFocus.RemoveListener<&PauseMenu::OnFocus>(this);
     world().onApplicationPause.RemoveListener<&PauseMenu::OnApplicationPause>(this);
 }
@@ -38,6 +40,12 @@ bool PauseMenu::CanPause() {
 }
 
 void PauseMenu::Pause() {
+    if (waitingForTap_) {  // paused again before the finger came: the panel again
+        waitingForTap_ = false;
+        ShowHint(false);
+        Show(true);
+        return;
+    }
     if (paused_ || !CanPause()) return;
     paused_ = true;
     rt::Time::SetPaused(true);
@@ -48,10 +56,29 @@ void PauseMenu::Pause() {
 }
 
 void PauseMenu::Resume() {
-    if (!paused_) return;
-    paused_ = false;
+    if (!paused_ || waitingForTap_) return;
+    Show(false);
+    if (tapToResume) {
+        waitingForTap_ = true;
+        ShowHint(true);
+        return;
+    }
+    Unpause();
+}
+
+void PauseMenu::Unpause() {
+    paused_ = waitingForTap_ = false;
+    ShowHint(false);
     rt::Time::SetPaused(false);
     Show(false);
+}
+
+void PauseMenu::OnTouchStart(const rt::Gesture&) {
+    if (waitingForTap_) Unpause();
+}
+
+void PauseMenu::ShowHint(bool shown) {
+    if (rt::SceneObject* h = resumeHint.get()) h->SetActive(shown);
 }
 
 void PauseMenu::ToggleSound() {
@@ -60,12 +87,12 @@ void PauseMenu::ToggleSound() {
 }
 
 void PauseMenu::QuitToTitle() {
-    Resume();
+    if (paused_) Unpause();
     if (GameManager* gm = GameManager::instance) gm->QuitRun();
 }
 
 void PauseMenu::OnPauseButton() {
-    if (paused_)
+    if (paused_ && !waitingForTap_)
         Resume();
     else
         Pause();

@@ -4,8 +4,12 @@
 // kept), the panel offers resume, sound and quit to title. Back or Start again resumes (Back
 // reaches it through the back-button router, which closes popups first).
 // Quitting ends the run as a game over does, so its score and diamonds are kept.
+// On a touch screen (tapToResume) Resume only hides the panel and shows "Tap to resume": the
+// clock starts again when a finger comes down, so play never goes on under a finger that is
+// not there yet; that finger then steers.
 #include <string>
 
+#include "platform/input/gesture.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/scene_object.h"
@@ -21,15 +25,19 @@ class PauseMenu : public rt::Component {
           canvasGroup(o.canvasGroup),
           soundLabel(o.soundLabel),
           soundOnText(o.soundOnText),
-          soundOffText(o.soundOffText) {}
+          soundOffText(o.soundOffText),
+          resumeHint(o.resumeHint) {}
 
     static inline PauseMenu* instance = nullptr;
 
     rt::Ref<rt::CanvasGroup> canvasGroup;
     rt::Ref<rt::Text> soundLabel;
     std::string soundOnText = "Sound: on", soundOffText = "Sound: off";  // in the player's language
+    rt::Ref<rt::SceneObject> resumeHint;     // shown while a resume waits for a finger
+    static inline bool tapToResume = false;  // set where the screen is a touch screen
 
     bool isPaused() const { return paused_; }
+    bool waitsForTap() const { return waitingForTap_; }
     // A run is in play: started, not over, not frozen by the game (shake, continue offer).
     static bool CanPause();
 
@@ -48,7 +56,11 @@ class PauseMenu : public rt::Component {
     void OnPauseButton();
     void OnFocus(bool focused);
     void OnApplicationPause(bool paused);
+    void OnTouchStart(const rt::Gesture&);
+    void ShowHint(bool shown);
+    void Unpause();
     void Show(bool shown);
     void ShowSoundState();
     bool paused_ = false;
+    bool waitingForTap_ = false;
 };

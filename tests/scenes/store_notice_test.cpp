@@ -97,4 +97,17 @@ TEST_F(StoreNoticeTest, AnUnreadableStoreIsToldOnceWithWhereItWasKept) {
     EXPECT_EQ(Shown(), nullptr);
 }
 
+// Where the folder is out of the player's reach (a web page), no path: what was kept is told.
+TEST_F(StoreNoticeTest, AnUnreachableFolderIsNotNamed) {
+    struct Reset {
+        ~Reset() { StoreNotice::showPaths = true; }
+    } reset;
+    StoreNotice::showPaths = false;
+    std::ofstream(dir / "prefs") << "pogward-prefs\t1\ni\tENDLESS_LEVEL\t24\nend\t1\t00000000\n";
+    StartIn();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->text, "Saved progress could not be read;\na copy of it was kept");
+    EXPECT_TRUE(fs::exists(dir / "prefs.corrupt-1"));
+}
+
 }  // namespace

@@ -108,4 +108,43 @@ TEST_F(KeysAndPause, QuitToTitleEndsTheRunWithItsResultsAndNeverLeavesTheClockSt
     EXPECT_FALSE(rt::Time::paused());
 }
 
+// On a touch screen a resume waits for a finger: the clock stays stopped under "Tap to
+// resume" (a pause meanwhile brings the panel back), and the finger that comes down starts it.
+TEST_F(KeysAndPause, OnTouchScreensAResumeWaitsForAFinger) {
+    struct Reset {
+        ~Reset() { PauseMenu::tapToResume = false; }
+    } reset;
+    PauseMenu::tapToResume = true;
+    Begin();
+    ASSERT_TRUE(SteerOneJumpByKeys());
+    PauseMenu* menu = PauseMenu::instance;
+    input().PressPause();
+    app->Step();
+    ASSERT_TRUE(menu->isPaused());
+    const float gameTime = rt::Time::time();
+    menu->Resume();
+    for (int i = 0; i < 60; ++i) app->Step();
+    EXPECT_TRUE(menu->isPaused() && menu->waitsForTap());
+    EXPECT_EQ(rt::Time::time(), gameTime);
+    EXPECT_EQ(menu->canvasGroup->alpha, 0);
+    EXPECT_TRUE(menu->resumeHint->activeSelf());
+
+    input().PressPause();  // paused again while waiting: the panel, not the hint
+    app->Step();
+    EXPECT_EQ(menu->canvasGroup->alpha, 1);
+    EXPECT_FALSE(menu->resumeHint->activeSelf());
+    menu->Resume();
+    app->Step();
+    EXPECT_EQ(rt::Time::time(), gameTime);
+
+    input().PushTouch(0, rt::TouchPhase::Down, 270, 600);
+    app->Step();
+    EXPECT_FALSE(menu->isPaused());
+    EXPECT_FALSE(menu->resumeHint->activeSelf());
+    app->Step();
+    EXPECT_GT(rt::Time::time(), gameTime);
+    input().PushTouch(0, rt::TouchPhase::Up, 270, 600);
+    app->Step();
+}
+
 }  // namespace

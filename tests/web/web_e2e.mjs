@@ -6,11 +6,13 @@
 //
 //   node web_e2e.mjs WEB_DIR DESKTOP_BINARY
 // Exits 77 (skipped) when Chromium or the web build is missing.
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { execFile } from 'node:child_process';
+import { cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync }
+  from 'node:fs';
+import { execFile, execFileSync } from 'node:child_process';
 import { promisify } from 'node:util';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { serve } from './serve.mjs';
 
 const [webDir, desktop] = process.argv.slice(2);
@@ -87,6 +89,9 @@ async function stepUntil(page, what, pred, frames) {
   if (!ok) console.log(`not in ${frames} frames: ${what}: ` + JSON.stringify(await status(page).catch(() => null)));
   return ok;
 }
+// The browser draws two frames of its own: what waits for its layout (the page's inset probe)
+// has run by then.
+const browserFrames = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 async function openHeld(page, query) {
   const ok = await open(page, query);
   if (ok) await page.evaluate(() => window.pogward.hold(true));
@@ -236,12 +241,118 @@ async function storeRun() {
   await ctx.close();
 }
 
+// The page's own screens: without WebGL 2 or with a failed download the player reads why in
+// their language (and no WebGL 2 downloads nothing); a phone held sideways is told to turn,
+// in text no smaller than 12 CSS px over a covered game.
+async function pageRun() {
+  const noGl = await browser.newContext({ ...phone, locale: 'fr-FR' });
+  await noGl.addInitScript(() => {
+    const get = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+      return /webgl/.test(kind) ? null : get.call(this, kind, ...rest);
+    };
+  });
+  const p = await noGl.newPage();
+  const asked = [];
+  p.on('request', (r) => asked.push(new URL(r.url()).pathname));
+  await p.goto(server.url + '?fullscreen=0');
+  await p.waitForFunction(() => window.pogwardPage && window.pogwardPage.failure, null, { timeout: 30000 }).catch(() => {});
+  const shown = await p.evaluate(() => ({ failure: window.pogwardPage.failure, lang: window.pogwardPage.language,
+    title: document.getElementById('failure-title').textContent, want: POGWARD_PAGE_TEXTS.fr.webglTitle,
+    visible: !document.getElementById('failure').hidden && document.getElementById('loading').hidden }));
+  check(shown.failure === 'webgl' && shown.visible && shown.title === shown.want &&
+    !asked.some((a) => /pogward\.(wasm|data)$/.test(a)),
+    'no WebGL 2 shows a failure page in the player\'s language: ' + JSON.stringify(shown));
+  await noGl.close();
+
+  const offline = await browser.newContext(phone);
+  const q = await offline.newPage();
+  await q.route(/pogward\.data(\?|$)/, (r) => r.abort('connectionfailed'));
+  await q.goto(server.url + '?fullscreen=0');
+  await q.waitForFunction(() => window.pogwardPage && window.pogwardPage.failure, null, { timeout: 30000 }).catch(() => {});
+  const lost = await q.evaluate(() => ({ failure: window.pogwardPage.failure,
+    retry: !document.getElementById('failure-retry').hidden }));
+  check(lost.failure === 'download' && lost.retry, 'a failed download says so, with a retry: ' + JSON.stringify(lost));
+  await offline.close();
+
+  const side = await browser.newContext({ ...phone, viewport: { width: 844, height: 390 } });
+  const r = await side.newPage();
+  await open(r, '?fullscreen=0');
+  const texts = await r.evaluate(() => {
+    const turn = document.getElementById('turn');
+    const box = turn.getBoundingClientRect();
+    const small = [];
+    for (const el of document.querySelectorAll('body *')) {
+      const st = getComputedStyle(el);
+      const own = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
+      if (own && el.getClientRects().length && st.visibility !== 'hidden' && parseFloat(st.fontSize) < 12)
+        small.push(el.id + ' ' + st.fontSize);
+    }
+    return { covers: box.width >= innerWidth && box.height >= innerHeight &&
+      getComputedStyle(turn).backgroundColor === 'rgb(27, 31, 59)', shown: getComputedStyle(turn).display !== 'none',
+      text: turn.textContent, small };
+  });
+  check(texts.shown && texts.covers && texts.text.length > 0 && texts.small.length === 0,
+    'a phone held sideways at 844x390 is asked to turn, no text under 12 px: ' + JSON.stringify(texts));
+  await side.close();
+}
+
+// Two deploys in a row on a host that sends dates and no cache rules, the files dated days
+// back (a browser then keeps its copies for a day without asking): each reload, and a new
+// tab, runs the script just deployed.
+async function deployRun() {
+  const dir = mkdtempSync(join(tmpdir(), 'pogward-deploy-'));
+  const site = await serve(dir, { cacheControl: null });
+  const ctx = await browser.newContext(phone);
+  try {
+    const date = (daysAgo) => {
+      const t = new Date(Date.now() - daysAgo * 86400000);
+      for (const f of readdirSync(dir)) utimesSync(join(dir, f), t, t);
+    };
+    const deploy = (n) => {
+      cpSync(webDir, dir, { recursive: true });
+      // The build's script with a mark of this deploy, stamped and compressed as the build does.
+      writeFileSync(join(dir, 'pogward.js'), readFileSync(join(webDir, 'pogward.js'), 'utf8') +
+        `\nwindow.pogwardDeploy = ${n};\n`);
+      execFileSync('python3', [fileURLToPath(new URL('../../web/tools/precompress.py', import.meta.url)), dir]);
+      date(12 - n);
+    };
+    const deployed = async (page) => {
+      await page.waitForFunction(() => window.pogward && window.pogward.status(), null, { timeout: 60000 });
+      return page.evaluate(() => window.pogwardDeploy);
+    };
+    deploy(1);
+    const p = await ctx.newPage();
+    await p.goto(site.url + '?fullscreen=0');
+    const first = await deployed(p);
+    await p.evaluate(() => navigator.serviceWorker.ready);
+    await p.reload();
+    const seen = [first, await deployed(p)];
+    for (const n of [2, 3]) {
+      deploy(n);
+      await p.reload();
+      seen.push(await deployed(p));
+    }
+    const tab = await ctx.newPage();
+    await tab.goto(site.url + '?fullscreen=0');
+    seen.push(await deployed(tab));
+    const controlled = await p.evaluate(() => !!navigator.serviceWorker.controller);
+    check(controlled && JSON.stringify(seen) === '[1,1,2,3,3]',
+      'each deploy is picked up at the next load (deploys seen: ' + seen + ')');
+  } finally {
+    await ctx.close();
+    await site.close();
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // The seeded run and the store checks play in pages of their own beside the interactive
 // checks: every page steps a fixed clock, so sharing the cores changes none of their games.
 const seeded = (desktop ? seededRun() : Promise.resolve())
   .catch((e) => check(false, 'the seeded run: ' + e.message));
 const stored = (desktop ? storeRun() : Promise.resolve())
   .catch((e) => check(false, 'the store checks: ' + e.message));
+
 try {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
@@ -255,6 +366,25 @@ try {
     const cover = u.elements.find((e) => e.name === 'CoverImage');
     const hint = u.elements.find((e) => e.name === 'TapToStart');
     return cover && !cover.active && hint && hint.active && hint.alpha > 0.99; })()`, 600);
+  // A notch and a home bar: the corner buttons move out of them at once, and back after.
+  const corners = () => page.evaluate(() => {
+    const t = window.pogward.ui(), k = innerWidth / t.window.w;
+    const at = (n) => { const e = t.elements.find((el) => el.name === n); return e && [e.rect.y * k, (e.rect.y + e.rect.h) * k]; };
+    return { gear: at('ButtonSettings'), bottom: at('ButtonSwitchMode') };
+  });
+  const bare = await corners();
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+  await browserFrames(page);
+  await step(page, 2);
+  const notched = await corners();
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 0, bottom: 0, left: 0, right: 0 } });
+  await browserFrames(page);
+  await step(page, 2);
+  const back = await corners();
+  check(bare.gear && notched.gear && notched.gear[0] >= 47 && notched.gear[0] > bare.gear[0] + 20 &&
+    notched.bottom[1] <= 844 - 34 && JSON.stringify(back) === JSON.stringify(bare),
+    'screen insets move the corner buttons: ' + JSON.stringify([bare, notched, back]));
+
   const drawn = await colours(page);
   check(drawn > 8, 'the canvas draws a picture: ' + drawn + ' colours');
   const size = await page.evaluate(() => [document.getElementById('canvas').width, devicePixelRatio]);
@@ -329,8 +459,10 @@ try {
   check(await waitFor(page, 'the offline page', 's.frames > 30'), 'the page starts with the network cut');
   await context.setOffline(false);
   const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
-  check(manifest.display === 'fullscreen' && manifest.orientation === 'portrait' && manifest.icons.length > 0,
-    'the manifest installs a full-screen portrait app');
+  const pngs = manifest.icons.filter((i) => i.type === 'image/png').map((i) => i.sizes).sort();
+  check(manifest.display === 'fullscreen' && manifest.orientation === 'portrait' &&
+    JSON.stringify(pngs) === '["192x192","512x512"]',
+    'the manifest installs a full-screen portrait app with PNG icons: ' + pngs);
   await context.close();
 
   // A 3x phone: the buffer follows the pixel ratio up to a 1080x1920 screen's pixels.
@@ -344,6 +476,9 @@ try {
 
   await seeded;
   await stored;
+  // Once the pages that play are done: on two cores more pages at once would slow them.
+  await pageRun().catch((e) => check(false, 'the page\'s own screens: ' + e.message));
+  await deployRun().catch((e) => check(false, 'the deploys: ' + e.message));
 } finally {
   await browser.close();
   await server.close();

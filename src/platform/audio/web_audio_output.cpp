@@ -1,5 +1,5 @@
-// The browser's side of rt::AudioOutput: a small Web Audio bridge. A script processor asks
-// the mixer for each block of samples; the page has one thread, so the mixer needs no lock.
+// The browser's side of rt::AudioOutput: a small Web Audio bridge. The mixer runs on the
+// page's one thread when the sound asks for a block, so it needs no lock.
 // Browsers start audio only after a user gesture: the page resumes the context on a tap.
 #ifdef __EMSCRIPTEN__
 
@@ -17,27 +17,69 @@ namespace {
 
 AudioOutput* current = nullptr;
 constexpr int kBlock = 1024;
+constexpr int kWorkletBlock = 512;  // four queued: about 46 ms at 44.1 kHz
 float block[kBlock * 2];
 
-// Returns the context's sample rate, or 0 when the browser has no Web Audio.
+// Returns the context's sample rate, or 0 when the browser has no Web Audio. The mixing runs
+// on the page's thread either way; an AudioWorklet (where the page is a secure context) only
+// plays it, a script processor (elsewhere) asks for each block itself.
 EM_JS(int, web_audio_open, (int frames), {
     var Ctx = window.AudioContext || window.webkitAudioContext;
     if (!Ctx) return 0;
+    // The audio thread's side: plays the blocks the page mixes, interleaved stereo, and keeps
+    // four of them queued or asked for. A late block leaves a gap of silence, never old sound.
+    var worklet =
+        "class P extends AudioWorkletProcessor {" +
+        "constructor() { super(); this.q = []; this.at = 0; this.asked = 0;" +
+        "  this.port.onmessage = (e) => { this.q.push(e.data); this.asked--; }; }" +
+        "process(inputs, outputs) {" +
+        "  const l = outputs[0][0], r = outputs[0][1] || l; let i = 0;" +
+        "  while (i < l.length && this.q.length) {" + "    const b = this.q[0];" +
+        "    for (; i < l.length && this.at < b.length; ++i, this.at += 2) {" +
+        "      l[i] = b[this.at]; r[i] = b[this.at + 1]; }" +
+        "    if (this.at >= b.length) { this.q.shift(); this.at = 0; } }" +
+        "  while (this.q.length + this.asked < 4) { this.port.postMessage(0); this.asked++; }" +
+        "  return true; } }" + "registerProcessor('pogward-mixer', P);";
+    function mixed(n) {
+        var ptr = Module._pogward_audio_mix(n) >> 2;
+        return HEAPF32.slice(ptr, ptr + 2 * n);
+    }
     try {
         var ctx = new Ctx();
-        var node = ctx.createScriptProcessor(frames, 0, 2);
+        var a = Module.pogwardAudio = {ctx : ctx, node : null};
+        if (ctx.audioWorklet && window.AudioWorkletNode) {
+            var url = URL.createObjectURL(new Blob([worklet], {
+                type:
+                    "text/javascript"
+            }));
+            ctx.audioWorklet.addModule(url)
+                .then(function() {
+                    if (Module.pogwardAudio != a) return;  // closed meanwhile
+                    var node =
+                        new AudioWorkletNode(ctx, "pogward-mixer", {outputChannelCount : [2]});
+                    node.port.onmessage = function() {
+                        var b = mixed(frames);
+                        node.port.postMessage(b, [b.buffer]);
+                    };
+                    node.connect(ctx.destination);
+                    a.node = node;
+                })
+                .catch(function(e) { console.warn("pogward: no sound: " + e); });
+            return ctx.sampleRate | 0;
+        }
+        var node = ctx.createScriptProcessor(1024, 0, 2);
         node.onaudioprocess = function(ev) {
             var out = ev.outputBuffer;
             var n = out.length;
-            var ptr = Module._pogward_audio_mix(n) >> 2;
+            var b = mixed(n);
             var l = out.getChannelData(0), r = out.getChannelData(1);
             for (var i = 0; i < n; ++i) {
-                l[i] = HEAPF32[ptr + 2 * i];
-                r[i] = HEAPF32[ptr + 2 * i + 1];
+                l[i] = b[2 * i];
+                r[i] = b[2 * i + 1];
             }
         };
         node.connect(ctx.destination);
-        Module.pogwardAudio = {ctx : ctx, node : node};
+        a.node = node;
         return ctx.sampleRate | 0;
     } catch (e) {
         return 0;
@@ -47,10 +89,13 @@ EM_JS(int, web_audio_open, (int frames), {
 EM_JS(void, web_audio_close, (), {
     var a = Module.pogwardAudio;
     if (!a) return;
-    a.node.disconnect();
-    a.node.onaudioprocess = null;
-    a.ctx.close();
     Module.pogwardAudio = null;
+    if (a.node) {
+        a.node.disconnect();
+        a.node.onaudioprocess = null;
+        if (a.node.port) a.node.port.onmessage = null;
+    }
+    a.ctx.close();
 });
 
 }  // namespace
@@ -87,7 +132,7 @@ bool AudioOutput::Open(bool silent) {
         return false;
     }
     ClipLibrary::LoadAll();  // before any sound is asked for, not during play
-    const int rate = web_audio_open(kBlock);
+    const int rate = web_audio_open(kWorkletBlock);
     if (rate <= 0) {
         log::Warning("audio: this browser has no Web Audio, running silent");
         return false;

@@ -61,10 +61,10 @@ void RectTransform::WriteTransform() {
     wrotePosition_ = true;
 }
 
-void RectTransform::ComputeAsRoot(Vec2 windowSize, float scale) {
+void RectTransform::ComputeAsRoot(Vec2 windowSize, float scale, Vec2 origin) {
     if (scale <= 0) scale = 1;
     const UiRect rect{0, 0, windowSize.x / scale, windowSize.y / scale};
-    const UiAffine toWindow = UiAffine::TRS({0, 0}, 0, {scale, scale});
+    const UiAffine toWindow = UiAffine::TRS(origin, 0, {scale, scale});
     pivotInParent_ = {};
     hasLastInputs_ = false;
     // The same window keeps the same stamp, so settled children stay settled.

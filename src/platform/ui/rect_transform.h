@@ -74,7 +74,8 @@ class RectTransform final : public Component {
         bool clipped = false;
         UiRect clip{};
     };
-    void ComputeAsRoot(Vec2 windowSize, float scale);
+    // `origin`: the window pixel of the root's lower-left corner (past a screen inset).
+    void ComputeAsRoot(Vec2 windowSize, float scale, Vec2 origin = {});
     // True when it computed (rather than found the inputs of its last computation).
     bool ComputeInParent(const RectTransform& parent) {
         if (hasLastInputs_ && parentStamp_ == parent.stamp_ && parent.stamp_ != 0 && SameInputs())

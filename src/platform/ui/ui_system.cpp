@@ -98,6 +98,11 @@ int UiSystem::NewBatch(Canvas* c, float scale) {
 void UiSystem::Layout() {
     stale_ = false;
     screen_ = screenSize();
+    insets_ = Screen::insets();
+    // Root canvases fill what the notch and the home bar leave; y grows upwards here.
+    const Vec2 safe{std::max(1.0f, screen_.x - insets_.left - insets_.right),
+                    std::max(1.0f, screen_.y - insets_.top - insets_.bottom)};
+    const Vec2 origin{insets_.left, insets_.bottom};
     batchCount_ = 0;
     rootKeys_.clear();
     for (Canvas* c : Canvas::All())
@@ -126,8 +131,8 @@ void UiSystem::Layout() {
             warned = true;
             continue;
         }
-        float scale = Canvas::ScaleFor(c->match, c->referenceResolution, screen_);
-        r->ComputeAsRoot(screen_, scale);
+        float scale = Canvas::ScaleFor(c->match, c->referenceResolution, safe);
+        r->ComputeAsRoot(safe, scale, origin);
         Visit(*r, nullptr, {}, NewBatch(c, scale));
     }
 
@@ -231,7 +236,7 @@ void UiSystem::VisitChildren(RectTransform& r, const RectTransform::Inherited& m
 }
 
 void UiSystem::EnsureLayout() {
-    if (stale_ || screen_ != screenSize()) Layout();
+    if (stale_ || screen_ != screenSize() || !(insets_ == Screen::insets())) Layout();
 }
 
 bool UiSystem::Hittable(const UiDrawItem& it, Vec2 p) const {

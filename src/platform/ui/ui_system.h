@@ -13,6 +13,7 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/world.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/window/screen.h"
 
 namespace rt {
 
@@ -118,6 +119,7 @@ class UiSystem : public WorldExtension, public System {
     World& world_;
     std::unique_ptr<UiRenderer> drawer_;
     Vec2 screen_{540, 960};  // at the last layout
+    ScreenInsets insets_;    // at the last layout
     std::vector<Batch> batches_;
     int batchCount_ = 0;
     std::vector<int> order_;

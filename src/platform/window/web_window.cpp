@@ -16,7 +16,9 @@
 #include "platform/input/steer_controls.h"
 #include "platform/runtime/world.h"
 #include "platform/services/log.h"
+#include "platform/window/canvas_resolution.h"
 #include "platform/window/screen.h"
+#include "platform/window/web_canvas.h"
 #include "platform/window/window.h"
 
 namespace rt {
@@ -127,8 +129,32 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
 }
 
 double CssWidth = 1, CssHeight = 1;
+double CapRatio = 1;  // the screen's pixel ratio within the limits above
+CanvasResolution Buffer;
+bool FixedClock = false;
+double LastFrameMs = 0;
+
+// The page's script keeps these current: the screen insets in CSS pixels (left, top, right,
+// bottom) and whether a phone is held sideways (the page then covers the game with a hint).
+EM_JS(void, web_insets, (double* out), {
+    var a = Module.pogwardInsets || [];
+    for (var i = 0; i < 4; ++i) HEAPF64[(out >> 3) + i] = +a[i] || 0;
+});
+EM_JS(int, web_turned, (), { return Module.pogwardTurned ? 1 : 0; });
+bool turned = false;
 
 }  // namespace
+
+double WebCanvasCap() {
+    return CapRatio;
+}
+double WebCanvasRatio() {
+    return Buffer.ratio();
+}
+void WebCanvasFixedClock(bool on) {
+    FixedClock = on;
+    LastFrameMs = 0;
+}
 
 Window::~Window() {
     Close();
@@ -183,17 +209,29 @@ void Window::Close() {
 }
 
 // The canvas fills the page (its style says so); its drawing buffer follows the CSS size
-// times the screen's pixel ratio.
+// times the screen's pixel ratio, less when frames come late (never below the CSS size).
 void Window::UpdateSize() {
     double cw = 0, ch = 0;
     emscripten_get_element_css_size(kCanvas, &cw, &ch);
     if (cw < 1 || ch < 1) cw = ch = 1;
-    double ratio = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
-    if (cw * ch * ratio * ratio > kMaxPixels)
-        ratio = std::max(1.0, std::sqrt(kMaxPixels / (cw * ch)));
+    double cap = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMaxPixelRatio);
+    if (cw * ch * cap * cap > kMaxPixels) cap = std::max(1.0, std::sqrt(kMaxPixels / (cw * ch)));
+    // A new screen (turned, resized, moved to another display) starts again from its sharpest.
+    if (cap != CapRatio || cw != CssWidth || ch != CssHeight) Buffer.Reset(cap, 1.0);
+    CapRatio = cap;
+    // Browser frames between steps: a held clock steps many frames in one, which says
+    // nothing about the display.
+    const double now = emscripten_get_now();
+    if (!FixedClock && LastFrameMs > 0) Buffer.Add(now - LastFrameMs);
+    LastFrameMs = now;
+    const double ratio = Buffer.ratio();
     const int w = std::max(16, int(cw * ratio + 0.5)), h = std::max(16, int(ch * ratio + 0.5));
     CssWidth = cw;
     CssHeight = ch;
+    double in[4];
+    web_insets(in);
+    const double px = w / cw;
+    Screen::SetInsets({float(in[0] * px), float(in[1] * px), float(in[2] * px), float(in[3] * px)});
     if (w == width_ && h == height_) return;
     emscripten_set_canvas_element_size(kCanvas, w, h);
     width_ = w;
@@ -203,6 +241,14 @@ void Window::UpdateSize() {
 
 bool Window::PollEvents(World& world) {
     if (window_) UpdateSize();
+    // Sideways the page hides the game: it pauses as for a hidden tab.
+    if (bool(web_turned()) != turned) {
+        turned = !turned;
+        if (turned) {
+            world.onApplicationPause.Invoke(true);
+            Push({Kind::Hidden, 0, 0, 0, 0});
+        }
+    }
     const int n = queued;
     queued = 0;
     for (int i = 0; i < n; ++i) HandleEvent(&queue[i], world);

@@ -240,5 +240,27 @@ TEST_F(UiSystemTest, FollowsTheWindowSize) {
     EXPECT_TRUE(ui.HitTest(1080 - 5, 1920 - 5));
 }
 
+// A notch at the top, a home bar at the bottom and a side cut-out: corner elements move inside
+// them at once, and the scale fits the reference layout into what is left.
+TEST_F(UiSystemTest, CornersStayInsideTheScreenInsets) {
+    struct Reset {
+        ~Reset() { Screen::SetInsets({}); }
+    } reset;
+    Image* topRight = Img("topRight", canvas, {100, 100});
+    topRight->gameObject()->GetComponent<RectTransform>()->SetAnchor({1, 1});
+    Image* bottomLeft = Img("bottomLeft", canvas, {100, 100});
+    bottomLeft->gameObject()->GetComponent<RectTransform>()->SetAnchor({0, 0});
+    Frame();
+    const float full = canvas->scaleFactor();
+    EXPECT_TRUE(ui.HitTest(540 - 5, 960 - 5));
+    Screen::SetInsets({-3, 60, 20, 40});  // left, top, right, bottom; a negative edge is none
+    EXPECT_FALSE(ui.HitTest(540 - 5, 960 - 5));
+    EXPECT_TRUE(ui.HitTest(540 - 20 - 5, 960 - 60 - 5));
+    EXPECT_FALSE(ui.HitTest(5, 5));
+    EXPECT_TRUE(ui.HitTest(5, 40 + 5));
+    Frame();
+    EXPECT_NEAR(canvas->scaleFactor(), full * (960.0f - 100) / 960, 1e-4f);  // height-bound now
+}
+
 }  // namespace
 }  // namespace rt::test

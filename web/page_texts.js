@@ -1,0 +1,43 @@
+// The page's own words, shown before the game and its tables are loaded: one entry for each
+// language the game speaks (by its two-letter code), English for anything missing.
+var POGWARD_PAGE_TEXTS = {
+  en: {
+    loading: 'Loading…',
+    progress: '{done} of {total} MB',
+    webglTitle: 'This browser cannot show the game',
+    webglHelp: 'Pogward needs WebGL 2. Update the browser, or open the page in another one.',
+    downloadTitle: 'The game could not be downloaded',
+    downloadHelp: 'Check the connection, then try again.',
+    startTitle: 'The game could not start',
+    startHelp: 'Try again. If it happens again, open the page in another browser.',
+    retry: 'Try again',
+    turn: 'Turn your phone upright to play',
+    resume: 'Tap to resume',
+  },
+  fr: {
+    loading: 'Chargement…',
+    progress: '{done} sur {total} Mo',
+    webglTitle: 'Ce navigateur ne peut pas afficher le jeu',
+    webglHelp: 'Pogward a besoin de WebGL 2. Mettez le navigateur à jour ou ouvrez la page dans un autre.',
+    downloadTitle: 'Le jeu n’a pas pu être téléchargé',
+    downloadHelp: 'Vérifiez la connexion, puis réessayez.',
+    startTitle: 'Le jeu n’a pas pu démarrer',
+    startHelp: 'Réessayez. Si cela se reproduit, ouvrez la page dans un autre navigateur.',
+    retry: 'Réessayer',
+    turn: 'Tournez votre téléphone à la verticale pour jouer',
+    resume: 'Touchez pour reprendre',
+  },
+  es: {
+    loading: 'Cargando…',
+    progress: '{done} de {total} MB',
+    webglTitle: 'Este navegador no puede mostrar el juego',
+    webglHelp: 'Pogward necesita WebGL 2. Actualiza el navegador o abre la página en otro.',
+    downloadTitle: 'No se pudo descargar el juego',
+    downloadHelp: 'Comprueba la conexión y vuelve a intentarlo.',
+    startTitle: 'El juego no pudo iniciarse',
+    startHelp: 'Vuelve a intentarlo. Si pasa de nuevo, abre la página en otro navegador.',
+    retry: 'Reintentar',
+    turn: 'Gira el teléfono en vertical para jugar',
+    resume: 'Toca para continuar',
+  },
+};

@@ -6,7 +6,7 @@ set(POGWARD_APP_ID net.pogward.Pogward)
 
 # The icon in the standard hicolor sizes, drawn at build time by a small tool of ours.
 add_executable(pogward_icon packaging/icon_png.cpp)
-target_include_directories(pogward_icon PRIVATE /usr/include/stb)
+target_include_directories(pogward_icon PRIVATE ${STB_INCLUDE_DIRS})
 set(POGWARD_ICON_SIZES 16 24 32 48 64 128 256 512)
 set(icon_files)
 foreach(size ${POGWARD_ICON_SIZES})

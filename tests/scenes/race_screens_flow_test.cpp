@@ -1,6 +1,7 @@
 // The race screens of the whole game scene as a player meets them, read from the interface
 // tree at three window sizes: the race title, a race run, its end, and the way back to levels.
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,14 @@ class RaceScreensFlowTest : public RunTest {
         RunTest::TearDown();
         rt::Screen::SetSize(540, 960);
     }
-    void Title(Size s, bool race = true) {
+    void Title(Size s, bool race = true, const char* lang = nullptr) {
         size = s;
         rt::Screen::SetSize(s.w, s.h);
         AppConfig cfg;
+        if (lang) {  // the translated texts come with a data folder, a fresh one each time
+            cfg.dataDir = dirs.emplace_back().path();
+            cfg.language = lang;
+        }
         cfg.device.screenWidth = s.w;
         cfg.device.screenHeight = s.h;
         cfg.setPrefs = {{"IS_RACE_MODE", race ? 1 : 0}};
@@ -153,6 +158,7 @@ class RaceScreensFlowTest : public RunTest {
     }
 
     Size size{540, 960};
+    std::deque<testutil::TempDir> dirs;
 };
 
 TEST_F(RaceScreensFlowTest, TheRaceTitleShowsTheRaceOnceClearOfTheTitleAndTheBots) {
@@ -260,14 +266,22 @@ TEST_F(RaceScreensFlowTest, AWonRaceShowsItsBannerFullSizeThoughTheEndStopsEvery
 }
 
 TEST_F(RaceScreensFlowTest, APassedLevelShowsNoRaceBannerOverItsPassedLine) {
-    Title({540, 960}, /*race=*/false);
-    TouchDownOnTheFlag();
-    EXPECT_FALSE(RaceManager::instance->textResult->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(Texts("YOU WIN").empty());
-    const auto passed = Texts();
-    EXPECT_TRUE(std::any_of(passed.begin(), passed.end(), [](const Shown& t) {
-        return t.text.find("PASSED") != std::string::npos;
-    }));
+    struct Case {
+        const char* lang;
+        const char* passed;
+    };
+    for (const Case& c : {Case{"en", "LEVEL 1 PASSED"}, Case{"fr", "NIVEAU 1 RÉUSSI"},
+                          Case{"es", "NIVEL 1 SUPERADO"}}) {
+        SCOPED_TRACE(c.lang);
+        Title({540, 960}, /*race=*/false, c.lang);
+        TouchDownOnTheFlag();
+        EXPECT_FALSE(RaceManager::instance->textResult->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(Texts("YOU WIN").empty());
+        const auto shown = Texts();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const Shown& t) {
+            return t.text.find(c.passed) != std::string::npos;
+        })) << "in the language of the rest of the screen";
+    }
 }
 
 TEST_F(RaceScreensFlowTest, BotsNeverWearThePlayersModelNorEachOthers) {

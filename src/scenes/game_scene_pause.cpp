@@ -71,6 +71,7 @@ PauseMenu* BuildPausePanel(rt::World& w) {
     menu->soundLabel = sound;
     menu->soundOnText = Term("SOUND_ON", "Sound: on");
     menu->soundOffText = Term("SOUND_OFF", "Sound: off");
+    menu->soundUnavailableText = Term("SOUND_UNAVAILABLE", "Sound unavailable");
     resume->onClick.AddListener<&PauseMenu::Resume>(menu);
     soundButton->onClick.AddListener<&PauseMenu::ToggleSound>(menu);
     quit->onClick.AddListener<&PauseMenu::QuitToTitle>(menu);

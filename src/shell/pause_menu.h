@@ -21,17 +21,23 @@ class PauseMenu : public rt::Component {
           canvasGroup(o.canvasGroup),
           soundLabel(o.soundLabel),
           soundOnText(o.soundOnText),
-          soundOffText(o.soundOffText) {}
+          soundOffText(o.soundOffText),
+          soundUnavailableText(o.soundUnavailableText) {}
 
     static inline PauseMenu* instance = nullptr;
 
     rt::Ref<rt::CanvasGroup> canvasGroup;
     rt::Ref<rt::Text> soundLabel;
-    std::string soundOnText = "Sound: on", soundOffText = "Sound: off";  // in the player's language
+    // In the player's language.
+    std::string soundOnText = "Sound: on", soundOffText = "Sound: off";
+    std::string soundUnavailableText = "Sound unavailable";  // no audio device could be opened
 
     bool isPaused() const { return paused_; }
     // A run is in play: started, not over, not frozen by the game (shake, continue offer).
     static bool CanPause();
+    // Sound can be heard when switched on: an audio device is open (a run without any output,
+    // as headless, has nobody listening and keeps the switch).
+    static bool SoundAvailable();
 
     void Pause();
     void Resume();

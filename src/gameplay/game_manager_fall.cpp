@@ -298,6 +298,8 @@ void GameManager::GameOver(bool withFallAnimation) {
         const bool lost = pendingEnding_ == RunEnding::Fell || pendingEnding_ == RunEnding::Spike;
         if (lost && !GlobalVariable::isRaceMode() && !CountingChallenge() && !challengeEnded_)
             if (FallBeat* beat = FallBeat::instance) beat->Show(point, bestBefore);
+        if (lost && GlobalVariable::isRaceMode() && !CountingChallenge() && !challengeEnded_)
+            RaceEndings::ShowFallLoss();
         if (playerParent) {
             DOFallBesideTheDiscs();
         } else {

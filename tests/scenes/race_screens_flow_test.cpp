@@ -22,6 +22,7 @@
 #include "race/race_endings.h"
 #include "race/race_field.h"
 #include "race/race_manager.h"
+#include "race/ranking.h"
 #include "shell/grid_top_left_set_canvas_order.h"
 
 namespace {
@@ -252,6 +253,31 @@ TEST_F(RaceScreensFlowTest, ARaceRunShowsTheRankAndWhatTheRacePaysAndItsOutcome)
         EXPECT_GT(lose[0].rect.h, s.h * 0.04f);
         // The banner may pass over a bot that finished beside the ball: the end is its moment.
         ExpectRaceLabelsClear("race end", false);
+    }
+}
+
+// Both ways of losing a race say so, and at which place: a bot finishing first, and a fall
+// (races offer no continue).
+TEST_F(RaceScreensFlowTest, ALostRaceSaysItAndThePlaceEvenAfterAFall) {
+    for (bool fall : {false, true}) {
+        SCOPED_TRACE(fall ? "fall" : "a bot finished");
+        Title({540, 960});
+        Tap();
+        app->StepSeconds(1);
+        Ranking* me = RaceField::instance->PlayerRanking();
+        ASSERT_TRUE(me);
+        if (fall) {
+            SteerTo(targetX() + 30);
+            ASSERT_TRUE(StepUntil([&] { return gm()->isGameOver; }, 300));
+        } else {
+            RaceEndings::GameOverRace(gm());
+        }
+        const std::string place = Ranking::GetRankString(me->last_rank);
+        app->StepSeconds(0.4);
+        const auto lose = Texts("YOU LOSE");
+        ASSERT_EQ(lose.size(), 1u);
+        EXPECT_EQ(lose[0].text, "YOU LOSE (" + place + ")");
+        EXPECT_NE(lose[0].path.find("TextRaceResult"), std::string::npos);
     }
 }
 

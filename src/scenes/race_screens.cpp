@@ -61,7 +61,8 @@ constexpr rt::Vec2 kCornerSize{300, 80};
 constexpr float kCornerFontSize = 44;
 // The note takes the best-score line's place (hidden in race mode), clear of the hint.
 constexpr rt::Vec2 kNotePos = L::kBestScorePos;
-constexpr rt::Vec2 kNoteSize{640, 170};
+constexpr rt::Vec2 kNoteSize{640, 200};
+constexpr rt::Vec2 kNoteInset{40, 25};  // the text's room from the note's edges
 constexpr float kNoteFontSize = 52;
 constexpr rt::Color kBarTrack = rt::Color::Hex(0xffffff, 0.45f);
 constexpr rt::Color kBarFinish = rt::Color::Hex(0xffc93c);
@@ -214,8 +215,8 @@ void BuildChallengesLockedHint(rt::World& w, rt::SceneObject* title) {
     group->alpha = 0;
     Panel(w, "Background", noteRect->gameObject(), {}, kNoteSize, L::kBackdrop, 40)->raycastTarget =
         false;
-    rt::Text* text = Label(w, "Text", noteRect->gameObject(), {}, {kNoteSize.x - 60, kNoteSize.y},
-                           "", kNoteFontSize, L::kDisplayFont);
+    rt::Text* text = Label(w, "Text", noteRect->gameObject(), {}, kNoteSize - kNoteInset * 2, "",
+                           kNoteFontSize, L::kDisplayFont);
     noteRect->gameObject()->SetActive(false);
 
     auto* hint = h->AddComponent<ChallengesLockedHint>();

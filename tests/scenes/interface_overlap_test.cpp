@@ -8,17 +8,23 @@
 #include <string>
 
 #include "../gameplay/run_fixture.h"
+#include "core/global_variable.h"
 #include "economy/description_store.h"
 #include "economy/store_manager.h"
 #include "economy/unlockable.h"
 #include "gameplay/run_view.h"
+#include "level/platform.h"
+#include "level/pool_manager.h"
+#include "platform/render/camera.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_layout.h"
 #include "platform/ui/ui_query.h"
+#include "platform/ui/ui_system.h"
 #include "platform/window/screen.h"
 #include "race/race_endings.h"
+#include "scoring/bonus_manager.h"
 #include "shell/grid_top_left_set_canvas_order.h"
 #include "shell/pause_menu.h"
 #include "support/ui_overlap.h"
@@ -287,6 +293,57 @@ TEST_P(TitleTopRowTest, TheSpreadSettingsButtonsLeaveTheBarClear) {
     EXPECT_EQ(bar->groupAlpha(), 1) << "the run started without its bar";
 }
 
+// In a run the score and the BONUS row (also doubled, as in fever) stay in the top band:
+// above the farthest disc on the screen, where the coming discs and letters appear, and the
+// doubled row clear of the diamond counter, the level label and the bar.
+class RunTopBandTest : public InterfaceOverlapTest {};
+
+TEST_P(RunTopBandTest, TheScoreAndTheBonusRowStayAboveTheRoad) {
+    const Case& c = GetParam();
+    Show(c);
+    if (HasFatalFailure()) return;
+    rt::World& w = world();
+    rt::Camera* cam = rt::Camera::main();
+    ASSERT_TRUE(cam && PoolManager::instance);
+    // The road's highest point on the screen: the far rim of a disc, with a letter above it.
+    float horizon = 0;
+    for (Platform* p : PoolManager::instance->platforms) {
+        if (!p || !p->gameObject()->activeInHierarchy()) continue;
+        const rt::Vec3 at = p->transform()->position() +
+                            rt::Vec3{0, 1.0f, GlobalVariable::currentScalePlatform * 0.5f};
+        const rt::Vec3 s = cam->WorldToScreenPoint(at);
+        if (s.z > 0) horizon = std::max(horizon, s.y);
+    }
+    ASSERT_GT(horizon, float(c.h) * 0.5f) << "the road reaches into the upper half";
+    rt::UiRect score{};
+    std::vector<rt::UiRect> top;  // what the doubled row must keep clear of
+    for (const auto& t : testutil::InspectVisibleTexts(w).texts) {
+        if (t.path == "CanvasMenu/ScoreInGame/PointText") score = t.ink;
+        if (t.path == "CanvasMenu/Diamonds/DiamondText" || t.path == "CanvasMenu/TextInGame")
+            top.push_back(t.ink);
+    }
+    top.push_back(WindowRect(w, "Diamonds/DiamondIcon"));
+    top.push_back(WindowRect(w, "RaceProgression/Track"));
+    ASSERT_GT(score.w, 0) << "the score is not drawn";
+    EXPECT_GE(score.y, horizon) << "the score stands on the road";
+
+    auto* row = rt::FindUiElement(w, "BonusManager")->GetComponent<rt::RectTransform>();
+    EXPECT_GE(row->windowRect().y, horizon) << "the letters stand on the road";
+    EXPECT_GE(Room(row->windowRect(), score), 0) << "the letters lie over the score";
+    auto* bonus = BonusManager::instance;
+    ASSERT_TRUE(bonus);
+    row->anchoredPosition = bonus->feverPosition;
+    row->transform()->SetLocalScale({2, 2, 0});
+    w.Extension<rt::UiSystem>().Layout();
+    const rt::UiRect fever = row->windowRect();
+    EXPECT_GE(fever.y, horizon) << "the doubled letters stand on the road";
+    EXPECT_GE(fever.x, 0);
+    EXPECT_LE(fever.xMax(), float(c.w));
+    EXPECT_LE(fever.yMax(), float(c.h));
+    for (const rt::UiRect& r : top)
+        EXPECT_GE(Room(fever, r), 0) << "the doubled letters cover the top bar";
+}
+
 // The game-over card (a build flag) comes up while the fall beat still shows the score and
 // the "New best!" line above it: the card keeps below that line.
 class GameOverCardTest : public InterfaceOverlapTest {};
@@ -418,6 +475,14 @@ std::vector<Case> TitleCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstScreens, TitleTopRowTest, ::testing::ValuesIn(TitleCases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
+                                    "x" + std::to_string(i.param.h);
+                         });
+INSTANTIATE_TEST_SUITE_P(FirstScreens, RunTopBandTest,
+                         ::testing::Values(Case{Screen::Run, "Run", 540, 960},
+                                           Case{Screen::Run, "Run", 1080, 1920},
+                                           Case{Screen::Run, "Run", 1920, 1080}),
                          [](const ::testing::TestParamInfo<Case>& i) {
                              return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
                                     "x" + std::to_string(i.param.h);

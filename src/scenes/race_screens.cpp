@@ -48,13 +48,14 @@ constexpr float kMarkerSize = 48;
 constexpr rt::Vec2 kInGamePos{0, -252};
 constexpr rt::Vec2 kInGameSize{600, 70};
 constexpr float kInGameFontSize = 44;
-// The ball's rank, big, under the score (half size in a race): who leads is the first thing
-// a race shows.
-constexpr rt::Vec2 kRankPos{0, -580};
-constexpr rt::Vec2 kRankSize{320, 100};
+// The ball's rank, big, beside the score in the top band: under it, it stood on the road
+// among the bots' own rank labels. Who leads is the first thing a race shows.
+constexpr rt::Vec2 kRankPos{330, -350};
+constexpr rt::Vec2 kRankSize{260, 100};
 constexpr float kRankFontSize = 80;
-// The race's outcome takes the rank's place at the end, above the ball.
-constexpr rt::Vec2 kResultPos = kRankPos;
+// The race's outcome, large, above the ball at the end: the race's moment, it may pass over
+// what the road holds.
+constexpr rt::Vec2 kResultPos{0, -580};
 constexpr rt::Vec2 kResultSize{960, 150};
 constexpr float kResultFontSize = 120;
 constexpr rt::Vec2 kCornerSize{300, 80};

@@ -173,6 +173,11 @@ void GameManager::ContinueSuccessLogic() {
     rt::DOKill(playerParent);
     playerParent->SetPosition(body);
     if (playerSphere) playerSphere->SetPosition(body);
+    // The discs hear the ball only while it jumps: those it now stands past would stay whole,
+    // and huge under the camera, until the tap.
+    if (PoolManager* pm = PoolManager::instance)
+        for (Platform* p : pm->platforms)
+            if (p) p->DoCheckVisibility(body);
 
     if (PoolManager* pm = PoolManager::instance) {
         for (Platform* p : pm->platforms) {

@@ -135,6 +135,9 @@ void SoundManager::PlayFromStart(rt::AudioSource* s) {
 void SoundManager::OnPlayerBounce() {
     PlayFromStart(playerBounce.get());
 }
+void SoundManager::OnPurchase() {
+    PlayFromStart(perfectScale.get());
+}
 void SoundManager::OnClick() {
     PlayFromStart(click.get());
 }

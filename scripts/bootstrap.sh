@@ -12,6 +12,7 @@ kind=${1:-test}
 run_packages=(
   build-essential cmake pkg-config      # compiler and build system
   libsdl2-dev                           # window, input, audio device
+  libx11-dev                            # the window's real size under X (full screen, no WM)
   libgles-dev libegl-dev                # OpenGL ES 3.0 rendering
   libegl-mesa0 libgl1-mesa-dri          # software rendering (llvmpipe) when there is no GPU
   libstb-dev                            # font rasterising (stb_truetype) and PNG writing

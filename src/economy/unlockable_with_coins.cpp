@@ -3,6 +3,7 @@
 #include "core/saved_state.h"
 #include "economy/description_store.h"
 #include "economy/price_shop.h"
+#include "economy/purchase_burst.h"
 #include "economy/store_manager.h"
 
 namespace Tobrelle::Shop {
@@ -39,6 +40,7 @@ void UnlockableWithCoins::OnClicked() {
             OnClicked();  // now unlocked: selects it and draws the item
         }
         if (store) store->RefreshFillImage();
+        PurchaseBurst::Play(gameObject());
         return;
     }
     SetVisibility();

@@ -297,6 +297,10 @@ void GameManager::OnTouchStart(const rt::Gesture&) {
     rt::DeviceInfo fallback;
     const rt::DeviceInfo* d = rt::Services::Get().device;
     screenWidthToWorldX = ratioScreenToWorldX * float((d ? d : &fallback)->screenWidth);
+    // Keys and sticks steer in world units: tell them what a drag pixel is worth here.
+    const float unitsPerPixel =
+        ratioScreenToWorldX * (Debug::FORCE_ACTIVATE_TOUCHV3 ? 1.0f : 1.5f) * ratioWidth;
+    if (unitsPerPixel > 0) rt::Input::Get().SetDragPixelsPerUnit(1.0f / unitsPerPixel);
     rt::Input::Get().onTouchStart.RemoveListener<&GameManager::OnTouchStart>(this);
     startRealTime_ = rt::Time::realtimeSinceStartup();
     // What the title screen bought or was given belongs to no run.

@@ -25,6 +25,7 @@
 #include "platform/services/translation.h"
 #include "platform/tween/shortcuts.h"
 #include "shell/sound_manager.h"
+#include "shell/tb_localization_manager.h"
 
 namespace {
 std::string Tr(const char* term) {
@@ -58,8 +59,9 @@ void GameManager::SuccessRace() {
     PutSphereOnPlatformBelow();
     const bool endless = !GlobalVariable::isRaceMode();
     if (endless && menu)
-        menu->SetPointText("\nLEVEL " + std::to_string(GlobalVariable::ENDLESS_LEVEL()) +
-                           " PASSED");
+        menu->SetPointText(
+            "\n" + TBLocalizationManager::TranslateNumber("LEVEL_X_PASSED", "LEVEL {[XXX]} PASSED",
+                                                          GlobalVariable::ENDLESS_LEVEL()));
 
     pendingEnding_ = endless ? RunEnding::LevelPassed : RunEnding::RaceWon;
     AnimPlayerSuccess(

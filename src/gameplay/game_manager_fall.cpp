@@ -173,6 +173,11 @@ void GameManager::ContinueSuccessLogic() {
     rt::DOKill(playerParent);
     playerParent->SetPosition(body);
     if (playerSphere) playerSphere->SetPosition(body);
+    // The discs hear the ball only while it jumps: those it now stands past would stay whole,
+    // and huge under the camera, until the tap.
+    if (PoolManager* pm = PoolManager::instance)
+        for (Platform* p : pm->platforms)
+            if (p) p->DoCheckVisibility(body);
 
     if (PoolManager* pm = PoolManager::instance) {
         for (Platform* p : pm->platforms) {
@@ -298,6 +303,8 @@ void GameManager::GameOver(bool withFallAnimation) {
         const bool lost = pendingEnding_ == RunEnding::Fell || pendingEnding_ == RunEnding::Spike;
         if (lost && !GlobalVariable::isRaceMode() && !CountingChallenge() && !challengeEnded_)
             if (FallBeat* beat = FallBeat::instance) beat->Show(point, bestBefore);
+        if (lost && GlobalVariable::isRaceMode() && !CountingChallenge() && !challengeEnded_)
+            RaceEndings::ShowFallLoss();
         if (playerParent) {
             DOFallBesideTheDiscs();
         } else {

@@ -1,5 +1,6 @@
 #include "level/pool_manager_elements.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,7 +149,21 @@ void PoolManagerElementTextScore::Sync() {
     if (!m) return;
     if (m->text != textLabel.text) m->text = textLabel.text;
     m->color = textLabel.color;
-    m->outlineColor.a = kTextOutlineColor.a * textLabel.color.a;
+    m->color.a *= nearAlpha_;
+    m->outlineColor.a = kTextOutlineColor.a * m->color.a;
+}
+
+float PoolManagerElementTextScore::DepthFromCamera() const {
+    const rt::Camera* cam = rt::Camera::main();
+    if (!cam) return 0;
+    const float depth = -cam->worldToCameraMatrix().MultiplyPoint(transform()->position()).z;
+    return depth > 0 ? depth : 0;
+}
+
+void PoolManagerElementTextScore::FadeWhenNear() {
+    if (!(shownDepth_ > 0) || !gameObject()->activeInHierarchy()) return;
+    const float share = DepthFromCamera() / shownDepth_;
+    nearAlpha_ = std::clamp((share - kNearGoneAt) / (kNearFadeFrom - kNearGoneAt), 0.0f, 1.0f);
 }
 
 void PoolManagerElementTextScore::Show(const std::string& text, rt::Vec3 position, float rise) {
@@ -158,6 +173,8 @@ void PoolManagerElementTextScore::Show(const std::string& text, rt::Vec3 positio
     t.SetPosition(position);
     textLabel.text = text;
     textLabel.color.a = 1;
+    shownDepth_ = DepthFromCamera();
+    nearAlpha_ = 1;
 
     halfWidth_ = 0;
     if (rt::TextMesh* m = mesh_.get())

@@ -84,6 +84,7 @@ class PoolManagerElementTextScore : public PoolManagerElement {
   protected:
     void Awake() override;
     void LateUpdate() override {
+        FadeWhenNear();
         Sync();
         KeepInsideTheView();
     }
@@ -96,6 +97,18 @@ class PoolManagerElementTextScore : public PoolManagerElement {
     void Sync();
     // Slides the label sideways so that its widest line stays inside the window.
     void KeepInsideTheView();
+    // The camera runs on past the label, which would grow into a large grey ghost at the
+    // bottom of the screen: it fades out while it comes nearer than it was when shown.
+    void FadeWhenNear();
+    float DepthFromCamera() const;  // 0: no camera, or behind it
     rt::Ref<rt::TextMesh> mesh_;
     float halfWidth_ = 0;  // world units, at full scale
+    float shownDepth_ = 0;
+    float nearAlpha_ = 1;
+
+  public:
+    // Share of the depth it was shown at where the fade starts (drawn 1.25 times as large),
+    // and where it is gone (about 1.7 times).
+    static constexpr float kNearFadeFrom = 0.8f;
+    static constexpr float kNearGoneAt = 0.6f;
 };

@@ -17,6 +17,7 @@
 #include "race/race_field.h"
 #include "race/race_links.h"
 #include "race/race_manager.h"
+#include "race/ranking.h"
 #include "shell/tb_localization_manager.h"
 
 namespace {
@@ -84,7 +85,19 @@ std::string RaceEndings::Translated(const std::string& text) {
 }
 
 void RaceEndings::SetRaceText(const char* text) {
-    if (RaceManager* rm = RaceManager::instance) rm->ShowResult(Translated(text));
+    RaceManager* rm = RaceManager::instance;
+    if (!rm) return;
+    std::string shown = Translated(text);
+    // A lost race says at which place the ball ended, as the rank it replaces did.
+    if (std::string(text) == "YOU LOSE")
+        if (RaceField* f = RaceField::instance)
+            if (Ranking* r = f->PlayerRanking(); r && r->last_rank > 0)
+                shown += " (" + Ranking::GetRankString(r->last_rank) + ")";
+    rm->ShowResult(shown);
+}
+
+void RaceEndings::ShowFallLoss() {
+    if (GlobalVariable::isRaceMode() && !RaceLinks::ChallengeRuns()) SetRaceText("YOU LOSE");
 }
 
 int RaceEndings::RaceScore() {

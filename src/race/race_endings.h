@@ -22,8 +22,10 @@ struct RaceEndings {
 
     // The ball's rank is 1.
     static bool PlayerIsFirst();
-    // "YOU WIN" or "YOU LOSE" in the race label.
+    // "YOU WIN" or "YOU LOSE" in the race label; a loss with the ball's place.
     static void SetRaceText(const char* text);
+    // The ball fell out of a race (no continue in races): the banner says it is lost.
+    static void ShowFallLoss();
     // The label's text in the current language ("YOU WIN" and "YOU LOSE" are translated).
     static std::string Translated(const std::string& text);
     // The score of a race: 300 per race level played.

@@ -83,7 +83,8 @@ inline constexpr float kNumberFontSize = 72;
 inline constexpr rt::Vec2 kNumberPos{0, 100};
 inline constexpr rt::Vec2 kNumberSize{200, 80};
 inline constexpr rt::Vec2 kTargetPos{0, 26};
-inline constexpr rt::Vec2 kTargetSize{180, 56};
+inline constexpr rt::Vec2 kTargetSize{180, 64};
+inline constexpr rt::Vec2 kTargetTextSize{150, 50};  // inside its pill, clear of the edges
 inline constexpr float kTargetFontSize = 48;
 inline constexpr rt::Vec2 kUnitPos{0, -34};
 inline constexpr rt::Vec2 kUnitSize{216, 48};

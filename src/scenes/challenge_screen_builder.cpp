@@ -128,8 +128,8 @@ void BuildGridButton(rt::World& w, rt::SceneObject* grid, int i) {
 
     Panel(w, "TargetBack", t, L::kTargetPos, L::kTargetSize, L::kCellTarget, L::kTargetSize.y / 2)
         ->raycastTarget = false;
-    bc->textTarget = Label(w, "Target", t, L::kTargetPos, L::kTargetSize, "", L::kTargetFontSize,
-                           L::kDisplayFont);
+    bc->textTarget = Label(w, "Target", t, L::kTargetPos, L::kTargetTextSize, "",
+                           L::kTargetFontSize, L::kDisplayFont);
     bc->textTarget->color = L::kAccent;
     bc->textUnit =
         Label(w, "Unit", t, L::kUnitPos, L::kUnitSize, "", L::kUnitFontSize, L::kDisplayFont);

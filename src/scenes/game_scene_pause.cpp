@@ -72,6 +72,7 @@ PauseMenu* BuildPausePanel(rt::World& w) {
     menu->soundLabel = sound;
     menu->soundOnText = Term("SOUND_ON", "Sound: on");
     menu->soundOffText = Term("SOUND_OFF", "Sound: off");
+    menu->soundUnavailableText = Term("SOUND_UNAVAILABLE", "Sound unavailable");
     // Its own canvas: the panel's group is faded out while it shows. Touches go through it
     // to the game, where the first one resumes.
     rt::Canvas* hintCanvas = rt::CreateCanvas(w, "CanvasResumeHint", kPauseSortingOrder);

@@ -22,15 +22,16 @@ using GameSceneUi::Term;
 
 namespace {
 
-// Canvas units of the 1080x1920 reference, anchored at the top centre. The letters sit under
-// the in-game score, clear of the level label and progress bar above it, of the diamond
-// counter at the top right, and of the title's level label while the title scales out.
-constexpr rt::Vec2 kRowPos{0, -600};
-constexpr float kLetterSize = 96;
-constexpr float kLetterGap = 12;
-constexpr float kLetterFontSize = 88;
-// Doubled for the fever countdown, under the score as well, still inside a narrow screen.
-constexpr rt::Vec2 kFeverRowPos{0, -600};
+// Canvas units of the 1080x1920 reference, anchored at the top centre. The letters sit in the
+// top band, left of the middle, above the run's progress bar: below the score they stood on
+// the horizon, where the coming discs and letters appear.
+constexpr rt::Vec2 kRowPos{-140, -92};
+constexpr float kLetterSize = 64;
+constexpr float kLetterGap = 8;
+constexpr float kLetterFontSize = 60;
+// Doubled for the fever countdown: still above the bar, and clear of the diamond counter at
+// the top right in a narrow screen.
+constexpr rt::Vec2 kFeverRowPos{-140, -100};
 const rt::Color kLetterColor = rt::Color::Hex(0xffd23c);
 // Spacing term of the fever letters: the next one floats 5 x this + 15 platforms laid after
 // the plan. The road is laid twenty to forty platforms ahead of the ball, so with -3 the next

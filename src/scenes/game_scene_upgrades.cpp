@@ -48,15 +48,16 @@ void UpgradeButton(rt::World& w, rt::SceneObject* parent) {
     auto* b = o->AddComponent<ButtonUpgrade>();
     Icon(w, "Icon", o, {-40, 34}, 92, kIconWorld, L::kText);
     b->level_TM = Label(w, "Level", o, {62, 40}, {90, 80}, "0", 64, L::kDisplayFont);
-    Icon(w, "DiamondIcon", o, {-66, -52}, 54, L::kIconDiamond, L::kDiamond);
-    b->price_TM = Label(w, "Price", o, {26, -52}, {150, 72}, "100", 60, L::kDisplayFont);
+    // The price row keeps clear of the card's bottom edge.
+    Icon(w, "DiamondIcon", o, {-66, -44}, 54, L::kIconDiamond, L::kDiamond);
+    b->price_TM = Label(w, "Price", o, {26, -44}, {140, 60}, "100", 60, L::kDisplayFont);
     rt::RectTransform* arrow = Element(w, "NotifArrow", o, {0, ButtonUpgrade::kArrowY}, {80, 80});
     Icon(w, "Arrow", arrow->gameObject(), {}, 70, kIconArrow, L::kAccent);
     b->notifArrow = arrow;
     rt::Image* badge = Panel(w, "NotifBadge", o, {kUpgradeSize.x / 2 - 8, kUpgradeSize.y / 2 - 8},
                              {52, 52}, kBadge, 26);
     badge->raycastTarget = false;
-    Label(w, "Mark", badge->gameObject(), {}, {52, 52}, "!", 40, L::kDisplayFont);
+    Label(w, "Mark", badge->gameObject(), {}, {34, 34}, "!", 30, L::kDisplayFont);
     b->notifBadge = badge->gameObject()->GetComponent<rt::RectTransform>();
 }
 

@@ -60,10 +60,12 @@ inline constexpr float kDiamondsFontSize = 66;
 inline constexpr float kDiamondsIconSize = 60;
 inline constexpr rt::Vec2 kTopLeftSize{400, 120};
 
-// In-game score at the top centre, under the level's bar; challenge labels under it.
-inline constexpr rt::Vec2 kScorePos{0, -440};
-inline constexpr rt::Vec2 kScoreSize{800, 260};
-inline constexpr float kScoreFontSize = 230;
+// In-game score at the top centre, under the level's bar and label, and above the horizon
+// (about 430 from the top in every window shape), where the coming discs and letters appear.
+// Challenge labels under it.
+inline constexpr rt::Vec2 kScorePos{0, -350};
+inline constexpr rt::Vec2 kScoreSize{800, 140};
+inline constexpr float kScoreFontSize = 126;
 // Below the title's level label (its box ends 560 from the top), clear of it on the title.
 inline constexpr rt::Vec2 kChallengeTypePos{0, -610};
 inline constexpr rt::Vec2 kChallengeTargetPos{0, -705};

@@ -48,20 +48,22 @@ constexpr float kMarkerSize = 48;
 constexpr rt::Vec2 kInGamePos{0, -252};
 constexpr rt::Vec2 kInGameSize{600, 70};
 constexpr float kInGameFontSize = 44;
-// The ball's rank, big, under the score (half size in a race): who leads is the first thing
-// a race shows.
-constexpr rt::Vec2 kRankPos{0, -580};
-constexpr rt::Vec2 kRankSize{320, 100};
+// The ball's rank, big, beside the score in the top band: under it, it stood on the road
+// among the bots' own rank labels. Who leads is the first thing a race shows.
+constexpr rt::Vec2 kRankPos{330, -350};
+constexpr rt::Vec2 kRankSize{260, 100};
 constexpr float kRankFontSize = 80;
-// The race's outcome takes the rank's place at the end, above the ball.
-constexpr rt::Vec2 kResultPos = kRankPos;
+// The race's outcome, large, above the ball at the end: the race's moment, it may pass over
+// what the road holds.
+constexpr rt::Vec2 kResultPos{0, -580};
 constexpr rt::Vec2 kResultSize{960, 150};
 constexpr float kResultFontSize = 120;
 constexpr rt::Vec2 kCornerSize{300, 80};
 constexpr float kCornerFontSize = 44;
 // The note takes the best-score line's place (hidden in race mode), clear of the hint.
 constexpr rt::Vec2 kNotePos = L::kBestScorePos;
-constexpr rt::Vec2 kNoteSize{640, 170};
+constexpr rt::Vec2 kNoteSize{640, 200};
+constexpr rt::Vec2 kNoteInset{40, 25};  // the text's room from the note's edges
 constexpr float kNoteFontSize = 52;
 constexpr rt::Color kBarTrack = rt::Color::Hex(0xffffff, 0.45f);
 constexpr rt::Color kBarFinish = rt::Color::Hex(0xffc93c);
@@ -214,8 +216,8 @@ void BuildChallengesLockedHint(rt::World& w, rt::SceneObject* title) {
     group->alpha = 0;
     Panel(w, "Background", noteRect->gameObject(), {}, kNoteSize, L::kBackdrop, 40)->raycastTarget =
         false;
-    rt::Text* text = Label(w, "Text", noteRect->gameObject(), {}, {kNoteSize.x - 60, kNoteSize.y},
-                           "", kNoteFontSize, L::kDisplayFont);
+    rt::Text* text = Label(w, "Text", noteRect->gameObject(), {}, kNoteSize - kNoteInset * 2, "",
+                           kNoteFontSize, L::kDisplayFont);
     noteRect->gameObject()->SetActive(false);
 
     auto* hint = h->AddComponent<ChallengesLockedHint>();

@@ -50,8 +50,8 @@ inline constexpr rt::Vec2 kTabSize{480, 120};
 inline constexpr float kTabTop = 230;
 inline constexpr float kTabFontSize = 52;
 inline constexpr float kGaugeTop = 390;
-inline constexpr rt::Vec2 kGaugeSize{700, 44};
-inline constexpr float kGaugeFontSize = 44;
+inline constexpr rt::Vec2 kGaugeSize{700, 56};
+inline constexpr float kGaugeFontSize = 38;
 inline constexpr float kGridTop = 470;
 inline constexpr float kGridBottom = 40;
 
@@ -67,7 +67,7 @@ inline constexpr float kPreviewResolution = 192;  // its tile at most, pixels
 inline constexpr rt::Vec2 kLockPos{0, 48};
 inline constexpr float kLockSize = 60;
 inline constexpr rt::Vec2 kHintPos{0, -104};
-inline constexpr rt::Vec2 kHintSize{224, 64};
+inline constexpr rt::Vec2 kHintSize{188, 64};  // clear of the card's sides
 inline constexpr float kHintFontSize = 40;
 inline constexpr rt::Vec2 kNewPos{-kCellSize.x / 2 + 54, kCellSize.y / 2 - 32};
 inline constexpr float kNewFontSize = 36;

@@ -181,7 +181,8 @@ FillImageShop* BuildGauge(rt::World& w, rt::SceneObject* parent, rt::Vec2 pos, r
     bar->raycastTarget = false;
     RectOf(bar)->pivot = {0, 0.5f};
     fill->ImageToScale = RectOf(bar);
-    fill->textRatio = Label(w, "TextRatio", g->gameObject(), {0, 0}, {size.x, size.y * 1.6f},
+    // Inside the track, with room from its ends.
+    fill->textRatio = Label(w, "TextRatio", g->gameObject(), {0, 0}, {size.x - fontSize, size.y},
                             "0 / 0", fontSize, MenuLayout::kDisplayFont);
     // Dark on the light track: the menu's white outlined text washed out on it.
     fill->textRatio->color = MenuLayout::kCardText;
@@ -239,7 +240,7 @@ DescriptionStore* BuildPopup(rt::World& w, rt::SceneObject* parent) {
         Label(w, "Text", c, {0, -150}, {700, 180}, "", L::kPopupFontSize, MenuLayout::kDisplayFont);
     popup->text->color = MenuLayout::kCardText;
     popup->text->outlineWidth = 0;
-    popup->fillImageShop = BuildGauge(w, c, {0, -320}, {560, 50}, 44);
+    popup->fillImageShop = BuildGauge(w, c, {0, -320}, {560, 56}, 40);
     return popup;
 }
 

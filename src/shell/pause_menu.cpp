@@ -1,9 +1,11 @@
 #include "shell/pause_menu.h"
 
 #include "gameplay/game_manager.h"
+#include "platform/audio/audio_output.h"
 #include "platform/input/input.h"
 #include "platform/runtime/time.h"
 #include "platform/runtime/world.h"
+#include "platform/ui/button.h"
 #include "shell/sound_manager.h"
 
 void PauseMenu::Awake() {
@@ -81,7 +83,13 @@ void PauseMenu::ShowHint(bool shown) {
     if (rt::SceneObject* h = resumeHint.get()) h->SetActive(shown);
 }
 
+bool PauseMenu::SoundAvailable() {
+    const rt::AudioOutput* out = rt::AudioOutput::Current();
+    return !out || out->isOpen();
+}
+
 void PauseMenu::ToggleSound() {
+    if (!SoundAvailable()) return;  // the switch would change nothing a player can hear
     SoundManager::SetActivate(!SoundManager::isActivate());
     ShowSoundState();
 }
@@ -114,5 +122,11 @@ void PauseMenu::Show(bool shown) {
 }
 
 void PauseMenu::ShowSoundState() {
-    if (soundLabel) soundLabel->text = SoundManager::isActivate() ? soundOnText : soundOffText;
+    if (!soundLabel) return;
+    const bool available = SoundAvailable();
+    soundLabel->text = !available                   ? soundUnavailableText
+                       : SoundManager::isActivate() ? soundOnText
+                                                    : soundOffText;
+    if (rt::Button* b = soundLabel->gameObject()->GetComponentInParent<rt::Button>())
+        b->interactable = available;
 }

@@ -26,7 +26,8 @@ class PauseMenu : public rt::Component {
           soundLabel(o.soundLabel),
           soundOnText(o.soundOnText),
           soundOffText(o.soundOffText),
-          resumeHint(o.resumeHint) {}
+          resumeHint(o.resumeHint),
+          soundUnavailableText(o.soundUnavailableText) {}
 
     static inline PauseMenu* instance = nullptr;
 
@@ -35,11 +36,15 @@ class PauseMenu : public rt::Component {
     std::string soundOnText = "Sound: on", soundOffText = "Sound: off";  // in the player's language
     rt::Ref<rt::SceneObject> resumeHint;     // shown while a resume waits for a finger
     static inline bool tapToResume = false;  // set where the screen is a touch screen
+    std::string soundUnavailableText = "Sound unavailable";  // no audio device could be opened
 
     bool isPaused() const { return paused_; }
     bool waitsForTap() const { return waitingForTap_; }
     // A run is in play: started, not over, not frozen by the game (shake, continue offer).
     static bool CanPause();
+    // Sound can be heard when switched on: an audio device is open (a run without any output,
+    // as headless, has nobody listening and keeps the switch).
+    static bool SoundAvailable();
 
     void Pause();
     void Resume();

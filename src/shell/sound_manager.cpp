@@ -136,6 +136,9 @@ void SoundManager::PlayFromStart(rt::AudioSource* s) {
 void SoundManager::OnPlayerBounce() {
     bounceQueued_ = true;
 }
+void SoundManager::OnPurchase() {
+    PlayFromStart(perfectScale.get());
+}
 void SoundManager::OnClick() {
     PlayFromStart(click.get());
 }

@@ -65,6 +65,8 @@ class SoundManager : public rt::Component {
     void OnGameOver();
     void OnPerfectScale(bool success);
     void OnPerfectSprite(PerfectSuccessType type);
+    // A shop item bought: the rising chime of a growth, a small celebration.
+    void OnPurchase();
 
     // What this manager played last and how many sounds in all (a device may be absent).
     const rt::AudioSource* lastPlayed() const { return lastPlayed_; }

@@ -15,11 +15,14 @@
 #include "economy/first_start_date.h"
 #include "economy/place_holder.h"
 #include "economy/platform_shop_manager.h"
+#include "economy/purchase_burst.h"
 #include "economy/unlockable_with_number_of_lose.h"
 #include "economy/unlockable_with_play_x_levels_without_lose.h"
 #include "level/platform.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "shell/canvas_menu_manager.h"
+#include "shell/sound_manager.h"
 
 namespace {
 
@@ -106,6 +109,34 @@ TEST_F(StoreTest, BuyingAtExactlyTheBalanceUnlocksSelectsAndCountsInOneClick) {
             std::get<std::string>(e.values[1].second) == "03 - Planet")
             reported = true;
     EXPECT_TRUE(reported);
+}
+
+// A purchase is celebrated on its card (a pop and a ring that bursts out and fades) with a
+// sound; selecting an item already owned is not.
+TEST_F(StoreTest, APurchasePopsItsCardWithABurstAndASound) {
+    Open({{"_DIAMOND", 400}});
+    store().OpenShop();
+    app->Step();
+    ASSERT_TRUE(SoundManager::instance);
+    rt::SceneObject* card = Item("03 - Planet")->gameObject();
+    const int sounds = SoundManager::instance->playCount();
+    Item("03 - Planet")->button->onClick.Invoke();
+    EXPECT_EQ(SoundManager::instance->lastPlayed(), SoundManager::instance->perfectScale.get());
+    EXPECT_GT(SoundManager::instance->playCount(), sounds);
+    rt::SceneObject* ring = card->Find(PurchaseBurst::kRingName);
+    ASSERT_TRUE(ring) << "no burst on the bought card";
+    auto* img = ring->GetComponent<rt::Image>();
+    app->StepSeconds(PurchaseBurst::kSeconds * 0.5f);
+    EXPECT_GT(card->transform().localScale().x, 1.05f) << "the card pops";
+    EXPECT_GT(ring->transform().localScale().x, 1.2f) << "the ring bursts out";
+    EXPECT_LT(img->color.a, 0.9f) << "and fades";
+    app->StepSeconds(PurchaseBurst::kSeconds);
+    EXPECT_FALSE(card->Find(PurchaseBurst::kRingName)) << "the ring is gone";
+    EXPECT_NEAR(card->transform().localScale().x, 1, 1e-3f);
+
+    Item("00 - Character")->button->onClick.Invoke();  // owned: a plain selection
+    app->Step();
+    EXPECT_FALSE(Item("00 - Character")->gameObject()->Find(PurchaseBurst::kRingName));
 }
 
 TEST_F(StoreTest, TooFewDiamondsExplainThePriceAndSpendNothing) {

@@ -4,6 +4,10 @@
 #include "core/listener_manager.h"
 #include "economy/continue_popup_view.h"
 #include "economy/store_manager.h"
+#include "gameplay/passed_discs.h"
+#include "level/platform.h"
+#include "level/pool_manager.h"
+#include "level/skin_renderer.h"
 #include "platform/ui/button.h"
 #include "run_fixture.h"
 #include "scoring/bonus_manager.h"
@@ -173,6 +177,28 @@ TEST_F(FallTest, APassedLevelHidesTheReloadUnderTheCoverToo) {
     EXPECT_EQ(ended()[0].ending, RunEnding::LevelPassed);
     ASSERT_EQ(Reload::loads, 1);
     EXPECT_GE(Reload::coverAlpha, 0.99f);
+}
+
+// The ball stands on the platform ahead while it waits for the tap: the discs it is past
+// already shrink away as in play, not stay huge in front of the camera.
+TEST_F(FallTest, AfterAContinueThePassedDiscsAreShrunkAtOnce) {
+    Ready({"AB_TEST_CONTROLL", true});
+    Tap();
+    LandAt(0);
+    LandAt(0);
+    FallAndContinue();
+    const float ballZ = gm()->playerParent->position().z;
+    int passed = 0;
+    for (Platform* p : PoolManager::instance->platforms) {
+        if (!p || !p->gameObject()->activeInHierarchy()) continue;
+        const float behind = ballZ - p->transform()->position().z;
+        SkinRenderer* r = p->m_renderer_cylinder();
+        if (!r || behind < PassedDiscs::kShrinkFrom + 0.5f) continue;
+        ++passed;
+        EXPECT_NEAR(r->drawScale, PassedDiscs::ScaleFor(behind), 1e-4f) << behind << " behind";
+        EXPECT_LT(r->drawScale, 1.0f) << behind << " behind";
+    }
+    EXPECT_GE(passed, 1) << "the disc the ball stood on before the fall";
 }
 
 TEST_F(FallTest, AWatchedVideoContinuesOnThePlatformAheadOnce) {

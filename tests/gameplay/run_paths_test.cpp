@@ -108,7 +108,8 @@ TEST_F(RunPaths, ABotPastTheLastRowEndsTheRunAsALostRace) {
     EXPECT_EQ(r.diamondsGained, 0);
     EXPECT_EQ(app->prefs().GetInt("RACE_LEVEL", 0), 2);
     EXPECT_FLOAT_EQ(Saved::GameOverRaceCount.Get(), 2.0f);
-    EXPECT_EQ(RaceManager::instance->textNumRace->text, "YOU LOSE");
+    EXPECT_EQ(RaceManager::instance->textNumRace->text.rfind("YOU LOSE (", 0), 0u)
+        << RaceManager::instance->textNumRace->text;
 }
 
 }  // namespace

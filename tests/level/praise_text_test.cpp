@@ -57,4 +57,41 @@ TEST_F(PraiseTextTest, APraiseBesideTheRoadStaysInsideTheWindowAndOpaqueBeforeIt
     }
 }
 
+// The camera runs on past a score shown at the disc the ball landed on: the label fades out
+// before it has grown to a large ghost at the bottom of the screen.
+TEST_F(PraiseTextTest, AScoreTheCameraPassesFadesBeforeItLooksLarge) {
+    ReadyToStart();
+    Tap();
+    LandAt(0);
+    rt::Camera* cam = rt::Camera::main();
+    ASSERT_TRUE(cam && PoolManager::instance);
+    const rt::Vec3 at = gm()->playerParent->position();
+    PoolManagerElementTextScore* label = PoolManager::instance->GetTextScoreAndPerfect();
+    ASSERT_TRUE(label);
+    label->Show("FEVER!! +520", at, 2.0f);
+    const rt::TextMesh* mesh = label->mesh();
+    const float halfWidth =
+        0.5f * mesh->characterSize * rt::draw2d::MeasureText(mesh->font, 1, "FEVER!! +520").x;
+    const rt::Vec3 right = cam->transform()->TransformDirection({1, 0, 0});
+    auto drawnWidth = [&] {
+        const rt::Vec3 p = label->transform()->position();
+        return cam->WorldToScreenPoint(p + right * halfWidth).x -
+               cam->WorldToScreenPoint(p - right * halfWidth).x;
+    };
+    const float first = drawnWidth();
+    ASSERT_GT(first, 0);
+    float largestSeen = 0;
+    int opaqueFrames = 0;
+    const double shown = now();
+    while (label->gameObject()->activeSelf() && now() - shown < 2) {
+        app->Step();
+        if (!label->gameObject()->activeSelf()) break;
+        const float a = mesh->color.a;
+        if (a >= 0.99f) ++opaqueFrames;
+        if (a > 0.05f) largestSeen = std::max(largestSeen, drawnWidth() / first);
+    }
+    EXPECT_GT(opaqueFrames, 10) << "readable for a while first";
+    EXPECT_LT(largestSeen, 1.75f) << "seen at this many times its first size";
+}
+
 }  // namespace

@@ -35,6 +35,9 @@ class RankLabelFitTest : public RaceTest {
 
 TEST_F(RankLabelFitTest, ALabelNearTheCameraNeverGrowsPastItsSizeAtTheFullSizeDepth) {
     StartRace();
+    ASSERT_TRUE(gm());
+    EXPECT_EQ(LabelAtDepth(14)->color.a, 0) << "no rank on the start line, before the run";
+    gm()->gameIsStarted = true;
     const float atFull = EmPixels(LabelAtDepth(RankLabelFit::kFullSizeDepth));
     ASSERT_GT(atFull, 0);
     const float atBall = EmPixels(LabelAtDepth(14));
@@ -55,6 +58,31 @@ TEST_F(RankLabelFitTest, ALabelNearTheCameraNeverGrowsPastItsSizeAtTheFullSizeDe
     EXPECT_FLOAT_EQ(far->color.a, 1);
     EXPECT_FLOAT_EQ(far->outlineColor.a, 0.8f);
     EXPECT_FLOAT_EQ(EmPixels(far), atBall);
+}
+
+// Two bots one behind the other on the screen: their labels would stack ("3rd" over "2nd"),
+// so the farther one gives way until they part.
+TEST_F(RankLabelFitTest, OfTwoLabelsDrawnOverEachOtherTheFartherGivesWay) {
+    StartRace();
+    ASSERT_TRUE(gm());
+    gm()->gameIsStarted = true;
+    rt::TextMesh* near = LabelAtDepth(12);
+    near->text = "2nd";
+    rt::SceneObject* other = world().Instantiate(Templates::Bot(world()));
+    rt::SceneObject* rank = other->Find("Rank");
+    rt::TextMesh* far = rank->GetComponent<rt::TextMesh>();
+    far->text = "3rd";
+    const float up = rank->transform().localPosition().y;
+    struct Case {
+        float x, depth;
+        bool farShown;
+    };
+    for (Case c : {Case{0.5f, 16, false}, {0.9f, 18, false}, {6, 16, true}}) {
+        other->transform().SetPosition({c.x, -up, c.depth});
+        app->Step();
+        EXPECT_EQ(far->color.a > 0, c.farShown) << c.x << " " << c.depth;
+        EXPECT_GT(near->color.a, 0) << "the nearer label stays";
+    }
 }
 
 }  // namespace

@@ -8,18 +8,44 @@
 #include <string>
 
 #include "../gameplay/run_fixture.h"
+#include "core/global_variable.h"
+#include "economy/description_store.h"
+#include "economy/store_manager.h"
+#include "economy/unlockable.h"
+#include "gameplay/run_view.h"
+#include "level/platform.h"
+#include "level/pool_manager.h"
+#include "platform/render/camera.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_layout.h"
 #include "platform/ui/ui_query.h"
+#include "platform/ui/ui_system.h"
 #include "platform/window/screen.h"
+#include "race/race_endings.h"
+#include "scoring/bonus_manager.h"
 #include "shell/grid_top_left_set_canvas_order.h"
+#include "shell/pause_menu.h"
 #include "support/ui_overlap.h"
 
 namespace {
 
-enum class Screen { Title, Run, RaceTitle, RaceRun, ChallengeTitle, ChallengeGrid };
+enum class Screen {
+    Title,
+    Run,
+    RaceTitle,
+    RaceRun,
+    ChallengeTitle,
+    ChallengeGrid,
+    RaceWon,       // the ball touched down on the flag first
+    RaceLost,      // a bot finished first: the camera looks at the flag
+    RaceFell,      // the ball fell in a race and the offer to continue was turned down
+    ShopDiamonds,  // the popup of an item the balance cannot buy
+    ShopPoints,    // the popup of an item a best score unlocks
+    Pause,
+    LockedHint,  // the note of the dimmed challenges button in a race
+};
 
 struct Case {
     Screen screen;
@@ -39,13 +65,26 @@ class InterfaceOverlapTest : public RunTest, public ::testing::WithParamInterfac
     }
     testutil::TempDir dir;
     std::vector<std::pair<std::string, bool>> flags;  // build flags switched for the case
+    // A real press at the element's middle, through the touch routing.
+    void Click(const char* name) {
+        rt::SceneObject* o = rt::FindUiElement(world(), name);
+        ASSERT_NE(o, nullptr) << name;
+        const rt::UiReach reach = rt::CheckUiReach(world(), o);
+        ASSERT_EQ(reach.result, rt::UiReach::Result::Ok) << rt::DescribeUiReach(name, reach);
+        input().PushTouch(0, rt::TouchPhase::Down, reach.point.x, reach.point.y);
+        app->Step();
+        input().PushTouch(0, rt::TouchPhase::Up, reach.point.x, reach.point.y);
+        app->Step();
+    }
     void Show(const Case& c) {
         rt::Screen::SetSize(c.w, c.h);
         AppConfig cfg;
         cfg.dataDir = dir.path();  // with the translated texts
         cfg.language = c.language;
-        const bool race = c.screen == Screen::RaceTitle || c.screen == Screen::RaceRun;
-        cfg.setPrefs = {{"IS_RACE_MODE", race ? 1 : 0}};
+        const bool race = c.screen == Screen::RaceTitle || c.screen == Screen::RaceRun ||
+                          c.screen == Screen::RaceWon || c.screen == Screen::RaceLost ||
+                          c.screen == Screen::RaceFell || c.screen == Screen::LockedHint;
+        cfg.setPrefs = {{"IS_RACE_MODE", race ? 1 : 0}, {"_DIAMOND", 150}};
         cfg.flags = flags;
         ReadyToStart(std::move(cfg));
         // The title has grown in, the cover has faded and the hint is up.
@@ -76,6 +115,54 @@ class InterfaceOverlapTest : public RunTest, public ::testing::WithParamInterfac
                 ASSERT_TRUE(Challenge::instance);
                 Challenge::instance->OpenChallenge(true);
                 app->StepSeconds(1);
+                break;
+            case Screen::RaceWon:
+                Tap(float(c.w) / 2, float(c.h) * 0.6f);
+                app->StepSeconds(1);
+                // The touchdown on the flag as the jump handles it.
+                RunView::menu->SetRaceText("YOU WIN");
+                RaceEndings::SetRaceText("YOU WIN");
+                gm()->SuccessRace();
+                app->StepSeconds(0.6);
+                break;
+            case Screen::RaceLost:
+                Tap(float(c.w) / 2, float(c.h) * 0.6f);
+                app->StepSeconds(1);
+                RaceEndings::GameOverRace(gm());
+                app->StepSeconds(0.5);
+                break;
+            case Screen::RaceFell:
+                Tap(float(c.w) / 2, float(c.h) * 0.6f);
+                app->StepSeconds(1);
+                SteerTo(targetX() + 30);  // far off the next disc
+                ASSERT_TRUE(
+                    StepUntil([&] { return gm()->fallInProgress || gm()->isGameOver; }, 200));
+                ASSERT_TRUE(StepUntil([&] { return gm()->isGameOver; }, 120));
+                app->StepSeconds(0.4);  // the banner has popped in, the cover not yet
+                break;
+            case Screen::ShopDiamonds:
+            case Screen::ShopPoints: {
+                ASSERT_TRUE(StoreManager::instance);
+                StoreManager::instance->OpenShop();
+                app->Step();
+                const char* item = c.screen == Screen::ShopDiamonds ? "03 - Planet" : "04 - Visor";
+                rt::SceneObject* o = StoreManager::instance->gameObject()->FindDeep(item);
+                ASSERT_TRUE(o);
+                o->GetComponent<Unlockable>()->button->onClick.Invoke();
+                app->StepSeconds(0.5);
+                ASSERT_TRUE(StoreManager::instance->descriptionStore->shown());
+                break;
+            }
+            case Screen::Pause:
+                Tap(float(c.w) / 2, float(c.h) * 0.6f);
+                app->StepSeconds(1);
+                input().PressPause();
+                app->StepSeconds(0.2);
+                ASSERT_TRUE(PauseMenu::instance && PauseMenu::instance->isPaused());
+                break;
+            case Screen::LockedHint:
+                Click("ButtonChallengesLocked");
+                app->StepSeconds(0.4);
                 break;
         }
     }
@@ -204,6 +291,57 @@ TEST_P(TitleTopRowTest, TheSpreadSettingsButtonsLeaveTheBarClear) {
     Tap(float(c.w) / 2, float(c.h) * 0.6f);
     app->StepSeconds(1);
     EXPECT_EQ(bar->groupAlpha(), 1) << "the run started without its bar";
+}
+
+// In a run the score and the BONUS row (also doubled, as in fever) stay in the top band:
+// above the farthest disc on the screen, where the coming discs and letters appear, and the
+// doubled row clear of the diamond counter, the level label and the bar.
+class RunTopBandTest : public InterfaceOverlapTest {};
+
+TEST_P(RunTopBandTest, TheScoreAndTheBonusRowStayAboveTheRoad) {
+    const Case& c = GetParam();
+    Show(c);
+    if (HasFatalFailure()) return;
+    rt::World& w = world();
+    rt::Camera* cam = rt::Camera::main();
+    ASSERT_TRUE(cam && PoolManager::instance);
+    // The road's highest point on the screen: the far rim of a disc, with a letter above it.
+    float horizon = 0;
+    for (Platform* p : PoolManager::instance->platforms) {
+        if (!p || !p->gameObject()->activeInHierarchy()) continue;
+        const rt::Vec3 at = p->transform()->position() +
+                            rt::Vec3{0, 1.0f, GlobalVariable::currentScalePlatform * 0.5f};
+        const rt::Vec3 s = cam->WorldToScreenPoint(at);
+        if (s.z > 0) horizon = std::max(horizon, s.y);
+    }
+    ASSERT_GT(horizon, float(c.h) * 0.5f) << "the road reaches into the upper half";
+    rt::UiRect score{};
+    std::vector<rt::UiRect> top;  // what the doubled row must keep clear of
+    for (const auto& t : testutil::InspectVisibleTexts(w).texts) {
+        if (t.path == "CanvasMenu/ScoreInGame/PointText") score = t.ink;
+        if (t.path == "CanvasMenu/Diamonds/DiamondText" || t.path == "CanvasMenu/TextInGame")
+            top.push_back(t.ink);
+    }
+    top.push_back(WindowRect(w, "Diamonds/DiamondIcon"));
+    top.push_back(WindowRect(w, "RaceProgression/Track"));
+    ASSERT_GT(score.w, 0) << "the score is not drawn";
+    EXPECT_GE(score.y, horizon) << "the score stands on the road";
+
+    auto* row = rt::FindUiElement(w, "BonusManager")->GetComponent<rt::RectTransform>();
+    EXPECT_GE(row->windowRect().y, horizon) << "the letters stand on the road";
+    EXPECT_GE(Room(row->windowRect(), score), 0) << "the letters lie over the score";
+    auto* bonus = BonusManager::instance;
+    ASSERT_TRUE(bonus);
+    row->anchoredPosition = bonus->feverPosition;
+    row->transform()->SetLocalScale({2, 2, 0});
+    w.Extension<rt::UiSystem>().Layout();
+    const rt::UiRect fever = row->windowRect();
+    EXPECT_GE(fever.y, horizon) << "the doubled letters stand on the road";
+    EXPECT_GE(fever.x, 0);
+    EXPECT_LE(fever.xMax(), float(c.w));
+    EXPECT_LE(fever.yMax(), float(c.h));
+    for (const rt::UiRect& r : top)
+        EXPECT_GE(Room(fever, r), 0) << "the doubled letters cover the top bar";
 }
 
 // The game-over card (a build flag) comes up while the fall beat still shows the score and
@@ -341,6 +479,14 @@ INSTANTIATE_TEST_SUITE_P(FirstScreens, TitleTopRowTest, ::testing::ValuesIn(Titl
                              return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
                                     "x" + std::to_string(i.param.h);
                          });
+INSTANTIATE_TEST_SUITE_P(FirstScreens, RunTopBandTest,
+                         ::testing::Values(Case{Screen::Run, "Run", 540, 960},
+                                           Case{Screen::Run, "Run", 1080, 1920},
+                                           Case{Screen::Run, "Run", 1920, 1080}),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
+                                    "x" + std::to_string(i.param.h);
+                         });
 INSTANTIATE_TEST_SUITE_P(FirstScreens, GameOverCardTest, ::testing::ValuesIn(TitleCases()),
                          [](const ::testing::TestParamInfo<Case>& i) {
                              return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
@@ -356,10 +502,31 @@ constexpr std::pair<Screen, const char*> kScreens[] = {
     {Screen::ChallengeGrid, "ChallengeGrid"},
 };
 
+// The ends of a race, the shop's popups, the pause panel and the boxed note: in every
+// language, where longer words wrap and crowd.
+constexpr std::pair<Screen, const char*> kTranslatedScreens[] = {
+    {Screen::RaceWon, "RaceWon"},       {Screen::RaceLost, "RaceLost"},
+    {Screen::RaceFell, "RaceFell"},     {Screen::ShopDiamonds, "ShopDiamonds"},
+    {Screen::ShopPoints, "ShopPoints"}, {Screen::Pause, "Pause"},
+    {Screen::LockedHint, "LockedHint"},
+};
+
 std::vector<Case> AllCases() {
     std::vector<Case> v;
     for (auto [s, name] : kScreens)
         for (auto& size : kSizes) v.push_back({s, name, size[0], size[1]});
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (auto [s, name] : kTranslatedScreens)
+            for (const char* lang : {"en", "fr", "es"}) n.push_back(std::string(name) + "_" + lang);
+        return n;
+    }();
+    size_t k = 0;
+    for (auto [s, name] : kTranslatedScreens)
+        for (const char* lang : {"en", "fr", "es"}) {
+            for (auto& size : kSizes) v.push_back({s, names[k].c_str(), size[0], size[1], lang});
+            ++k;
+        }
     return v;
 }
 

@@ -1,6 +1,7 @@
 // The race screens of the whole game scene as a player meets them, read from the interface
 // tree at three window sizes: the race title, a race run, its end, and the way back to levels.
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "race/race_endings.h"
 #include "race/race_field.h"
 #include "race/race_manager.h"
+#include "race/ranking.h"
 #include "shell/grid_top_left_set_canvas_order.h"
 
 namespace {
@@ -52,10 +54,14 @@ class RaceScreensFlowTest : public RunTest {
         RunTest::TearDown();
         rt::Screen::SetSize(540, 960);
     }
-    void Title(Size s, bool race = true) {
+    void Title(Size s, bool race = true, const char* lang = nullptr) {
         size = s;
         rt::Screen::SetSize(s.w, s.h);
         AppConfig cfg;
+        if (lang) {  // the translated texts come with a data folder, a fresh one each time
+            cfg.dataDir = dirs.emplace_back().path();
+            cfg.language = lang;
+        }
         cfg.device.screenWidth = s.w;
         cfg.device.screenHeight = s.h;
         cfg.setPrefs = {{"IS_RACE_MODE", race ? 1 : 0}};
@@ -153,6 +159,7 @@ class RaceScreensFlowTest : public RunTest {
     }
 
     Size size{540, 960};
+    std::deque<testutil::TempDir> dirs;
 };
 
 TEST_F(RaceScreensFlowTest, TheRaceTitleShowsTheRaceOnceClearOfTheTitleAndTheBots) {
@@ -249,6 +256,31 @@ TEST_F(RaceScreensFlowTest, ARaceRunShowsTheRankAndWhatTheRacePaysAndItsOutcome)
     }
 }
 
+// Both ways of losing a race say so, and at which place: a bot finishing first, and a fall
+// (races offer no continue).
+TEST_F(RaceScreensFlowTest, ALostRaceSaysItAndThePlaceEvenAfterAFall) {
+    for (bool fall : {false, true}) {
+        SCOPED_TRACE(fall ? "fall" : "a bot finished");
+        Title({540, 960});
+        Tap();
+        app->StepSeconds(1);
+        Ranking* me = RaceField::instance->PlayerRanking();
+        ASSERT_TRUE(me);
+        if (fall) {
+            SteerTo(targetX() + 30);
+            ASSERT_TRUE(StepUntil([&] { return gm()->isGameOver; }, 300));
+        } else {
+            RaceEndings::GameOverRace(gm());
+        }
+        const std::string place = Ranking::GetRankString(me->last_rank);
+        app->StepSeconds(0.4);
+        const auto lose = Texts("YOU LOSE");
+        ASSERT_EQ(lose.size(), 1u);
+        EXPECT_EQ(lose[0].text, "YOU LOSE (" + place + ")");
+        EXPECT_NE(lose[0].path.find("TextRaceResult"), std::string::npos);
+    }
+}
+
 TEST_F(RaceScreensFlowTest, AWonRaceShowsItsBannerFullSizeThoughTheEndStopsEveryTween) {
     Title({540, 960});
     TouchDownOnTheFlag();
@@ -260,14 +292,22 @@ TEST_F(RaceScreensFlowTest, AWonRaceShowsItsBannerFullSizeThoughTheEndStopsEvery
 }
 
 TEST_F(RaceScreensFlowTest, APassedLevelShowsNoRaceBannerOverItsPassedLine) {
-    Title({540, 960}, /*race=*/false);
-    TouchDownOnTheFlag();
-    EXPECT_FALSE(RaceManager::instance->textResult->gameObject()->activeInHierarchy());
-    EXPECT_TRUE(Texts("YOU WIN").empty());
-    const auto passed = Texts();
-    EXPECT_TRUE(std::any_of(passed.begin(), passed.end(), [](const Shown& t) {
-        return t.text.find("PASSED") != std::string::npos;
-    }));
+    struct Case {
+        const char* lang;
+        const char* passed;
+    };
+    for (const Case& c : {Case{"en", "LEVEL 1 PASSED"}, Case{"fr", "NIVEAU 1 RÉUSSI"},
+                          Case{"es", "NIVEL 1 SUPERADO"}}) {
+        SCOPED_TRACE(c.lang);
+        Title({540, 960}, /*race=*/false, c.lang);
+        TouchDownOnTheFlag();
+        EXPECT_FALSE(RaceManager::instance->textResult->gameObject()->activeInHierarchy());
+        EXPECT_TRUE(Texts("YOU WIN").empty());
+        const auto shown = Texts();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const Shown& t) {
+            return t.text.find(c.passed) != std::string::npos;
+        })) << "in the language of the rest of the screen";
+    }
 }
 
 TEST_F(RaceScreensFlowTest, BotsNeverWearThePlayersModelNorEachOthers) {

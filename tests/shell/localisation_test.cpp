@@ -171,4 +171,31 @@ TEST(TranslationTablesTest, EveryLanguageCoversEveryTermWithItsPlaceholders) {
     }
 }
 
+// One word per idea in each language: a counted challenge's unit reads as in its rule, and a
+// level is called the same in its label and in its passed line.
+TEST(TranslationTablesTest, EachIdeaHasOneWordInEveryLanguage) {
+    const std::string folder = Application::DefaultTranslationsDir();
+    struct Pair {
+        const char *word, *sentence;
+    };
+    constexpr Pair kPairs[] = {{"CHALLENGE_UNIT_BOUNCES", "CHALLENGE_BOUNCES"},
+                               {"CHALLENGE_UNIT_POINTS", "GET_X_POINT"},
+                               {"LEVEL", "LEVEL_X"},
+                               {"LEVEL", "LEVEL_X_PASSED"}};
+    auto lower = [](std::string s) {
+        for (char& ch : s)
+            if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
+        return s;
+    };
+    for (const char* lang : {"en", "fr", "es"}) {
+        SCOPED_TRACE(lang);
+        rt::TableTranslation::Table t;
+        ASSERT_TRUE(rt::TableTranslation::LoadTable(folder + "/" + lang + ".tsv", &t));
+        for (const Pair& p : kPairs)
+            EXPECT_NE(lower(t[p.sentence]).find(lower(t[p.word])), std::string::npos)
+                << p.sentence << " \"" << t[p.sentence] << "\" lacks " << p.word << " \""
+                << t[p.word] << "\"";
+    }
+}
+
 }  // namespace

@@ -2,9 +2,14 @@
 #include "shell/pause_menu.h"
 
 #include "../gameplay/run_fixture.h"
+#include "core/global_variable.h"
+#include "platform/audio/audio_output.h"
 #include "platform/input/steer_controls.h"
 #include "platform/runtime/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/window/screen.h"
+#include "shell/sound_manager.h"
 
 namespace {
 
@@ -48,6 +53,51 @@ TEST_F(KeysAndPause, HeldKeysSteerTheBallThroughLevelOne) {
     ASSERT_TRUE(StepUntil([&] { return !ended().empty(); }, 900));
     EXPECT_EQ(ended()[0].ending, RunEnding::LevelPassed) << "keys alone reach the flag";
     EXPECT_GT(sideways, 3) << "the road stepped sideways and the keys followed it";
+}
+
+// A tap of the key nudges, half a second of a hold moves the ball a little over a disc width (not
+// off the road), and both are the same distance in a small, a large and a landscape window.
+TEST_F(KeysAndPause, ATapNudgesAndAHoldSteersTheSameAtEveryWindowSize) {
+    struct Size {
+        int w, h;
+    };
+    float first[2] = {};
+    for (Size s : {Size{540, 960}, Size{1080, 1920}, Size{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        rt::Screen::SetSize(s.w, s.h);
+        AppConfig cfg;
+        cfg.device.screenWidth = s.w;
+        cfg.device.screenHeight = s.h;
+        ReadyToStart(std::move(cfg));
+        input().AddSource(&controls);
+        controls.Tap();
+        ASSERT_TRUE(StepUntil([&] { return gm()->gameIsStarted; }, 10));
+        // Held for `seconds` (on the fixed 1/60 s clock), then let go: the sideways travel.
+        auto press = [&](rt::SteerControls::Side side, int frames) {
+            const float from = gm()->playerParent->position().x;
+            controls.SetKey(side, true);
+            for (int i = 0; i < frames; ++i) app->Step();
+            controls.SetKey(side, false);
+            app->Step();
+            return std::fabs(gm()->playerParent->position().x - from);
+        };
+        const float tap = press(rt::SteerControls::kRight, 6);
+        const float hold = press(rt::SteerControls::kLeft, 30);
+        EXPECT_GT(tap, 0.1f) << "a tap moves the ball";
+        EXPECT_LT(tap, 0.4f) << "a tap is a nudge";
+        // The road's widest early steps come within a jump of 0.4 s: a hold must cover them.
+        const float disc = GlobalVariable::currentScalePlatform;
+        EXPECT_GT(hold, 1.0f * disc);
+        EXPECT_LT(hold, 1.4f * disc) << "half a second throws the ball off the road";
+        if (first[0] == 0) {
+            first[0] = tap, first[1] = hold;
+        } else {
+            EXPECT_NEAR(tap, first[0], 0.15f * first[0]);
+            EXPECT_NEAR(hold, first[1], 0.1f * first[1]);
+        }
+        input().RemoveSource(&controls);
+    }
+    rt::Screen::SetSize(540, 960);
 }
 
 TEST_F(KeysAndPause, PauseStopsTheGameClockAndResumesWhereItWas) {
@@ -145,6 +195,34 @@ TEST_F(KeysAndPause, OnTouchScreensAResumeWaitsForAFinger) {
     EXPECT_GT(rt::Time::time(), gameTime);
     input().PushTouch(0, rt::TouchPhase::Up, 270, 600);
     app->Step();
+}
+
+// No audio device could be opened: the panel says so instead of a switch that changes nothing.
+TEST_F(KeysAndPause, ThePanelSaysSoundIsUnavailableWithoutADevice) {
+    Begin();
+    rt::Text* label = PauseMenu::instance->soundLabel.get();
+    ASSERT_TRUE(label);
+    auto* button = label->gameObject()->GetComponentInParent<rt::Button>();
+    ASSERT_TRUE(button);
+    input().PressPause();
+    app->Step();
+    EXPECT_EQ(label->text, "Sound: on");
+    EXPECT_TRUE(button->interactable);
+    input().PressPause();
+    app->Step();
+
+    rt::AudioOutput failed;  // what a machine without a sound card ends with
+    failed.Open(/*silent=*/true);
+    ASSERT_FALSE(failed.isOpen());
+    const bool stored = SoundManager::isActivate();
+    input().PressPause();
+    app->Step();
+    ASSERT_TRUE(PauseMenu::instance->isPaused());
+    EXPECT_EQ(label->text, "Sound unavailable");
+    EXPECT_FALSE(button->interactable);
+    PauseMenu::instance->ToggleSound();
+    EXPECT_EQ(SoundManager::isActivate(), stored) << "the stored switch is left as it was";
+    EXPECT_EQ(label->text, "Sound unavailable");
 }
 
 }  // namespace

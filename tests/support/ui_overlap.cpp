@@ -1,9 +1,12 @@
 #include "support/ui_overlap.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/render/draw2d.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_layout.h"
@@ -51,6 +54,61 @@ rt::UiRect InkInRect(rt::Text& t, const rt::UiRect& labelBox) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// The panel a text is written on: the last filled box drawn before it, on the text's own
+// object, its parent or a sibling, that holds the middle of its ink. Icons are no panels.
+rt::UiRect PanelBehind(rt::UiSystem& ui, const rt::UiDrawItem& text, const rt::UiRect& ink) {
+    rt::SceneObject* self = text.graphic->gameObject();
+    rt::SceneObject* parent = self->parent();
+    rt::UiRect found{};
+    for (const rt::UiDrawItem& it : ui.drawList()) {
+        if (&it == &text) break;
+        if (it.kind != rt::UiDrawItem::Kind::Graphic || !it.graphic->isActiveAndEnabled() ||
+            it.graphic->kind() != rt::Graphic::Kind::Image || it.alpha <= 0)
+            continue;
+        const auto& img = *static_cast<const rt::Image*>(it.graphic);
+        if (img.shape == rt::ImageShape::Glyph || img.stroke > 0 ||
+            img.color.a * img.tint.a <= 0.05f)
+            continue;
+        rt::SceneObject* o = img.gameObject();
+        if (o != self && o != parent && (!parent || o->parent() != parent)) continue;
+        const rt::UiRect r = it.rect->windowRect();
+        const rt::Vec2 c = ink.center();
+        if (c.x >= r.x && c.x <= r.xMax() && c.y >= r.y && c.y <= r.yMax()) found = r;
+    }
+    return found;
+}
+
+rt::SceneObject* RootOf(rt::SceneObject* o) {
+    while (o->parent()) o = o->parent();
+    return o;
+}
+
+// A text drawn over by an opaque box of its own canvas that holds all of its ink (a popup's
+// card) is not seen. Covers of other canvases (the loading cover) are left to their owners.
+bool Covered(rt::UiSystem& ui, const rt::UiDrawItem& text, const rt::UiRect& ink) {
+    rt::SceneObject* root = RootOf(text.graphic->gameObject());
+    bool after = false;
+    for (const rt::UiDrawItem& it : ui.drawList()) {
+        if (&it == &text) {
+            after = true;
+            continue;
+        }
+        if (!after || it.kind != rt::UiDrawItem::Kind::Graphic ||
+            it.graphic->kind() != rt::Graphic::Kind::Image || !it.graphic->isActiveAndEnabled())
+            continue;
+        const auto& img = *static_cast<const rt::Image*>(it.graphic);
+        if (RootOf(img.gameObject()) != root) continue;
+        if (img.shape == rt::ImageShape::Glyph || img.shape == rt::ImageShape::Circle ||
+            img.stroke > 0 || img.color.a * img.tint.a * it.alpha < 0.95f)
+            continue;
+        rt::UiRect r = it.rect->windowRect();
+        if (it.rect->clipped()) r = r.Intersect(it.rect->clipRect());
+        if (r.x <= ink.x && r.y <= ink.y && r.xMax() >= ink.xMax() && r.yMax() >= ink.yMax())
+            return true;
+    }
+    return false;
+}
+
 std::string RectText(const rt::UiRect& r, float height) {
     char b[96];
     // Shown from the top left, like screenshots and the interface tree dump.
@@ -74,7 +132,16 @@ UiOverlapReport InspectVisibleTexts(rt::World& w, float tolerance) {
         rt::UiRect ink = it.rect->localToWindow().Bounds(InkInRect(t, it.rect->rect()));
         if (it.rect->clipped()) ink = ink.Intersect(it.rect->clipRect());
         if (ink.w <= tolerance || ink.h <= tolerance) continue;  // nothing of it shows
-        out.texts.push_back({rt::UiPath(t.gameObject()), t.text, ink});
+        if (Covered(ui, it, ink)) continue;                      // under a popup's card
+        const rt::UiRect box = PanelBehind(ui, it, ink);
+        out.texts.push_back({rt::UiPath(t.gameObject()), t.text, ink, box});
+        if (box.w > 0) {
+            const float margin =
+                0.15f * rt::DrawnFontSize(t) * std::fabs(it.rect->localToWindow().a);
+            const float room = std::min(
+                {ink.x - box.x, box.xMax() - ink.xMax(), ink.y - box.y, box.yMax() - ink.yMax()});
+            if (room < margin - tolerance) out.cramped.push_back(out.texts.size() - 1);
+        }
     }
     const rt::UiRect window{0, 0, float(rt::Screen::width()), float(rt::Screen::height())};
     for (size_t i = 0; i < out.texts.size(); ++i) {
@@ -98,6 +165,8 @@ std::string UiOverlapReport::Describe() const {
     std::string s;
     for (auto [a, b] : overlaps) s += "overlap: " + one(a) + "  and  " + one(b) + "\n";
     for (size_t i : outside) s += "outside the window: " + one(i) + "\n";
+    for (size_t i : cramped)
+        s += "no inner margin: " + one(i) + " on its box " + RectText(texts[i].box, h) + "\n";
     return s;
 }
 

@@ -61,4 +61,33 @@ TEST_F(UiOverlapTest, FindsInkOverlapsAndOverhangsAndSkipsWhatIsNotSeen) {
     EXPECT_NE(r.Describe().find("overlap: Canvas/A \"Hi\""), std::string::npos) << r.Describe();
 }
 
+// A text on a panel keeps room from the panel's edges; a popup's card hides what lies under
+// it in its own canvas.
+TEST_F(UiOverlapTest, FindsTextsTouchingTheirPanelsAndSkipsWhatACardCovers) {
+    rt::Screen::SetSize(540, 960);
+    AppConfig cfg;
+    cfg.gameScene = [](rt::World& w) {
+        rt::SceneObject* root = rt::CreateCanvas(w, "Canvas")->gameObject();
+        auto panel = [&](const char* name, rt::Vec2 pos, rt::Vec2 size) {
+            rt::RectTransform* r = rt::CreateUiObject(w, name, root, size);
+            r->anchoredPosition = pos;
+            r->gameObject()->AddComponent<rt::Image>()->color = rt::Color::Hex(0x334455);
+            return r->gameObject();
+        };
+        // The same word on a box just its size, and on one with room around it.
+        AddLabel(w, "Tight", panel("TightBox", {0, 300}, {120, 80}), {0, 0}, "Wide words");
+        AddLabel(w, "Roomy", panel("RoomyBox", {0, 100}, {560, 160}), {0, 0}, "Hi");
+        // Under a card drawn after it: not seen, so overlapping nothing.
+        AddLabel(w, "Under", root, {0, -300}, "Under");
+        AddLabel(w, "Under2", root, {20, -300}, "Under");
+        panel("Card", {0, -300}, {900, 300});
+    };
+    StartToGameScene(std::move(cfg));
+    const testutil::UiOverlapReport r = testutil::InspectVisibleTexts(world());
+    ASSERT_EQ(r.cramped.size(), 1u) << r.Describe();
+    EXPECT_EQ(r.texts[r.cramped[0]].path, "Canvas/TightBox/Tight");
+    EXPECT_TRUE(r.overlaps.empty()) << r.Describe();
+    EXPECT_NE(r.Describe().find("no inner margin: Canvas/TightBox/Tight"), std::string::npos);
+}
+
 }  // namespace

@@ -77,6 +77,12 @@ class Input : public WorldExtension, public System {
     void SetScreenDpi(float dpi);
     float swipeStartDistancePx() const { return kSwipeStartDistanceDp * dpi_ / kReferenceDpi; }
 
+    // How many pixels of drag move what the game steers one unit sideways, as the game reads
+    // a drag (0: not said). Keys and sticks steer at a speed in those units, so they feel the
+    // same at every window size and density.
+    void SetDragPixelsPerUnit(float px) { dragPxPerUnit_ = px > 0 && px < 1e6f ? px : 0; }
+    float dragPixelsPerUnit() const { return dragPxPerUnit_; }
+
     // State of gameplay fingers (touches claimed by the interface are not counted).
     bool IsFingerDown(int finger) const;
     Vec2 FingerPosition(int finger) const;  // last known, also after it lifted
@@ -116,6 +122,7 @@ class Input : public WorldExtension, public System {
     };
     Wheel wheel_;  // this frame's turns, gathered at the last position
     float dpi_ = kReferenceDpi;
+    float dragPxPerUnit_ = 0;
     bool backPending_ = false, pausePending_ = false;
 };
 

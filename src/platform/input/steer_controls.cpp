@@ -16,6 +16,12 @@ void SteerControls::SetStick(float x) {
         a <= kStickDeadZone ? 0.0f : std::copysign((a - kStickDeadZone) / (1 - kStickDeadZone), x);
 }
 
+float SteerControls::Ramp(double held) {
+    if (held >= kRampSeconds) return 1.0f;
+    const float t = float(std::max(0.0, held) / kRampSeconds);
+    return kRampStart + (1 - kRampStart) * t * t;
+}
+
 void SteerControls::ReleaseAll() {
     keys_[0] = keys_[1] = dpad_[0] = dpad_[1] = false;
     stick_ = 0;
@@ -63,13 +69,20 @@ void SteerControls::Poll(double realTime, Input& input) {
         x_ = w * 0.5f;
         y_ = h * 0.75f;
         input.PushTouch(0, TouchPhase::Down, x_, y_, false);
+        // Past the swipe threshold at once: a drag only counts from where it became one, so
+        // without this a short press would never move anything.
+        x_ += std::copysign(input.swipeStartDistancePx() + 1, dir);
+        input.PushTouch(0, TouchPhase::Move, x_, y_, false);
         return;
     }
+    // The slide over this frame at the ramp's mean speed across it, so the distance a hold
+    // covers does not depend on the frame rate.
+    const float ramp = 0.5f * (Ramp(heldFor_) + Ramp(heldFor_ + dt));
     heldFor_ += dt;
-    const float ramp = heldFor_ >= kRampSeconds
-                           ? 1.0f
-                           : kRampStart + (1 - kRampStart) * float(heldFor_ / kRampSeconds);
-    x_ += dir * ramp * kSpeedShare * std::min(w, h) * float(dt);
+    const float pxPerUnit = input.dragPixelsPerUnit();
+    const float fullSpeed =
+        pxPerUnit > 0 ? kUnitsPerSecond * pxPerUnit : kSpeedShare * std::min(w, h);
+    x_ += dir * ramp * fullSpeed * float(dt);
     // Far past the edges a drag means nothing more; keep the number sane.
     x_ = std::clamp(x_, -10 * w, 11 * w);
     input.PushTouch(0, TouchPhase::Move, x_, y_, false);

@@ -36,12 +36,18 @@ class SteerControls : public TouchSource {
     void Poll(double realTime, Input& input) override;
 
     static constexpr float kStickDeadZone = 0.25f;
-    // Full speed as a share of the screen's shorter side per second: a held key crosses the
-    // widest sideways step of the road in about one jump, a short press nudges.
+    // Full speed in the game's sideways units per second, once the game has said how many
+    // drag pixels make a unit: a hold through a whole jump crosses the widest sideways step
+    // of an early road, half a second of it moves the ball about one disc width.
+    static constexpr float kUnitsPerSecond = 16.0f;
+    // Until then, full speed as a share of the screen's shorter side per second.
     static constexpr float kSpeedShare = 0.45f;
-    // From a standstill the slide builds up over this time, so a tap of the key is a nudge.
-    static constexpr float kRampSeconds = 0.2f;
-    static constexpr float kRampStart = 0.35f;
+    // From a standstill the slide starts at kRampStart of full speed and builds up, slowly at
+    // first, over kRampSeconds: a tap of the key nudges and a hold steers.
+    static constexpr float kRampSeconds = 0.3f;
+    static constexpr float kRampStart = 0.1f;
+    // The share of full speed after `held` seconds of a press.
+    static float Ramp(double held);
 
   private:
     bool keys_[2] = {};

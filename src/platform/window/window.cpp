@@ -11,11 +11,25 @@
 #include "platform/input/steer_controls.h"
 #include "platform/runtime/world.h"
 #include "platform/services/log.h"
+#include "platform/window/native_window_size.h"
 #include "platform/window/screen.h"
 
 namespace rt {
 
 namespace {
+
+// The drawable that is really there: SDL's, rescaled when the window is not the size SDL
+// believes (its drawable pixels per window unit, for dense screens, are kept).
+void DrawableSize(SDL_Window* win, int& w, int& h) {
+    SDL_GL_GetDrawableSize(win, &w, &h);
+    int sw = 0, sh = 0, rw = 0, rh = 0;
+    SDL_GetWindowSize(win, &sw, &sh);
+    if (w <= 0 || h <= 0) w = sw, h = sh;
+    NativeWindowSize(win, rw, rh);
+    if (sw <= 0 || sh <= 0 || (rw == sw && rh == sh)) return;
+    w = int(std::lround(double(w) * rw / sw));
+    h = int(std::lround(double(h) * rh / sh));
+}
 
 int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -110,8 +124,7 @@ void Window::Close() {
 
 void Window::UpdateSize() {
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
-    if (w <= 0 || h <= 0) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h);
+    DrawableSize(static_cast<SDL_Window*>(window_), w, h);
     width_ = w;
     height_ = h;
     Screen::SetSize(w, h);
@@ -140,7 +153,7 @@ void Window::FollowDrawableSize() {
     // Full-screen switches resize the drawable after the call returns, and not every window
     // manager reports each step: the viewport and the interface follow what is there now.
     int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(static_cast<SDL_Window*>(window_), &w, &h);
+    DrawableSize(static_cast<SDL_Window*>(window_), w, h);
     if (w > 0 && h > 0 && (w != width_ || h != height_)) {
         UpdateSize();
         log::Info("window: drawable " + std::to_string(w) + "x" + std::to_string(h));
@@ -157,7 +170,7 @@ void Window::HandleEvent(const void* ev, World& world) {
     // Window coordinates to drawable pixels (they differ on high-density screens).
     auto scale = [&](float& x, float& y) {
         int ww = 0, wh = 0;
-        if (window_) SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &ww, &wh);
+        if (window_) NativeWindowSize(static_cast<SDL_Window*>(window_), ww, wh);
         if (ww > 0 && wh > 0) {
             x *= float(width_) / float(ww);
             y *= float(height_) / float(wh);

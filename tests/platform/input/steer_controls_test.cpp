@@ -77,24 +77,50 @@ TEST(SteerControlsStick, DeadZoneAndRescale) {
 }
 
 TEST_F(SteerControlsTest, AHeldKeyIsADragThatSpeedsUpThenLifts) {
-    controls.SetKey(SteerControls::kRight, true);
+    struct Case {
+        float pxPerUnit;  // what the game says a sideways unit is worth (0: nothing said)
+        float fullSpeed;  // pixels a second
+    };
+    for (const Case& c : {Case{0, 0.45f * 540}, Case{20, SteerControls::kUnitsPerSecond * 20}}) {
+        SCOPED_TRACE(c.pxPerUnit);
+        starts().clear(), swipes().clear(), ends().clear();
+        in->SetDragPixelsPerUnit(c.pxPerUnit);
+        controls.SetKey(SteerControls::kRight, true);
+        Frames(1);
+        ASSERT_EQ(starts().size(), 1u);
+        EXPECT_EQ(starts()[0].fingerIndex, 0);
+        const float x0 = in->FingerPosition(0).x;
+        Frames(6);
+        const float firstTenth = in->FingerPosition(0).x - x0;
+        Frames(24);
+        const float x1 = in->FingerPosition(0).x;
+        Frames(6);
+        const float laterTenth = in->FingerPosition(0).x - x1;
+        EXPECT_GT(laterTenth, firstTenth * 2.5f) << "a short press nudges, a held key slides";
+        EXPECT_NEAR(laterTenth, c.fullSpeed * 0.1f, 0.5f);
+        EXPECT_FALSE(swipes().empty()) << "the game sees a drag";
+        controls.SetKey(SteerControls::kRight, false);
+        Frames(2);
+        EXPECT_EQ(ends().size(), 1u);
+    }
+}
+
+// The game counts a drag from where it became one: a press of one frame is already past the
+// threshold, so a tap of the key moves the ball by its own slide.
+TEST_F(SteerControlsTest, AOneFramePressIsAlreadyADrag) {
+    std::vector<Gesture> swipeStarts;
+    static std::vector<Gesture>* seen;
+    seen = &swipeStarts;
+    in->onSwipeStart.AddListener([](const Gesture& g) { seen->push_back(g); });
+    controls.SetKey(SteerControls::kLeft, true);
     Frames(1);
-    ASSERT_EQ(starts().size(), 1u);
-    EXPECT_EQ(starts()[0].fingerIndex, 0);
-    const float x0 = in->FingerPosition(0).x;
-    Frames(6);
-    const float firstTenth = in->FingerPosition(0).x - x0;
-    Frames(18);
-    const float x1 = in->FingerPosition(0).x;
-    Frames(6);
-    const float laterTenth = in->FingerPosition(0).x - x1;
-    EXPECT_GT(laterTenth, firstTenth * 1.4f) << "a short press nudges, a held key slides";
-    EXPECT_NEAR(laterTenth, 0.45f * 540 * 0.1f, 0.5f)
-        << "full speed: 0.45 of the short side a second";
-    EXPECT_FALSE(swipes().empty()) << "the game sees a drag";
-    controls.SetKey(SteerControls::kRight, false);
-    Frames(2);
-    EXPECT_EQ(ends().size(), 1u);
+    EXPECT_EQ(swipeStarts.size(), 1u);
+    Frames(3);
+    controls.SetKey(SteerControls::kLeft, false);
+    Frames(1);
+    ASSERT_EQ(ends().size(), 1u);
+    ASSERT_FALSE(swipes().empty());
+    EXPECT_LT(swipes().back().position.x, swipeStarts[0].position.x) << "slid on, to the left";
 }
 
 TEST_F(SteerControlsTest, TapPressesAndLiftsInOneFrameEvenOverTheInterface) {

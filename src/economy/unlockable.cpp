@@ -101,7 +101,7 @@ RatioFill Unlockable::GetRatioFillAmount() {
 std::string Unlockable::Translated(const std::string& term, const std::string& fallback) const {
     try {
         rt::Translation* t = rt::Services::Get().translation;
-        std::optional<std::string> text = t ? t->Find(term) : std::nullopt;
+        std::optional<std::string> text = t ? t->FindCount(term, target) : std::nullopt;
         if (!text || text->empty()) return fallback;
         std::string s = *text;
         const std::string mark = "{[XXX]}";

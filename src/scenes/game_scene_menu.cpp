@@ -153,6 +153,15 @@ void StepAsideForSettings(CanvasMenuManager& m, const GameScene::RaceScreens& ra
     if (!group) group = bar->AddComponent<rt::CanvasGroup>();
     group->blocksTouches = false;
     folding->stepAside.push_back(group);
+    // More buttons than one row holds left of the diamond counter: their second row lies over
+    // the title, which fades while they are out.
+    folding->reservedWidth = 2 * L::kMargin + L::kDiamondsSize.x;
+    if (rt::SceneObject* title = m.centerButtonParent->gameObject()->Find("Title")) {
+        auto* g = title->GetComponent<rt::CanvasGroup>();
+        if (!g) g = title->AddComponent<rt::CanvasGroup>();
+        g->blocksTouches = false;
+        folding->stepAsideWhenWrapped.push_back(g);
+    }
 }
 
 }  // namespace

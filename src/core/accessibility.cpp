@@ -1,6 +1,7 @@
 #include "core/accessibility.h"
 
 #include "core/saved_state.h"
+#include "platform/ui/text_layout.h"
 
 namespace Accessibility {
 namespace {
@@ -58,6 +59,7 @@ bool LargeText() {
 void SetLargeText(bool on) {
     Saved::LargeText.Set(on);
     Prefs::Save();
+    rt::SetLargerTextScale(TextScale());  // at once, for every label
 }
 
 float TextScale() {

@@ -1,5 +1,6 @@
 #include "scenes/game_scene.h"
 
+#include "core/accessibility.h"
 #include "core/on_clicked_event_listener.h"
 #include "economy/continue_manager.h"
 #include "economy/continue_popup_view.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text_layout.h"
 #include "scenes/challenge_screen_builder.h"
 #include "scenes/game_scene_ball.h"
 #include "scenes/game_scene_camera.h"
@@ -83,6 +85,8 @@ void TrackButtons(rt::World& w) {
 }  // namespace
 
 void Build(rt::World& w) {
+    // The stored larger-text setting, for every label of this scene.
+    rt::SetLargerTextScale(Accessibility::TextScale());
     // The player object comes before the run controller, which takes its parts at creation.
     BallParts ball = BuildBall(w);
     if (withRun)

@@ -18,6 +18,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/ui_objects.h"
 #include "platform/window/screen.h"
 #include "shell/grid_top_left_set_canvas_order.h"
@@ -37,6 +38,10 @@ class AccessibilityButtonsTest : public GameTest {
     AccessibilityButton* Button(const char* name) {
         rt::SceneObject* o = world().FindObject(name);
         return o ? o->GetComponent<AccessibilityButton>() : nullptr;
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        rt::SetLargerTextScale(1);
     }
     std::string Hint() {
         return world().FindObject("SettingsHint")->GetComponent<rt::Text>()->text;
@@ -75,12 +80,14 @@ TEST_F(AccessibilityButtonsTest, EachPressIsStoredAtOnceAndNamedInThePlayersLang
         }
     }
     EXPECT_EQ(Button("ButtonSensitivity")->value->text, "4");
+    EXPECT_FLOAT_EQ(rt::LargerTextScale(), 1.25f);  // at once, without a new scene
 
     // A new game in the same folder reads them back (each press saved the store).
     Game("en");
     EXPECT_TRUE(Accessibility::ColourSafe());
     EXPECT_TRUE(Accessibility::ReducedMotion());
     EXPECT_TRUE(Accessibility::LargeText());
+    EXPECT_FLOAT_EQ(rt::LargerTextScale(), 1.25f);
     EXPECT_EQ(Accessibility::Sensitivity(), 3);
     EXPECT_EQ(Button("ButtonSensitivity")->value->text, "4");
     EXPECT_TRUE(Button("ButtonReducedMotion")->onMark->activeSelf());

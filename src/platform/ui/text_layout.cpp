@@ -41,17 +41,30 @@ Vec2 MeasureLabel(const Text& t, float maxWidth) {
     return draw2d::MeasureTextBox(t.text, t.wrap ? maxWidth : 0, StyleOf(t, t.fontSize));
 }
 
+namespace {
+float largerTextScale = 1;
+}  // namespace
+
+void SetLargerTextScale(float scale) {
+    largerTextScale = std::isfinite(scale) && scale >= 1 ? scale : 1;
+}
+
+float LargerTextScale() {
+    return largerTextScale;
+}
+
 float DrawnFontSize(Text& t) {
     if (!t.bestFit || t.text.empty()) return t.fontSize;
     auto* r = t.gameObject()->GetComponent<RectTransform>();
     if (!r) return t.fontSize;
     Vec2 box = r->rect().size();
     auto& c = t.fitCache_;
-    if (c.valid && c.text == t.text && c.box == box && c.size == t.fontSize &&
-        c.min == t.bestFitMinSize && c.font == t.font && c.wrap == t.wrap)
+    const float top = t.fontSize * largerTextScale;
+    if (c.valid && c.text == t.text && c.box == box && c.size == top && c.min == t.bestFitMinSize &&
+        c.font == t.font && c.wrap == t.wrap)
         return c.fitted;
     // Largest size that fits, to a tenth of a unit.
-    float lo = std::min(t.bestFitMinSize, t.fontSize), hi = t.fontSize;
+    float lo = std::min(t.bestFitMinSize, top), hi = top;
     auto fits = [&](float size) {
         Vec2 m = draw2d::MeasureTextBox(t.text, t.wrap ? box.x : 0, StyleOf(t, size));
         return m.x <= box.x + 0.01f && m.y <= box.y + 0.01f;
@@ -68,7 +81,7 @@ float DrawnFontSize(Text& t) {
                 hi = mid;
         }
     }
-    c = {true, t.text, box, t.fontSize, t.bestFitMinSize, t.font, t.wrap, best};
+    c = {true, t.text, box, top, t.bestFitMinSize, t.font, t.wrap, best};
     return best;
 }
 

@@ -46,7 +46,7 @@ void Road(rt::World& w, GameManager* gm) {
     rt::SceneObject* formulas = w.CreateObject("FormulaHelper");
     formulas->SetActive(false);
     auto* fh = formulas->AddComponent<FormulaHelper>();
-    fh->tbColors = Palettes::Road();
+    fh->tbColors = Palettes::RoadFor(Accessibility::ColourSafe());
     gm->formulaHelper = fh;
     formulas->SetActive(true);
 }

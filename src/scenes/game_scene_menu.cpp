@@ -21,6 +21,7 @@
 #include "shell/button_vibrate.h"
 #include "shell/canvas_menu_manager.h"
 #include "shell/enable_widgets.h"
+#include "shell/focus_navigator.h"
 #include "shell/grid_top_left_set_canvas_order.h"
 #include "shell/rotate_widgets.h"
 
@@ -182,6 +183,7 @@ CanvasMenuManager* BuildMenu(rt::World& w) {
     StepAsideForSettings(*menu, race);
     BuildGameOverPanel(w, *menu, root);
     BuildFallBeat(w, root);
+    root->AddComponent<FocusNavigator>();  // keyboard and controller focus on its buttons
     return menu;
 }
 

@@ -28,6 +28,7 @@ namespace {
 class AccessibilityButtonsTest : public GameTest {
   protected:
     void Game(const char* lang = "en") {
+        fullGameScene = true;  // the title grows in as in the game
         AppConfig cfg;
         cfg.dataDir = dir.path();
         cfg.language = lang;
@@ -135,6 +136,13 @@ class SettingsRowTest : public AccessibilityButtonsTest,
 TEST_P(SettingsRowTest, OpenButtonsKeepClearOfEachOtherAndOfTheCounter) {
     rt::Screen::SetSize(GetParam().w, GetParam().h);
     Game();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            rt::SceneObject* gear = world().FindObject("ButtonSettings");
+            return gear->GetComponent<rt::RectTransform>()->windowRect().w > 20;
+        },
+        1200))
+        << "the title never grew in";
     auto* folding = world().FindObjectOfType<GridTopLeftSetCanvasOrder>();
     ASSERT_NE(folding, nullptr);
     for (int i = 0; i < GetParam().extra; ++i)
@@ -151,6 +159,7 @@ TEST_P(SettingsRowTest, OpenButtonsKeepClearOfEachOtherAndOfTheCounter) {
         if (c->activeSelf())
             open.push_back({c->name, c->GetComponent<rt::RectTransform>()->windowRect()});
     ASSERT_GE(open.size(), 7u);
+    for (auto& [name, r] : open) ASSERT_GT(r.w, 20) << name << " has not grown in";
     auto apart = [](const rt::UiRect& a, const rt::UiRect& b) {
         return a.xMax() <= b.x + 0.5f || b.xMax() <= a.x + 0.5f || a.yMax() <= b.y + 0.5f ||
                b.yMax() <= a.y + 0.5f;

@@ -17,7 +17,7 @@ run_packages=(
   libegl-mesa0 libgl1-mesa-dri          # software rendering (llvmpipe) when there is no GPU
   libstb-dev                            # font rasterising (stb_truetype) and PNG writing
   libfontconfig-dev                     # finding installed fonts
-  fonts-dejavu-core fonts-comfortaa fonts-font-awesome   # text, display and icon faces
+  fonts-dejavu-core fonts-comfortaa fonts-font-awesome   # text, display (Latin, Cyrillic), icons
 )
 test_packages=(
   libgtest-dev libgmock-dev             # unit tests

@@ -19,9 +19,10 @@ const char* const kDisplayOptionsUsage =
     "                        or --offscreen\n"
     "  --window WxH          window size in pixels (default 540x960)\n"
     "  --dpi N               screen density of the device stand-in\n"
-    "  --lang CODE           language of the texts: en, fr, es (default: the desktop's); a\n"
-    "                        region or locale is fine (fr-CA, fr_FR.UTF-8); a language with\n"
-    "                        no translation shows English, with a warning line\n";
+    "  --lang CODE           language of the texts: en, fr, es, de, it, pt (Brazilian),\n"
+    "                        pl, tr or ru (default: the desktop's); a region or locale is\n"
+    "                        fine (pt-BR, fr_FR.UTF-8); a language with no translation\n"
+    "                        shows English, with a warning line\n";
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "app/visible_run.h"
 #include "app/web_query.h"
 #include "app/web_status.h"
+#include "core/accessibility.h"
 #include "platform/services/locale.h"
 #include "platform/storage/data_dir.h"
 #include "platform/ui/ui_tree_json.h"
@@ -70,6 +71,14 @@ std::string BrowserLanguage() {
     free(l);
     return code.empty() ? "en" : code;
 }
+
+// Reduced motion: the browser's prefers-reduced-motion stands in until the player sets it.
+EM_JS(int, web_prefers_reduced_motion, (), {
+    return (typeof matchMedia == "function" &&
+            matchMedia("(prefers-reduced-motion: reduce)").matches)
+               ? 1
+               : 0;
+});
 
 // A page has no quit that is sure to run: closing the tab may give no event the game can
 // still act on. So whatever a frame changed in the store is written at its end, and the
@@ -170,6 +179,7 @@ int main() {
     cfg.translationsDir = "/assets/translations";
     cfg.device.screenWidth = rt::Screen::width();
     cfg.device.screenHeight = rt::Screen::height();
+    Accessibility::SetPlatformPrefersReducedMotion(web_prefers_reduced_motion() != 0);
     game->app = std::make_unique<Application>(cfg);
     game->session->Attach(*game->app, cfg.seed);
     ChallengeSelection::Install(game->app->world(), o.challenge);

@@ -1,8 +1,11 @@
 #include "challenges/button_challenge.h"
 
+#include <optional>
 #include <string>
 
 #include "challenges/challenge.h"
+#include "platform/services/services.h"
+#include "platform/services/translation.h"
 #include "platform/ui/button.h"
 
 namespace {
@@ -34,9 +37,16 @@ void ButtonChallenge::Refresh(std::shared_ptr<ChallengeLevel> challengeLevel,
                               CHALLENGE_CAMERA challengeCamera, int i) {
     if (!challengeLevel) return;
     if (textTarget) textTarget->text = std::to_string(challengeLevel->targetNumberOfPlatforms_save);
-    if (textUnit)
-        textUnit->text =
-            challengeLevel->challengeType == CHALLENGE_TYPE::GET_X_POINT ? pointsUnit : bouncesUnit;
+    if (textUnit) {
+        const bool points = challengeLevel->challengeType == CHALLENGE_TYPE::GET_X_POINT;
+        // The unit agrees with the number in languages that inflect it ("2 punkty", "5 punktów").
+        const int n = challengeLevel->targetNumberOfPlatforms_save;
+        rt::Translation* t = rt::Services::Get().translation;
+        std::optional<std::string> counted =
+            t ? t->FindCount(points ? "CHALLENGE_UNIT_POINTS" : "CHALLENGE_UNIT_BOUNCES", n)
+              : std::nullopt;
+        textUnit->text = counted ? *counted : points ? pointsUnit : bouncesUnit;
+    }
 
     for (auto* icon : {&Challenge_Type_GetXPoint, &Challenge_Type_DontMissDiamond,
                        &Challenge_Type_DontTouchDiamond, &Challenge_Type_DontMissPerfect,

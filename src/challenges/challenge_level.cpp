@@ -53,6 +53,13 @@ std::string ChallengeTerm(const std::string& term) {
     return t ? t->Translate(term) : term;
 }
 
+std::string ChallengeCountTerm(const std::string& term, long long n) {
+    rt::Translation* t = rt::Services::Get().translation;
+    if (!t) return term;
+    auto text = t->FindCount(term, n);
+    return text ? *text : t->Translate(term);
+}
+
 ChallengeLevel::ChallengeLevel(CHALLENGE_TYPE type, GAME_TYPE gameType, int target, int index)
     : challengeType(type),
       gameType(gameType),
@@ -71,7 +78,7 @@ void ChallengeLevel::SetIsSolved() const {
 std::string ChallengeLevel::ToString() const {
     switch (challengeType) {
         case CHALLENGE_TYPE::GET_X_POINT: {
-            std::string text = ChallengeTerm("GET_X_POINT");
+            std::string text = ChallengeCountTerm("GET_X_POINT", targetNumberOfPlatforms_save);
             const std::string mark = "{[XXX]}";
             const std::string value = std::to_string(targetNumberOfPlatforms_save);
             for (size_t at = text.find(mark); at != std::string::npos;

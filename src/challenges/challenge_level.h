@@ -24,6 +24,8 @@ std::string_view ToName(CHALLENGE_CAMERA c);
 
 // The translated text of a term (the term itself when no translation is wired).
 std::string ChallengeTerm(const std::string& term);
+// ChallengeTerm for a text that goes with the number n (its plural form, where there is one).
+std::string ChallengeCountTerm(const std::string& term, long long n);
 
 class ChallengeLevel {
   public:

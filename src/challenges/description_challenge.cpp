@@ -12,7 +12,8 @@ std::string DescriptionChallenge::TitleOf(const ChallengeLevel& level) {
 std::string DescriptionChallenge::DetailOf(const ChallengeLevel& level) {
     const std::string game = ChallengeTerm("GAME_TYPE_" + std::string(ToName(level.gameType)));
     if (level.challengeType == CHALLENGE_TYPE::GET_X_POINT) return game;
-    std::string bounces = ChallengeTerm("CHALLENGE_BOUNCES");
+    std::string bounces =
+        ChallengeCountTerm("CHALLENGE_BOUNCES", level.targetNumberOfPlatforms_save);
     const std::string n = std::to_string(level.targetNumberOfPlatforms_save);
     for (size_t at = bounces.find("{[XXX]}"); at != std::string::npos;
          at = bounces.find("{[XXX]}", at + n.size()))

@@ -153,6 +153,12 @@ inline constexpr BoolPref VIBRATION{"VIBRATION", true};
 inline constexpr BoolPref ButtonHideDecor{"ButtonHideDecor", true};
 inline constexpr BoolPref NightModeEnabled{"NightModeEnabled", false};
 inline constexpr IntPref NotificationHelper{"NotificationHelper", 0};
+// Accessibility. Reduced motion has no stored value until the player sets it: until then it
+// follows the platform's wish (a browser's prefers-reduced-motion).
+inline constexpr BoolPref ColourSafe{"ColourSafe", false};
+inline constexpr BoolPref ReducedMotion{"ReducedMotion", false};
+inline constexpr IntPref SteerSensitivity{"SteerSensitivity", 2, 0, 4};
+inline constexpr BoolPref LargeText{"LargeText", false};
 // Translation cache
 inline constexpr StringPrefFamily THERM{"THERM_"};
 // Publisher kit's game counter; the game only reads it.

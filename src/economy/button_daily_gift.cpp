@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/accessibility.h"
 #include "core/debug.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
@@ -135,7 +136,9 @@ rt::Routine ButtonDailyGift::CheckTimer() {
     }
     canClick = true;
     if (txt_timer) txt_timer->text = CollectText();
-    if (image) rt::DOFade(this, &image->color, 0.5f, 0.3f).SetLoops(-1, rt::LoopType::Yoyo);
+    // The gift's blinking says it is ready; reduced motion leaves it lit.
+    if (image && !Accessibility::ReducedMotion())
+        rt::DOFade(this, &image->color, 0.5f, 0.3f).SetLoops(-1, rt::LoopType::Yoyo);
     countdown_ = {};
 }
 

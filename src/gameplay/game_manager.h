@@ -49,6 +49,8 @@ class GameManager : public rt::Component {
     rt::Vec2 startPosition_gesture;
     float time = 0;
     float deltaPosition_gesture = 0;
+    // The player's steering sensitivity (1 as shipped), read when touches are handed over.
+    float steerGain_ = 1;
     rt::Vec3 touch_targetPosition;
     rt::Vec3 currentTarget;
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "challenges/challenge.h"
+#include "core/accessibility.h"
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
@@ -55,7 +56,9 @@ void GameManager::ShakeCamera(rt::InlineCallback<void()> onEnd) {
     // The follow-up waits for the shake on the real clock, camera or not.
     if (RunCamera* cam = RunView::camera)
         if (rt::Transform* ct = cam->cameraTransform())
-            rt::DOShakePosition(ct, cameraGameOverShakeDuration, 1.0f, 1000, 90, true)
+            // Reduced motion keeps the pause, without the shake.
+            rt::DOShakePosition(ct, cameraGameOverShakeDuration,
+                                Accessibility::ReducedMotion() ? 0.0f : 1.0f, 1000, 90, true)
                 .SetRealClock();
     rt::DelayedCall(cameraGameOverShakeDuration, std::move(onEnd), this).SetRealClock();
 }
@@ -76,6 +79,7 @@ void GameManager::Fall(RunEnding cause) {
 
 void GameManager::SetRainDrops(bool on) {
     if (!Debug::FORCE_POSITIVE_DEATH) return;
+    if (on && Accessibility::ReducedMotion()) return;
     if (rt::Component* rain = rainDrops.get()) rain->SetEnabled(on);
 }
 

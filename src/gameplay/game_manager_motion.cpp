@@ -1,6 +1,7 @@
 // Steering by drag and the jump cycle: tweens, not physics, carry the ball one platform ahead.
 #include <cmath>
 
+#include "core/accessibility.h"
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
@@ -19,6 +20,8 @@
 #include "race/race_field.h"
 
 void GameManager::SubscribeTouch() {
+    // The setting changes only on the title: read once here, not per swipe.
+    steerGain_ = Accessibility::SteerGain();
     auto& in = rt::Input::Get();
     in.onTouchStart.RemoveListener<&GameManager::OnTouchStart>(this);
     in.onTouchStart.AddListener<&GameManager::OnTouchStart>(this);
@@ -75,7 +78,8 @@ void GameManager::OnSwipe(const rt::Gesture& g) {
         !playerParent)
         return;
     const float factor = Debug::FORCE_ACTIVATE_TOUCHV3 ? 1.0f : 1.5f;
-    const float dx = (g.position.x - startPosition_gesture.x) * ratioScreenToWorldX * factor;
+    const float dx =
+        (g.position.x - startPosition_gesture.x) * ratioScreenToWorldX * factor * steerGain_;
     deltaPosition_gesture = dx;
     const rt::Vec3 body = playerParent->position();
     currentTarget = body + rt::Vec3{dx * ratioWidth, 0, 0};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "challenges/challenge_level.h"
+#include "core/accessibility.h"
 #include "core/listener_manager.h"
 #include "level/formula_helper.h"
 #include "platform/runtime/time.h"
@@ -149,8 +150,9 @@ void SmoothCamera2D::DOAnimGameOver() {
 }
 
 rt::Tween SmoothCamera2D::DOShake() {
-    return rt::DOShakePosition(transform(), shakeDuration, shakeStrength, shakeVibrato,
-                               shakeRandomness, true)
+    const float strength = Accessibility::ReducedMotion() ? 0.0f : shakeStrength;
+    return rt::DOShakePosition(transform(), shakeDuration, strength, shakeVibrato, shakeRandomness,
+                               true)
         .SetRealClock();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "core/accessibility.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "core/saved_state.h"
@@ -146,7 +147,9 @@ void FormulaHelper::TweenBounceSpeed_RaceMode() {
     if (cameraFieldOfView) {
         rt::DOKill(cameraOwner);
         rt::DOKill(cameraFieldOfView);
-        rt::DOFieldOfView(cameraOwner, cameraFieldOfView, 100, 0.3f).SetEase(rt::Ease::OutBack);
+        // The burst's sudden zoom out, which reduced motion leaves out.
+        if (!Accessibility::ReducedMotion())
+            rt::DOFieldOfView(cameraOwner, cameraFieldOfView, 100, 0.3f).SetEase(rt::Ease::OutBack);
         rt::DOFieldOfView(cameraOwner, cameraFieldOfView, 70, 2)
             .SetDelay(0.3f)
             .SetEase(rt::Ease::Linear);

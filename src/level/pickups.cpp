@@ -1,5 +1,6 @@
 #include "level/pickups.h"
 
+#include "core/accessibility.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "core/util.h"
@@ -121,7 +122,11 @@ void Spike::DOColorUpdate() {
     SkinMaterial* disc = p ? p->GetMaterial() : nullptr;
     if (!disc || !m_meshRenderer) return;
     const rt::Color c = disc->color;
-    OwnMaterial()->color = ColorExtentions::InvertHue({c.r / 2, c.g / 2, c.b / 2, c.a});
+    // Colour-safe: black on the dark discs, which any eye tells apart; the cone's shape
+    // tells it from the disc's flat top besides.
+    OwnMaterial()->color = Accessibility::ColourSafe()
+                               ? rt::Color{0, 0, 0, c.a}
+                               : ColorExtentions::InvertHue({c.r / 2, c.g / 2, c.b / 2, c.a});
 }
 
 rt::Material* Spike::OwnMaterial() {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/accessibility.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
 #include "platform/runtime/scene_object.h"
@@ -83,6 +84,7 @@ void ButtonSwitchMode::DOAnimationBounce() {
     rt::SceneObject* t = textToBounce.get();
     if (!t) return;
     t->transform().SetLocalScale(rt::Vec3::One());
+    if (Accessibility::ReducedMotion()) return;  // the label stays still
     tweenerBounce = rt::DOScale(&t->transform(), 1.1f, 0.05f)
                         .SetDelay(2.0f)
                         .SetLoops(8, rt::LoopType::Yoyo)

@@ -1,5 +1,6 @@
 #include "scenes/game_scene.h"
 
+#include "core/accessibility.h"
 #include "economy/continue_manager.h"
 #include "economy/continue_popup_view.h"
 #include "gameplay/game_manager.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text_layout.h"
 #include "publisher/on_clicked_event_listener.h"
 #include "scenes/challenge_screen_builder.h"
 #include "scenes/game_scene_ball.h"
@@ -44,7 +46,7 @@ void Road(rt::World& w, GameManager* gm) {
     rt::SceneObject* formulas = w.CreateObject("FormulaHelper");
     formulas->SetActive(false);
     auto* fh = formulas->AddComponent<FormulaHelper>();
-    fh->tbColors = Palettes::Road();
+    fh->tbColors = Palettes::RoadFor(Accessibility::ColourSafe());
     gm->formulaHelper = fh;
     formulas->SetActive(true);
 }
@@ -81,6 +83,8 @@ void TrackButtons(rt::World& w) {
 }
 
 void BuildScene(rt::World& w, bool withRun) {
+    // The stored larger-text setting, for every label of this scene.
+    rt::SetLargerTextScale(Accessibility::TextScale());
     // The player object comes before the run controller, which takes its parts at creation.
     BallParts ball = BuildBall(w);
     if (withRun)

@@ -21,6 +21,7 @@
 #include "shell/button_vibrate.h"
 #include "shell/canvas_menu_manager.h"
 #include "shell/enable_widgets.h"
+#include "shell/focus_navigator.h"
 #include "shell/grid_top_left_set_canvas_order.h"
 #include "shell/rotate_widgets.h"
 
@@ -153,6 +154,15 @@ void StepAsideForSettings(CanvasMenuManager& m, const GameScene::RaceScreens& ra
     if (!group) group = bar->AddComponent<rt::CanvasGroup>();
     group->blocksTouches = false;
     folding->stepAside.push_back(group);
+    // More buttons than one row holds left of the diamond counter: their second row lies over
+    // the title, which fades while they are out.
+    folding->reservedWidth = 2 * L::kMargin + L::kDiamondsSize.x;
+    if (rt::SceneObject* title = m.centerButtonParent->gameObject()->Find("Title")) {
+        auto* g = title->GetComponent<rt::CanvasGroup>();
+        if (!g) g = title->AddComponent<rt::CanvasGroup>();
+        g->blocksTouches = false;
+        folding->stepAsideWhenWrapped.push_back(g);
+    }
 }
 
 }  // namespace
@@ -173,6 +183,7 @@ CanvasMenuManager* BuildMenu(rt::World& w) {
     StepAsideForSettings(*menu, race);
     BuildGameOverPanel(w, *menu, root);
     BuildFallBeat(w, root);
+    root->AddComponent<FocusNavigator>();  // keyboard and controller focus on its buttons
     return menu;
 }
 

@@ -49,4 +49,46 @@ std::array<std::pair<rt::Color, rt::Color>, 3> Confetti() {
              {Color::Hex(0x00A8C9), Color::Hex(0x5DF195)}}};
 }
 
+std::vector<TBColor> ColourSafeRoad() {
+    using rt::Color;
+    // Each palette one family of hues at about the same low lightness.
+    return {
+        TBColor({Color::Hex(0x87380B), Color::Hex(0x82400B), Color::Hex(0x76440A),
+                 Color::Hex(0x8C3E0B), Color::Hex(0x724809)}),
+        TBColor({Color::Hex(0x075959), Color::Hex(0x095A6C), Color::Hex(0x0A557E),
+                 Color::Hex(0x086050), Color::Hex(0x085D43)}),
+        TBColor({Color::Hex(0x860DA4), Color::Hex(0x7111D1), Color::Hex(0x7E0EB3),
+                 Color::Hex(0x5C18EC), Color::Hex(0x461CED)}),
+        TBColor({Color::Hex(0x095E08), Color::Hex(0x086020), Color::Hex(0x225C07),
+                 Color::Hex(0x086237), Color::Hex(0x315B07)}),
+        TBColor({Color::Hex(0x1042C4), Color::Hex(0x1C31ED), Color::Hex(0x0E4BA8),
+                 Color::Hex(0x3C2DEE), Color::Hex(0x0C5293)}),
+        TBColor({Color::Hex(0x6B4A09), Color::Hex(0x694E09), Color::Hex(0x614E08),
+                 Color::Hex(0x635408), Color::Hex(0x5A5207)}),
+    };
+}
+
+std::array<std::pair<rt::Color, rt::Color>, 3> ColourSafeConfetti() {
+    using rt::Color;
+    return {{{Color::Hex(0x924A08), Color::Hex(0xAD4409)},
+             {Color::Hex(0xB58D00), Color::Hex(0xA79600)},
+             {Color::Hex(0x075F85), Color::Hex(0x067533)}}};
+}
+
+rt::Color ColourSafeDiamond() {
+    return rt::Color::Hex(0x00A0B6);
+}
+
+rt::Color ColourSafeLetter() {
+    return rt::Color::Hex(0x9B9500);
+}
+
+std::vector<TBColor> RoadFor(bool colourSafe) {
+    return colourSafe ? ColourSafeRoad() : Road();
+}
+
+std::array<std::pair<rt::Color, rt::Color>, 3> ConfettiFor(bool colourSafe) {
+    return colourSafe ? ColourSafeConfetti() : Confetti();
+}
+
 }  // namespace Palettes

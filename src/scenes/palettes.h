@@ -18,4 +18,15 @@ std::vector<rt::Color> Sky();
 rt::Color NightSky();
 // The confetti's three systems, each from one colour to the other.
 std::array<std::pair<rt::Color, rt::Color>, 3> Confetti();
+
+// The colour-safe themes: told apart by lightness, not by hue, so they stay clear of every
+// sky, day and night, and of each other for players who confuse red with green or blue with
+// yellow. Discs are dark, diamonds and letters a middle shade, spikes black.
+std::vector<TBColor> ColourSafeRoad();
+std::array<std::pair<rt::Color, rt::Color>, 3> ColourSafeConfetti();
+rt::Color ColourSafeDiamond();
+rt::Color ColourSafeLetter();
+// The road and confetti of the player's setting.
+std::vector<TBColor> RoadFor(bool colourSafe);
+std::array<std::pair<rt::Color, rt::Color>, 3> ConfettiFor(bool colourSafe);
 }  // namespace Palettes

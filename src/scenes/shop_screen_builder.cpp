@@ -35,6 +35,7 @@
 #include "scenes/wide_grid_layout.h"
 #include "shell/canvas_menu_manager.h"
 #include "shell/close_on_back.h"
+#include "shell/tb_localization_manager.h"
 
 namespace L = ShopLayout;
 namespace C = ShopCatalogue;
@@ -89,12 +90,16 @@ std::string Hint(const C::Item& item) {
     const std::string n = std::to_string(item.target);
     switch (item.unlock) {
         case C::Unlock::BestScore:
-            return n + " " + Term("SHOP_POINTS", "pts");
+            return n + " " +
+                   TBLocalizationManager::TranslateCount("SHOP_POINTS", "pts", item.target);
         case C::Unlock::Days:
             return n + " " +
-                   (item.target == 1 ? Term("SHOP_DAY", "day") : Term("SHOP_DAYS", "days"));
+                   (item.target == 1
+                        ? Term("SHOP_DAY", "day")
+                        : TBLocalizationManager::TranslateCount("SHOP_DAYS", "days", item.target));
         case C::Unlock::Games:
-            return n + " " + Term("SHOP_GAMES", "games");
+            return n + " " +
+                   TBLocalizationManager::TranslateCount("SHOP_GAMES", "games", item.target);
         default:
             return "";
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "challenges/challenge.h"
+#include "core/accessibility.h"
 #include "core/debug.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
@@ -219,9 +220,11 @@ void BonusManager::DOCollectEffect() {
     if (!t) return;
     rt::DOKill(t->transform());
     rt::DOKill(t);
-    rt::DOScale(t->transform(), rt::Vec3{2, 2, 2}, 0.3f)
-        .SetLoops(6, rt::LoopType::Yoyo)
-        .SetRealClock();
+    // The letter lights up either way; only the throbbing goes with reduced motion.
+    if (!Accessibility::ReducedMotion())
+        rt::DOScale(t->transform(), rt::Vec3{2, 2, 2}, 0.3f)
+            .SetLoops(6, rt::LoopType::Yoyo)
+            .SetRealClock();
     rt::DOFade(t, &t->color, 1, 1.0f).SetRealClock();
 }
 

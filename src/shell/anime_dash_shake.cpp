@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/accessibility.h"
 #include "platform/math/perlin.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/rect_transform.h"
@@ -22,7 +23,7 @@ void AnimeDashShake::Sample(float time, float& a, float& b) const {
 
 void AnimeDashShake::Update() {
     rt::SceneObject* target = Target.get();
-    if (!target) return;
+    if (!target || Accessibility::ReducedMotion()) return;
     float a, b;
     Sample(float(rt::Time::time()), a, b);
     rt::Transform& t = target->transform();

@@ -3,7 +3,9 @@
 // spreads them downwards (grid spacing openValue) while they fade in, the next folds them back
 // (closeValue, negative, so they tuck under the gear) while they fade out. Each child draws on
 // its own canvas, the first on top, so folded buttons hide behind the gear. What the spread
-// buttons would cover (stepAside) fades out while they are out.
+// buttons would cover (stepAside) fades out while they are out. When a single row would reach
+// into the room kept free at the right (reservedWidth), the buttons spread over more rows
+// instead, and what those rows cover (stepAsideWhenWrapped) fades too.
 #include <vector>
 
 #include "platform/runtime/component.h"
@@ -27,7 +29,10 @@ class GridTopLeftSetCanvasOrder : public rt::Component {
           imageEngrenage(o.imageEngrenage),
           baseSortingOrder(o.baseSortingOrder),
           alongX(o.alongX),
-          stepAside(o.stepAside) {}
+          stepAside(o.stepAside),
+          reservedWidth(o.reservedWidth),
+          stepAsideWhenWrapped(o.stepAsideWhenWrapped),
+          hint(o.hint) {}
 
     static constexpr float kDuration = 0.3f;
 
@@ -42,7 +47,16 @@ class GridTopLeftSetCanvasOrder : public rt::Component {
     bool alongX = false;
     // Fade out while the buttons are spread over them, back in when they fold.
     std::vector<rt::Ref<rt::CanvasGroup>> stepAside;
+    // Canvas width the buttons leave free (margins, the diamond counter); 0: never wrap.
+    float reservedWidth = 0;
+    std::vector<rt::Ref<rt::CanvasGroup>> stepAsideWhenWrapped;
+    // A line under the buttons (what a press changed); hidden whenever they fold.
+    rt::Ref<rt::CanvasGroup> hint;
     rt::Tween floatTweener;
+    rt::Tween rowTweener;
+
+    // Columns the open buttons take when one row does not fit; 0 when it does.
+    int WrapColumns();
 
     void ForceClose();
     void OnClicked();
@@ -52,6 +66,8 @@ class GridTopLeftSetCanvasOrder : public rt::Component {
         m.Remap(grid);
         m.Remap(imageEngrenage);
         for (auto& g : stepAside) m.Remap(g);
+        for (auto& g : stepAsideWhenWrapped) m.Remap(g);
+        m.Remap(hint);
     }
 
   protected:
@@ -62,4 +78,7 @@ class GridTopLeftSetCanvasOrder : public rt::Component {
     rt::Routine StartUp();
     void FadeGroups(float alpha, bool interactable);
     void FadeStepAside(float alpha, float duration);
+    void FadeWrapped(float alpha, float duration);
+    void PlaceHint(int rows);
+    bool wrapped_ = false;
 };

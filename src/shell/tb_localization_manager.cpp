@@ -17,6 +17,14 @@ std::string TBLocalizationManager::TranslateOr(const std::string& term,
     return text.empty() ? english : text;
 }
 
+std::string TBLocalizationManager::TranslateCount(const std::string& term,
+                                                  const std::string& english, long long n) {
+    rt::Translation* t = rt::Services::Get().translation;
+    if (!t || term.empty()) return english;
+    std::string text = t->FindCount(term, n).value_or("");
+    return text.empty() ? english : text;
+}
+
 void TBLocalizationManager::Awake() {
     // A second loading scene brings a second manager: the first one stays.
     if (instance && instance != this) {
@@ -34,7 +42,7 @@ void TBLocalizationManager::OnDestroy() {
 std::string TBLocalizationManager::TranslateNumber(const std::string& term,
                                                    const std::string& english, int n) {
     static const std::string kPlaceholder = "{[XXX]}";
-    std::string text = TranslateOr(term, english);
+    std::string text = TranslateCount(term, english, n);
     const std::string number = std::to_string(n);
     for (size_t at = text.find(kPlaceholder); at != std::string::npos;
          at = text.find(kPlaceholder, at + number.size()))

@@ -18,7 +18,11 @@ class TBLocalizationManager : public rt::Component {
     static std::string Translate(const std::string& term);
     // Translate, or `english` when that gives "".
     static std::string TranslateOr(const std::string& term, const std::string& english);
-    // TranslateOr with every "{[XXX]}" replaced by n.
+    // TranslateOr for a text that goes with the number n: its plural form for n when the
+    // language has one.
+    static std::string TranslateCount(const std::string& term, const std::string& english,
+                                      long long n);
+    // TranslateCount with every "{[XXX]}" replaced by n.
     static std::string TranslateNumber(const std::string& term, const std::string& english, int n);
 
   protected:

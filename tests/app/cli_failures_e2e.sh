@@ -116,10 +116,10 @@ check "--lang english exits 2" test "$rc" -eq 2
 check "--lang english says why" has "$work/out" "pogward: --lang needs a language code such as en, fr or es, got 'english'"
 
 # A language without a table plays in English and says so once.
-run "$bin" --headless --data-dir "$work/data" --seconds 0.5 --lang de
-check "--lang de plays" test "$rc" -eq 0
-check "--lang de names the fallback" has "$work/out" "pogward: --lang de: no translation for this language; the texts are in English (translations: en, es, fr)"
-check "--lang de says so once" test "$(grep -c "no translation for this language" "$work/out")" -eq 1
+run "$bin" --headless --data-dir "$work/data" --seconds 0.5 --lang nl
+check "--lang nl plays" test "$rc" -eq 0
+check "--lang nl names the fallback" has "$work/out" "pogward: --lang nl: no translation for this language; the texts are in English (translations: de, en, es, fr, it, pl, pt, ru, tr)"
+check "--lang nl says so once" test "$(grep -c "no translation for this language" "$work/out")" -eq 1
 
 # Special files: a FIFO at the store's name neither hangs the start nor is read; a folder is
 # no input script.

@@ -44,6 +44,10 @@ texts LANGUAGE= LC_ALL= LC_MESSAGES= LANG=fr_FR.UTF-8 "$bin" | grep -q "Touche p
 texts LANGUAGE= LC_ALL= LC_MESSAGES= LANG=fr_FR.UTF-8 "$bin" --lang es | grep -q "Toca para jugar" ||
   fail "--lang es did not win over the locale"
 texts LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C "$bin" | grep -q "Tap to start" || fail "no English by default"
-texts LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8 "$bin" | grep -q "Tap to start" ||
+texts LANGUAGE= LC_ALL= LC_MESSAGES= LANG=nl_NL.UTF-8 "$bin" | grep -q "Tap to start" ||
   fail "a language without a table did not fall back to English"
+texts LANGUAGE= LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8 "$bin" | grep -q "Коснись, чтобы начать" ||
+  fail "LANG=ru_RU.UTF-8 did not give Russian"
+texts LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C "$bin" --lang pt-BR | grep -q "Toque para jogar" ||
+  fail "--lang pt-BR did not give Brazilian Portuguese"
 echo "ok"

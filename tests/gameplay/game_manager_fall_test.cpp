@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/debug.h"
 #include "core/listener_manager.h"
+#include "core/saved_state.h"
 #include "economy/continue_popup_view.h"
 #include "economy/store_manager.h"
 #include "gameplay/passed_discs.h"
+#include "gameplay/run_view.h"
 #include "level/platform.h"
 #include "level/pool_manager.h"
 #include "level/skin_renderer.h"
@@ -460,6 +465,39 @@ TEST_P(RainFallTest, RainComesWithAFallAndGoesWithTheContinueAndTheReload) {
 
 INSTANTIATE_TEST_SUITE_P(PositiveDeath, RainFallTest, ::testing::Bool(),
                          [](const auto& i) { return i.param ? "On" : "Off"; });
+
+// Reduced motion: the fall keeps its pause but the camera holds still and nothing rains on
+// the lens; the run ends the same way either way.
+class ReducedMotionFallTest : public FallTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReducedMotionFallTest, AFallShakesAndRainsOnlyWithoutReducedMotion) {
+    const bool reduced = GetParam();
+    Ready({});
+    Debug::FORCE_POSITIVE_DEATH = true;
+    Prefs::SetInt("ReducedMotion", reduced ? 1 : 0);
+    rt::Ref<rt::Component> rain = gm()->rainDrops;
+    RunCamera* cam = RunView::camera;
+    ASSERT_TRUE(rain && cam && cam->cameraTransform());
+    Tap();
+    LandAt(0);
+    LandAt(kVoid);  // the game clock stops for the shake
+    EXPECT_EQ(rain->enabled(), !reduced);
+    const rt::Vec3 before = cam->cameraTransform()->position();
+    float moved = 0;
+    for (int i = 0; i < 20; ++i) {
+        app->StepSeconds(1.0 / 60);
+        const rt::Vec3 d = cam->cameraTransform()->position() - before;
+        moved = std::max(moved, std::abs(d.x) + std::abs(d.y) + std::abs(d.z));
+    }
+    if (reduced)
+        EXPECT_LT(moved, 1e-4f);
+    else
+        EXPECT_GT(moved, 0.05f);
+    ASSERT_TRUE(StepUntil([&] { return !gm() || gm()->isGameOver; }, 600));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motion, ReducedMotionFallTest, ::testing::Bool(),
+                         [](const auto& i) { return i.param ? "Reduced" : "Full"; });
 
 }  // namespace
 

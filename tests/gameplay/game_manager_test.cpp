@@ -98,6 +98,31 @@ TEST_F(RunTest, ADragOfAHundredPixelsMovesTheTargetByTheSteeringGain) {
     EXPECT_EQ(gm()->playerParent->position().x, before.x);
 }
 
+// The player's steering sensitivity scales the same drag: the middle step is the gain above.
+class SteerSensitivityTest : public RunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SteerSensitivityTest, ScalesTheDragsTarget) {
+    AppConfig cfg;
+    cfg.setPrefs = {{"SteerSensitivity", GetParam()}};
+    ReadyToStart(std::move(cfg));
+    Tap();
+    gm()->ratioScreenToWorldX = 0.01f;
+    gm()->ratioWidth = 3;
+    const float y = 600, x0 = 200;
+    input().PushTouch(0, rt::TouchPhase::Down, x0, y);
+    app->Step();
+    const float started = x0 + input().swipeStartDistancePx() + 1;
+    input().PushTouch(0, rt::TouchPhase::Move, started, y);
+    app->Step();
+    const float bodyX = gm()->playerParent->position().x;
+    input().PushTouch(0, rt::TouchPhase::Move, started + 100, y);
+    app->Step();
+    const float gains[] = {0.64f, 0.8f, 1.0f, 1.25f, 1.5625f};
+    EXPECT_NEAR(gm()->currentTarget.x - bodyX, 4.5f * gains[GetParam()], 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SteerSensitivityTest, ::testing::Range(0, 5));
+
 // Grid level 2 is a fast game: the whole run plays at 1.5, and closing the challenge brings
 // the clock back to 1.
 TEST_F(RunTest, AFastChallengeRunsTheGameClockAtOneAndAHalf) {

@@ -52,9 +52,10 @@ struct Case {
     const char* name;
     int w, h;
     const char* language = "en";
+    bool largeText = false;
 };
 void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name << " at " << c.w << "x" << c.h;
+    *os << c.name << " at " << c.w << "x" << c.h << (c.largeText ? " with larger text" : "");
 }
 
 class InterfaceOverlapTest : public RunTest, public ::testing::WithParamInterface<Case> {
@@ -62,6 +63,7 @@ class InterfaceOverlapTest : public RunTest, public ::testing::WithParamInterfac
     void TearDown() override {
         RunTest::TearDown();
         rt::Screen::SetSize(540, 960);
+        rt::SetLargerTextScale(1);
     }
     testutil::TempDir dir;
     std::vector<std::pair<std::string, bool>> flags;  // build flags switched for the case
@@ -84,7 +86,8 @@ class InterfaceOverlapTest : public RunTest, public ::testing::WithParamInterfac
         const bool race = c.screen == Screen::RaceTitle || c.screen == Screen::RaceRun ||
                           c.screen == Screen::RaceWon || c.screen == Screen::RaceLost ||
                           c.screen == Screen::RaceFell || c.screen == Screen::LockedHint;
-        cfg.setPrefs = {{"IS_RACE_MODE", race ? 1 : 0}, {"_DIAMOND", 150}};
+        cfg.setPrefs = {
+            {"IS_RACE_MODE", race ? 1 : 0}, {"_DIAMOND", 150}, {"LargeText", c.largeText ? 1 : 0}};
         cfg.flags = flags;
         ReadyToStart(std::move(cfg));
         // The title has grown in, the cover has faded and the hint is up.
@@ -531,6 +534,18 @@ std::vector<Case> AllCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstScreens, InterfaceOverlapTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
+                                    "x" + std::to_string(i.param.h);
+                         });
+
+std::vector<Case> LargeTextCases() {
+    std::vector<Case> v = AllCases();
+    for (Case& c : v) c.largeText = true;
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(LargeText, InterfaceOverlapTest, ::testing::ValuesIn(LargeTextCases()),
                          [](const ::testing::TestParamInfo<Case>& i) {
                              return std::string(i.param.name) + "_" + std::to_string(i.param.w) +
                                     "x" + std::to_string(i.param.h);

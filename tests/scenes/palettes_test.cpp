@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -54,6 +55,43 @@ std::string Hex(rt::Color c) {
     return o.str();
 }
 
+// Colour vision deficiencies simulated on linear RGB (full-severity matrices of the common
+// physiological model), so the rule above can be asked as each eye sees the colours.
+enum class Vision { Normal, Protanopia, Deuteranopia, Tritanopia };
+constexpr float kSimulation[3][3][3] = {
+    {{0.152286f, 1.052583f, -0.204868f},
+     {0.114503f, 0.786281f, 0.099216f},
+     {-0.003882f, -0.048116f, 1.051998f}},
+    {{0.367322f, 0.860646f, -0.227968f},
+     {0.280085f, 0.672501f, 0.047413f},
+     {-0.011820f, 0.042940f, 0.968881f}},
+    {{1.255528f, -0.076749f, -0.178779f},
+     {-0.078411f, 0.930809f, 0.147602f},
+     {0.004733f, 0.691367f, 0.303900f}},
+};
+float Encode(float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    return v <= 0.0031308f ? 12.92f * v : 1.055f * std::pow(v, 1 / 2.4f) - 0.055f;
+}
+rt::Color Seen(rt::Color c, Vision v) {
+    if (v == Vision::Normal) return c;
+    const auto& m = kSimulation[int(v) - 1];
+    const float l[3] = {Linear(c.r), Linear(c.g), Linear(c.b)};
+    float out[3];
+    for (int i = 0; i < 3; ++i) out[i] = Encode(m[i][0] * l[0] + m[i][1] * l[1] + m[i][2] * l[2]);
+    return {out[0], out[1], out[2], c.a};
+}
+bool ClearTo(rt::Color a, rt::Color b, Vision v) {
+    return Clear(Seen(a, v), Seen(b, v));
+}
+constexpr Vision kVisions[] = {Vision::Normal, Vision::Protanopia, Vision::Deuteranopia,
+                               Vision::Tritanopia};
+const char* Name(Vision v) {
+    static const char* const names[] = {"normal vision", "protanopia", "deuteranopia",
+                                        "tritanopia"};
+    return names[int(v)];
+}
+
 }  // namespace
 
 TEST(Palettes, TheMeasureTellsCloseColoursFromClearOnes) {
@@ -97,4 +135,67 @@ TEST(Palettes, DiscsSpikesAndConfettiStandOutFromTheSkyOfLevelsOneToForty) {
         if (what.rfind("spike", 0) != 0) {
             EXPECT_TRUE(Clear(c, Palettes::NightSky())) << what << " " << Hex(c) << " at night";
         }
+}
+
+TEST(Palettes, TheSimulationsConfuseTheColoursEachEyeConfuses) {
+    const rt::Color red = rt::Color::Hex(0xd62828), green = rt::Color::Hex(0x5a8f29);
+    const rt::Color blue = rt::Color::Hex(0x3a86ff), teal = rt::Color::Hex(0x2a9d8f);
+    EXPECT_GE(ColorDistance(red, green), kMinDistance);
+    EXPECT_LT(ColorDistance(Seen(red, Vision::Deuteranopia), Seen(green, Vision::Deuteranopia)),
+              kMinDistance / 2);
+    EXPECT_LT(ColorDistance(Seen(red, Vision::Protanopia), Seen(green, Vision::Protanopia)),
+              kMinDistance);
+    EXPECT_LT(ColorDistance(Seen(blue, Vision::Tritanopia), Seen(teal, Vision::Tritanopia)),
+              ColorDistance(blue, teal));
+    // White and black stay themselves.
+    EXPECT_NEAR(Seen(rt::Color::White(), Vision::Tritanopia).g, 1, 0.01f);
+    EXPECT_NEAR(Seen(rt::Color::Black(), Vision::Protanopia).r, 0, 0.01f);
+}
+
+// The shipped themes are told apart by hue, which these eyes lose: the colour-safe themes
+// exist because of that, and must hold under every simulation where the shipped ones do not.
+TEST(Palettes, ShippedDiscsLoseTheirSkyUnderTheSimulations) {
+    int lost = 0;
+    for (const TBColor& palette : Palettes::Road())
+        for (rt::Color c : palette.colors)
+            for (rt::Color sky : Palettes::Sky()) lost += !ClearTo(c, sky, Vision::Deuteranopia);
+    EXPECT_GT(lost, 0);
+}
+
+TEST(Palettes, ColourSafeThemesHoldForEveryEyeOnLevelsOneToFortyDayAndNight) {
+    const std::vector<rt::Color> skies = Palettes::Sky();
+    const rt::Color spike = rt::Color::Black();  // a colour-safe spike, on any disc
+    const rt::Color diamond = Palettes::ColourSafeDiamond(), letter = Palettes::ColourSafeLetter();
+    std::vector<rt::Color> discs;
+    for (const TBColor& palette : Palettes::ColourSafeRoad())
+        discs.insert(discs.end(), palette.colors.begin(), palette.colors.end());
+    ASSERT_GE(discs.size(), 20u);
+    std::vector<std::pair<std::string, rt::Color>> shown = {{"diamond", diamond},
+                                                            {"letter", letter}};
+    for (rt::Color c : discs) shown.push_back({"disc " + Hex(c), c});
+    for (const auto& [from, to] : Palettes::ColourSafeConfetti()) {
+        shown.push_back({"confetti " + Hex(from), from});
+        shown.push_back({"confetti " + Hex(to), to});
+    }
+    for (Vision v : kVisions) {
+        for (int level = 1; level <= 41; ++level) {
+            // Level 41 stands for the night: the night sky behind every level.
+            const bool night = level == 41;
+            const rt::Color sky =
+                night ? Palettes::NightSky() : *CanvasBackground::ColorFor(skies, level);
+            for (const auto& [what, c] : shown)
+                EXPECT_TRUE(ClearTo(c, sky, v))
+                    << what << " on the " << (night ? "night sky" : "sky of level ")
+                    << (night ? "" : std::to_string(level)) << " with " << Name(v);
+            // The black spike reads against the sky by day; at night, against its disc.
+            if (!night) {
+                EXPECT_TRUE(ClearTo(spike, sky, v)) << "spike, level " << level;
+            }
+        }
+        for (rt::Color c : discs) {
+            EXPECT_TRUE(ClearTo(spike, c, v)) << "spike on " << Hex(c) << " with " << Name(v);
+            EXPECT_TRUE(ClearTo(diamond, c, v)) << "diamond over " << Hex(c) << " with " << Name(v);
+            EXPECT_TRUE(ClearTo(letter, c, v)) << "letter over " << Hex(c) << " with " << Name(v);
+        }
+    }
 }

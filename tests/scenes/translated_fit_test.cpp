@@ -1,7 +1,9 @@
-// Every label of the game scene fits its rectangle in every language at the smallest window.
+// Every label of the game scene fits its rectangle in every language at the three window sizes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_fixture.h"
@@ -14,14 +16,23 @@
 
 namespace {
 
-class TranslatedFitTest : public GameTest, public ::testing::WithParamInterface<const char*> {};
+struct Case {
+    const char* lang;
+    int w, h;
+};
 
-TEST_P(TranslatedFitTest, EveryLabelFitsItsPlaceAt540x960) {
-    rt::Screen::SetSize(540, 960);
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.lang << " at " << c.w << "x" << c.h;
+}
+
+class TranslatedFitTest : public GameTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(TranslatedFitTest, EveryLabelFitsItsPlace) {
+    rt::Screen::SetSize(GetParam().w, GetParam().h);
     testutil::TempDir dir;
     AppConfig cfg;
     cfg.dataDir = dir.path();
-    cfg.language = GetParam();
+    cfg.language = GetParam().lang;
     StartToGameScene(std::move(cfg));
     app->StepSeconds(2);  // the title has scaled in
 
@@ -63,7 +74,18 @@ TEST_P(TranslatedFitTest, EveryLabelFitsItsPlaceAt540x960) {
     EXPECT_GT(checked, 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedFitTest, ::testing::Values("en", "fr", "es"),
-                         [](const auto& i) { return std::string(i.param); });
+std::vector<Case> Cases() {
+    std::vector<Case> out;
+    for (const char* lang : {"en", "fr", "es", "de", "it", "pt", "pl", "tr", "ru"})
+        for (auto [w, h] : {std::pair{540, 960}, {1080, 1920}, {1920, 1080}})
+            out.push_back({lang, w, h});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedFitTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& i) {
+                             return std::string(i.param.lang) + "_" + std::to_string(i.param.w) +
+                                    "x" + std::to_string(i.param.h);
+                         });
 
 }  // namespace

@@ -83,12 +83,15 @@ rt::SceneObject* RootOf(rt::SceneObject* o) {
     return o;
 }
 
-// A text drawn over by an opaque box of its own canvas that holds all of its ink (a popup's
-// card) is not seen. Covers of other canvases (the loading cover) are left to their owners.
-bool Covered(rt::UiSystem& ui, const rt::UiDrawItem& text, const rt::UiRect& ink) {
+// Whether an opaque box of `text`'s own canvas, drawn after it (and before `until`, when
+// given), holds all of `area`: a popup's card drawn over it. Covers of other canvases (the
+// loading cover) are left to their owners.
+bool Covered(rt::UiSystem& ui, const rt::UiDrawItem& text, const rt::UiRect& area,
+             const rt::UiDrawItem* until = nullptr) {
     rt::SceneObject* root = RootOf(text.graphic->gameObject());
     bool after = false;
     for (const rt::UiDrawItem& it : ui.drawList()) {
+        if (&it == until) break;
         if (&it == &text) {
             after = true;
             continue;
@@ -103,7 +106,7 @@ bool Covered(rt::UiSystem& ui, const rt::UiDrawItem& text, const rt::UiRect& ink
             continue;
         rt::UiRect r = it.rect->windowRect();
         if (it.rect->clipped()) r = r.Intersect(it.rect->clipRect());
-        if (r.x <= ink.x && r.y <= ink.y && r.xMax() >= ink.xMax() && r.yMax() >= ink.yMax())
+        if (r.x <= area.x && r.y <= area.y && r.xMax() >= area.xMax() && r.yMax() >= area.yMax())
             return true;
     }
     return false;
@@ -122,6 +125,7 @@ UiOverlapReport InspectVisibleTexts(rt::World& w, float tolerance) {
     rt::UiSystem& ui = w.Extension<rt::UiSystem>();
     ui.Layout();
     UiOverlapReport out;
+    std::vector<const rt::UiDrawItem*> drawn;  // beside out.texts
     for (const rt::UiDrawItem& it : ui.drawList()) {
         if (it.kind != rt::UiDrawItem::Kind::Graphic) continue;
         if (it.graphic->kind() != rt::Graphic::Kind::Text || !it.graphic->isActiveAndEnabled())
@@ -135,6 +139,7 @@ UiOverlapReport InspectVisibleTexts(rt::World& w, float tolerance) {
         if (Covered(ui, it, ink)) continue;                      // under a popup's card
         const rt::UiRect box = PanelBehind(ui, it, ink);
         out.texts.push_back({rt::UiPath(t.gameObject()), t.text, ink, box});
+        drawn.push_back(&it);
         if (box.w > 0) {
             const float margin =
                 0.15f * rt::DrawnFontSize(t) * std::fabs(it.rect->localToWindow().a);
@@ -151,7 +156,10 @@ UiOverlapReport InspectVisibleTexts(rt::World& w, float tolerance) {
             out.outside.push_back(i);
         for (size_t j = i + 1; j < out.texts.size(); ++j) {
             const rt::UiRect o = a.Intersect(out.texts[j].ink);
-            if (o.w > tolerance && o.h > tolerance) out.overlaps.push_back({i, j});
+            if (o.w <= tolerance || o.h <= tolerance) continue;
+            // A text partly under a card meets the card's own texts only where the card hides it.
+            if (Covered(ui, *drawn[i], o, drawn[j])) continue;
+            out.overlaps.push_back({i, j});
         }
     }
     return out;

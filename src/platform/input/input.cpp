@@ -108,6 +108,15 @@ void Input::Tick(FramePhase phase) {
         pausePending_ = false;
         onPause.Invoke();
     }
+    if (focusMove_ >= 0) {
+        const auto m = FocusMove(focusMove_);
+        focusMove_ = -1;
+        onFocusMove.Invoke(m);
+    }
+    if (focusPress_) {
+        focusPress_ = false;
+        onFocusPress.Invoke();
+    }
 }
 
 void Input::Handle(const RawTouch& t) {

@@ -44,6 +44,12 @@ class Input : public WorldExtension, public System {
     // raised in the input phase after the frame's touches.
     Event<> onBack;
     Event<> onPause;
+    // Interface focus by keyboard and controller: a move (arrows, d-pad) or a press (Enter,
+    // A), raised in the input phase. While the game holds a focus (SetFocusHeld) the keys
+    // move it and press it instead of steering and tapping.
+    enum class FocusMove : uint8_t { Left, Right, Up, Down };
+    Event<FocusMove> onFocusMove;
+    Event<> onFocusPress;
 
     // Feeding touches: the window (mouse as finger 0, touchscreen fingers) and the autoplayer
     // call this; the touch is handled in the next input phase.
@@ -53,6 +59,10 @@ class Input : public WorldExtension, public System {
     // (scroll up), fractional for smooth wheels. Handled in the next input phase.
     void PushWheel(float x, float y, float steps);
     void PressPause() { pausePending_ = true; }
+    void PressFocusMove(FocusMove m) { focusMove_ = int(m); }
+    void PressFocusPress() { focusPress_ = true; }
+    void SetFocusHeld(bool held) { focusHeld_ = held; }
+    bool focusHeld() const { return focusHeld_; }
     // Lifts every finger that is down where it is (the window lost focus, say).
     void ReleaseAllFingers();
 
@@ -124,6 +134,8 @@ class Input : public WorldExtension, public System {
     float dpi_ = kReferenceDpi;
     float dragPxPerUnit_ = 0;
     bool backPending_ = false, pausePending_ = false;
+    int focusMove_ = -1;  // a FocusMove, -1 for none
+    bool focusPress_ = false, focusHeld_ = false;
 };
 
 }  // namespace rt

@@ -34,12 +34,33 @@ float SteerControls::direction() const {
     return std::clamp(d, -1.0f, 1.0f);
 }
 
+// While the game holds an interface focus, a new press of a side moves it and a tap presses
+// it; nothing steers, and a finger we held is lifted.
+bool SteerControls::FocusKeys(Input& input) {
+    using M = Input::FocusMove;
+    if (focusVertical_ != 0) input.PressFocusMove(focusVertical_ > 0 ? M::Up : M::Down);
+    focusVertical_ = 0;
+    const float side = (keys_[kLeft] || dpad_[kLeft] ? -1.0f : 0.0f) +
+                       (keys_[kRight] || dpad_[kRight] ? 1.0f : 0.0f);
+    const float before = lastSide_;
+    lastSide_ = side;
+    if (!input.focusHeld()) return false;
+    if (side != 0 && side != before) input.PressFocusMove(side < 0 ? M::Left : M::Right);
+    if (tapPending_) input.PressFocusPress();
+    tapPending_ = false;
+    if (down_) input.PushTouch(0, TouchPhase::Up, x_, y_, false);
+    down_ = false;
+    heldFor_ = 0;
+    return true;
+}
+
 void SteerControls::Poll(double realTime, Input& input) {
     const double dt = lastTime_ < 0 ? 0 : std::max(0.0, realTime - lastTime_);
     lastTime_ = realTime;
     if (backPending_) input.PressBack();
     if (pausePending_) input.PressPause();
     backPending_ = pausePending_ = false;
+    if (FocusKeys(input)) return;
 
     if (pointerBusy_) {
         // The mouse has finger 0: its press already ended ours (a second down ends the first

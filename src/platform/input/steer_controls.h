@@ -24,6 +24,9 @@ class SteerControls : public TouchSource {
     void Tap() { tapPending_ = true; }
     void Back() { backPending_ = true; }
     void Pause() { pausePending_ = true; }
+    // Up and down (arrows, d-pad) only ever move the interface focus.
+    void FocusUp() { focusVertical_ = 1; }
+    void FocusDown() { focusVertical_ = -1; }
     // The mouse holds finger 0: lift ours and wait.
     void SetPointerBusy(bool busy) { pointerBusy_ = busy; }
     // Everything let go (focus lost, a controller unplugged mid-press).
@@ -50,10 +53,13 @@ class SteerControls : public TouchSource {
     static float Ramp(double held);
 
   private:
+    bool FocusKeys(Input& input);
     bool keys_[2] = {};
     bool dpad_[2] = {};
     float stick_ = 0;
     bool tapPending_ = false, backPending_ = false, pausePending_ = false;
+    int focusVertical_ = 0;
+    float lastSide_ = 0;  // the side held at the last poll, for the focus's key presses
     bool pointerBusy_ = false;
     bool down_ = false;
     float x_ = 0, y_ = 0;

@@ -103,6 +103,38 @@ std::optional<std::string> TableTranslation::Find(const std::string& term) {
     return std::nullopt;
 }
 
+const char* PluralCategory(const std::string& language, long long n) {
+    const long long a = n < 0 ? -n : n;
+    const long long d = a % 10, dd = a % 100;
+    if (language == "pl") {
+        if (a == 1) return "one";
+        return d >= 2 && d <= 4 && (dd < 12 || dd > 14) ? "few" : "many";
+    }
+    if (language == "ru") {
+        if (d == 1 && dd != 11) return "one";
+        return d >= 2 && d <= 4 && (dd < 12 || dd > 14) ? "few" : "many";
+    }
+    // French and Brazilian Portuguese count 0 with 1.
+    if (language == "fr" || language == "pt") return a <= 1 ? "one" : "other";
+    // Turkish keeps the noun singular after a number: one form.
+    if (language == "tr") return "other";
+    return a == 1 ? "one" : "other";
+}
+
+std::optional<std::string> TableTranslation::FindCount(const std::string& term, long long n) {
+    auto in = [&](const Table& t, const std::string& key) -> const std::string* {
+        auto it = t.find(key);
+        return it != t.end() && !it->second.empty() ? &it->second : nullptr;
+    };
+    if (language_ != "en") {
+        if (auto* s = in(current_, term + "#" + PluralCategory(language_, n))) return *s;
+        if (auto* s = in(current_, term)) return *s;
+    }
+    if (auto* s = in(english_, term + "#" + PluralCategory("en", n))) return *s;
+    if (auto* s = in(english_, term)) return *s;
+    return std::nullopt;
+}
+
 std::string TableTranslation::Translate(const std::string& term) {
     if (language_ != "en") {
         auto it = current_.find(term);

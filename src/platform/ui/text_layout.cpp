@@ -41,20 +41,40 @@ Vec2 MeasureLabel(const Text& t, float maxWidth) {
     return draw2d::MeasureTextBox(t.text, t.wrap ? maxWidth : 0, StyleOf(t, t.fontSize));
 }
 
+namespace {
+float largerTextScale = 1;
+// Of the font size, on each side of a label grown past its size.
+constexpr float kGrownTextMargin = 0.15f;
+}  // namespace
+
+void SetLargerTextScale(float scale) {
+    largerTextScale = std::isfinite(scale) && scale >= 1 ? scale : 1;
+}
+
+float LargerTextScale() {
+    return largerTextScale;
+}
+
 float DrawnFontSize(Text& t) {
     if (!t.bestFit || t.text.empty()) return t.fontSize;
     auto* r = t.gameObject()->GetComponent<RectTransform>();
     if (!r) return t.fontSize;
     Vec2 box = r->rect().size();
     auto& c = t.fitCache_;
-    if (c.valid && c.text == t.text && c.box == box && c.size == t.fontSize &&
-        c.min == t.bestFitMinSize && c.font == t.font && c.wrap == t.wrap)
+    const float top = t.fontSize * largerTextScale;
+    if (c.valid && c.text == t.text && c.box == box && c.size == top && c.min == t.bestFitMinSize &&
+        c.font == t.font && c.wrap == t.wrap)
         return c.fitted;
     // Largest size that fits, to a tenth of a unit.
-    float lo = std::min(t.bestFitMinSize, t.fontSize), hi = t.fontSize;
+    float lo = std::min(t.bestFitMinSize, top), hi = top;
     auto fits = [&](float size) {
-        Vec2 m = draw2d::MeasureTextBox(t.text, t.wrap ? box.x : 0, StyleOf(t, size));
-        return m.x <= box.x + 0.01f && m.y <= box.y + 0.01f;
+        // Grown past its own size (larger text), a label keeps an inner margin to its box as
+        // well, so it never comes to touch the panel it sits on.
+        const float margin = size > t.fontSize ? 2 * kGrownTextMargin * size : 0;
+        const Vec2 room{box.x - margin, box.y - margin};
+        if (room.x <= 0 || room.y <= 0) return false;
+        Vec2 m = draw2d::MeasureTextBox(t.text, t.wrap ? room.x : 0, StyleOf(t, size));
+        return m.x <= room.x + 0.01f && m.y <= room.y + 0.01f;
     };
     float best = lo;
     if (fits(hi)) {
@@ -68,7 +88,7 @@ float DrawnFontSize(Text& t) {
                 hi = mid;
         }
     }
-    c = {true, t.text, box, t.fontSize, t.bestFitMinSize, t.font, t.wrap, best};
+    c = {true, t.text, box, top, t.bestFitMinSize, t.font, t.wrap, best};
     return best;
 }
 

@@ -16,8 +16,13 @@ draw2d::TextStyle StyleOf(const Text& t, float size);
 // Size of the laid-out text, wrapped at maxWidth when the label wraps (maxWidth <= 0: never).
 Vec2 MeasureLabel(const Text& t, float maxWidth);
 // The size the label is drawn at: fontSize, or with best fit the largest size (down to
-// bestFitMinSize) at which the text fits the label's rectangle.
+// bestFitMinSize) at which the text fits the label's rectangle, from fontSize times the
+// larger-text scale down.
 float DrawnFontSize(Text& t);
+// Larger text (1 by default): best-fit labels grow by this much where their box holds them,
+// so no layout changes and nothing spills out of its place.
+void SetLargerTextScale(float scale);
+float LargerTextScale();
 // The width the label's lines break at when drawn at a size in a box boxWidth wide: the box's,
 // or with balance the narrowest that still gives the same number of lines.
 float WrapWidth(Text& t, float size, float boxWidth);

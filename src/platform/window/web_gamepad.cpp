@@ -12,6 +12,8 @@ enum : int {
     kButtonB = 1,
     kButtonBack = 8,
     kButtonStart = 9,
+    kDpadUp = 12,
+    kDpadDown = 13,
     kDpadLeft = 14,
     kDpadRight = 15,
     kStandardButtons = 16,
@@ -32,6 +34,8 @@ PadSample ReadStandardPad(bool connected, bool standardLayout, int numAxes, cons
     s.start = pressed[kButtonStart] != 0;
     s.left = pressed[kDpadLeft] != 0;
     s.right = pressed[kDpadRight] != 0;
+    s.up = pressed[kDpadUp] != 0;
+    s.down = pressed[kDpadDown] != 0;
     return s;
 }
 
@@ -46,6 +50,8 @@ void WebPads::Update(const PadSample* samples, int count, SteerControls* control
             if (now.a && !was.a) controls->Tap();
             if ((now.b && !was.b) || (now.back && !was.back)) controls->Back();
             if (now.start && !was.start) controls->Pause();
+            if (now.up && !was.up) controls->FocusUp();
+            if (now.down && !was.down) controls->FocusDown();
         }
         was = now;
         if (std::fabs(now.stickX) > std::fabs(stick)) stick = now.stickX;

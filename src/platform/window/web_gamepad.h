@@ -13,6 +13,7 @@ struct PadSample {
     bool connected = false;
     float stickX = 0;                  // left stick, -1 (left) .. 1 (right)
     bool left = false, right = false;  // d-pad
+    bool up = false, down = false;     // d-pad, for the interface focus
     bool a = false, b = false, back = false, start = false;
 };
 

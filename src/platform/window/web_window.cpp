@@ -35,7 +35,7 @@ constexpr double kMaxPixels = 1080.0 * 1920.0;
 
 enum class Kind : uint8_t { Touch, Mouse, Wheel, Key, Hidden, Shown, Lost };
 // Keys the game knows, by the browser's layout-independent codes.
-enum WebKey { kKeyLeft = 1, kKeyRight, kKeyTap, kKeyBack, kKeyPause };
+enum WebKey { kKeyLeft = 1, kKeyRight, kKeyTap, kKeyBack, kKeyPause, kKeyUp, kKeyDown };
 struct Queued {
     Kind kind;
     int phase;
@@ -95,9 +95,21 @@ int KeyOf(const char* code) {
     static const struct {
         const char* code;
         int key;
-    } kKeys[] = {{"ArrowLeft", kKeyLeft},  {"KeyA", kKeyLeft},   {"ArrowRight", kKeyRight},
-                 {"KeyD", kKeyRight},      {"Space", kKeyTap},   {"Enter", kKeyTap},
-                 {"NumpadEnter", kKeyTap}, {"Escape", kKeyBack}, {"Pause", kKeyPause}};
+    } kKeys[] = {{"ArrowLeft", kKeyLeft},
+                 {"KeyA", kKeyLeft},
+                 {"ArrowRight", kKeyRight},
+                 {"KeyD", kKeyRight},
+                 {"Space", kKeyTap},
+                 {"Enter", kKeyTap},
+                 {"NumpadEnter", kKeyTap},
+                 {"Escape", kKeyBack},
+                 {"Pause", kKeyPause},
+                 // Up and down only move the interface focus.
+                 {"ArrowUp", kKeyUp},
+                 {"KeyW", kKeyUp},
+                 {"ArrowDown", kKeyDown},
+                 {"KeyS", kKeyDown},
+                 {"Tab", kKeyDown}};
     for (const auto& k : kKeys)
         if (std::strcmp(code, k.code) == 0) return k.key;
     return 0;
@@ -316,6 +328,12 @@ void Window::HandleKey(int key, bool down, bool repeat) {
             break;
         case kKeyPause:
             if (down && !repeat) controls_->Pause();
+            break;
+        case kKeyUp:
+            if (down) controls_->FocusUp();
+            break;
+        case kKeyDown:
+            if (down) controls_->FocusDown();
             break;
         default:
             break;

@@ -292,6 +292,15 @@ void Window::HandleKey(int sym, bool down, bool repeat) {
         case SDLK_d:
             controls_->SetKey(SteerControls::kRight, down);
             break;
+        case SDLK_UP:
+        case SDLK_w:
+            if (down) controls_->FocusUp();
+            break;
+        case SDLK_DOWN:
+        case SDLK_s:
+        case SDLK_TAB:
+            if (down) controls_->FocusDown();
+            break;
         case SDLK_SPACE:
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -357,6 +366,12 @@ void Window::HandlePad(const void* ev) {
                     break;
                 case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
                     pad->right = down;
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    if (down && controls_) controls_->FocusUp();
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    if (down && controls_) controls_->FocusDown();
                     break;
                 case SDL_CONTROLLER_BUTTON_A:
                     if (down && controls_) controls_->Tap();

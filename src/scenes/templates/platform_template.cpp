@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/accessibility.h"
 #include "economy/platform_shop_manager.h"
 #include "level/pickups.h"
 #include "level/platform.h"
@@ -178,7 +179,7 @@ void Effects(rt::SceneObject* root, ::Platform* p, PlatformShopManager* shop) {
     letter->layer = LV::kLayerDiamond;  // the letter's own collider joins the pickups' layer
     auto* label = letter->AddComponent<WorldLabel>();
     label->characterSize = 1.3f;
-    label->color = kLetterColor;
+    label->color = Accessibility::ColourSafe() ? Palettes::ColourSafeLetter() : kLetterColor;
     label->outlineWidth = 0.12f;
     label->outlineColor = kLetterOutline;
     label->faceCamera = true;
@@ -270,7 +271,9 @@ void Gem(rt::SceneObject* root, ::Platform* p) {
     // the idle motion never fight.
     rt::SceneObject* body = Child(gem, "Gem");
     body->transform().SetLocalScale({0.7f, 1.0f, 0.7f});
-    Draw(body, S::Octahedron(0.5f), Look("Diamond", kDiamondColor));
+    Draw(body, S::Octahedron(0.5f),
+         Look("Diamond",
+              Accessibility::ColourSafe() ? Palettes::ColourSafeDiamond() : kDiamondColor));
     auto* spin = body->AddComponent<Spin>();
     spin->degreesPerSecond = 120;
     spin->bobHeight = 0.08f;
@@ -374,7 +377,7 @@ rt::SceneObject* Confetti(rt::World& w) {
     rt::SceneObject* t = Root(w, "ExplosionConfettiParticle");
     // Three systems, so the pieces come in three clear colours rather than blends of two.
     int seed = 11;
-    for (const auto& [from, to] : Palettes::Confetti()) {
+    for (const auto& [from, to] : Palettes::ConfettiFor(Accessibility::ColourSafe())) {
         auto* ps = Sparks(Child(t, "Pieces"), 12, from, to);
         ps->shape = rt::EmitShape::Cone;
         ps->coneAngle = 40;

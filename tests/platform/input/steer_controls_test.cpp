@@ -156,5 +156,45 @@ TEST_F(SteerControlsTest, BackAndPauseReachTheInputOnce) {
     EXPECT_EQ(pauses(), 1) << "presses within one frame are one press";
 }
 
+// With a focus held by the game, the keys move it and press it: no touch at all, and a held
+// key moves it once per press. Up and down always ask for a move.
+TEST_F(SteerControlsTest, WhileTheGameHoldsAFocusKeysMoveAndPressItInsteadOfSteering) {
+    std::vector<Input::FocusMove> moves;
+    int presses = 0;
+    struct Sink {
+        std::vector<Input::FocusMove>* moves;
+        int* presses;
+        void Move(Input::FocusMove m) { moves->push_back(m); }
+        void Press() { ++*presses; }
+    } sink{&moves, &presses};
+    in->onFocusMove.AddListener<&Sink::Move>(&sink);
+    in->onFocusPress.AddListener<&Sink::Press>(&sink);
+
+    controls.FocusDown();  // no focus yet: the game may take one
+    Frames(1);
+    EXPECT_EQ(moves, std::vector<Input::FocusMove>{Input::FocusMove::Down});
+    in->SetFocusHeld(true);
+    controls.SetKey(SteerControls::kRight, true);
+    Frames(10);  // held: one move
+    controls.SetKey(SteerControls::kRight, false);
+    controls.SetDpad(SteerControls::kLeft, true);
+    Frames(2);
+    controls.Tap();
+    Frames(1);
+    EXPECT_EQ(moves, (std::vector<Input::FocusMove>{Input::FocusMove::Down, Input::FocusMove::Right,
+                                                    Input::FocusMove::Left}));
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(starts().empty());
+    EXPECT_FALSE(controls.fingerDown());
+
+    // The focus let go: the held d-pad steers again, a tap taps.
+    in->SetFocusHeld(false);
+    Frames(2);
+    EXPECT_EQ(starts().size(), 1u);
+    EXPECT_TRUE(controls.fingerDown());
+    in->onFocusMove.RemoveListener<&Sink::Move>(&sink);
+    in->onFocusPress.RemoveListener<&Sink::Press>(&sink);
+}
+
 }  // namespace
 }  // namespace rt

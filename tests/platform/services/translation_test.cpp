@@ -65,6 +65,46 @@ TEST_F(TranslationTest, UnknownOrUnsafeLanguageFallsBackToEnglishWithOneLine) {
     EXPECT_EQ(t.Translate("DIAMONDS"), "diamants");
 }
 
+TEST(PluralCategoryTest, FollowsEachLanguagesRule) {
+    struct Case {
+        const char* lang;
+        long long n;
+        const char* category;
+    };
+    const Case cases[] = {
+        {"en", 1, "one"},   {"en", 0, "other"},  {"en", 21, "other"}, {"de", 1, "one"},
+        {"fr", 0, "one"},   {"fr", 1, "one"},    {"fr", 2, "other"},  {"pt", 0, "one"},
+        {"pt", 2, "other"}, {"tr", 1, "other"},  {"pl", 1, "one"},    {"pl", 2, "few"},
+        {"pl", 4, "few"},   {"pl", 5, "many"},   {"pl", 12, "many"},  {"pl", 21, "many"},
+        {"pl", 22, "few"},  {"pl", 112, "many"}, {"pl", 0, "many"},   {"ru", 1, "one"},
+        {"ru", 11, "many"}, {"ru", 21, "one"},   {"ru", 22, "few"},   {"ru", 14, "many"},
+        {"ru", 101, "one"}, {"ru", 111, "many"}, {"ru", 5, "many"},   {"ru", -2, "few"},
+        {"xx", 1, "one"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(rt::PluralCategory(c.lang, c.n), c.category) << c.lang << " " << c.n;
+}
+
+TEST_F(TranslationTest, CountedTextsTakeThePluralFormThenTheTermThenEnglish) {
+    testutil::Spit(dir / "pl.tsv",
+                   "BOUNCES\t{[XXX]} odbić\nBOUNCES#one\t{[XXX]} odbicie\n"
+                   "BOUNCES#few\t{[XXX]} odbicia\nDIAMONDS#few\tdiamenty\n");
+    testutil::Spit(dir / "en.tsv",
+                   "BOUNCES\t{[XXX]} bounces\nBOUNCES#one\t{[XXX]} bounce\n"
+                   "DIAMONDS\tdiamonds\n");
+    rt::TableTranslation t(dir.path(), "pl");
+    EXPECT_EQ(t.FindCount("BOUNCES", 1), "{[XXX]} odbicie");
+    EXPECT_EQ(t.FindCount("BOUNCES", 3), "{[XXX]} odbicia");
+    EXPECT_EQ(t.FindCount("BOUNCES", 13), "{[XXX]} odbić");
+    EXPECT_EQ(t.FindCount("BOUNCES", 23), "{[XXX]} odbicia");
+    EXPECT_EQ(t.FindCount("DIAMONDS", 3), "diamenty");
+    EXPECT_EQ(t.FindCount("DIAMONDS", 5), "diamonds");  // no Polish form for 5: English
+    EXPECT_EQ(t.FindCount("NOWHERE", 5), std::nullopt);
+    EXPECT_TRUE(t.SetLanguage("en"));
+    EXPECT_EQ(t.FindCount("BOUNCES", 1), "{[XXX]} bounce");
+    EXPECT_EQ(t.FindCount("BOUNCES", 2), "{[XXX]} bounces");
+}
+
 TEST_F(TranslationTest, NoTablesAtAllShowsTheTerms) {
     testutil::TempDir empty;
     rt::TableTranslation t(empty.path());

@@ -68,6 +68,29 @@ TEST_F(TextLayoutTest, BestFitShrinksTextToItsRectangleOnly) {
     EXPECT_FLOAT_EQ(DrawnFontSize(*t), 80);
 }
 
+TEST_F(TextLayoutTest, LargerTextGrowsBestFitLabelsAsFarAsTheirBoxHoldsThem) {
+    RectTransform* roomy = Element("roomy", canvas, {600, 200});
+    RectTransform* tight = Element("tight", canvas, {300, 100});
+    Text* a = roomy->gameObject()->AddComponent<Text>();
+    Text* b = tight->gameObject()->AddComponent<Text>();
+    Text* fixed = Element("fixed", canvas, {600, 200})->gameObject()->AddComponent<Text>();
+    for (Text* t : {a, b, fixed}) {
+        t->fontSize = 40;
+        t->bestFit = t != fixed;
+        t->text = "Go";
+    }
+    b->text = "A very long message that cannot fit";
+    Frame();
+    const float tightBefore = DrawnFontSize(*b);
+    SetLargerTextScale(1.25f);
+    EXPECT_FLOAT_EQ(DrawnFontSize(*a), 50);             // room enough: the full 1.25
+    EXPECT_NEAR(DrawnFontSize(*b), tightBefore, 0.2f);  // already at what fits
+    EXPECT_FLOAT_EQ(DrawnFontSize(*fixed), 40);         // a fixed size stays
+    SetLargerTextScale(0.5f);                           // never smaller than asked
+    EXPECT_FLOAT_EQ(DrawnFontSize(*a), 40);
+    EXPECT_FLOAT_EQ(LargerTextScale(), 1);
+}
+
 std::vector<draw2d::Line> LinesAt(const Text& t, float width) {
     draw2d::Line lines[16];
     const int n =

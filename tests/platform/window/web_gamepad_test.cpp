@@ -22,11 +22,11 @@ struct Raw {
 TEST(WebGamepad, ReadsTheStandardLayoutOnly) {
     Raw r;
     r.axes[0] = -0.6;
-    r.pressed[0] = r.pressed[9] = r.pressed[15] = 1;
+    r.pressed[0] = r.pressed[9] = r.pressed[15] = r.pressed[13] = 1;
     PadSample s = r.Read();
     EXPECT_FLOAT_EQ(s.stickX, -0.6f);
-    EXPECT_TRUE(s.a && s.start && s.right);
-    EXPECT_FALSE(s.b || s.back || s.left);
+    EXPECT_TRUE(s.a && s.start && s.right && s.down);
+    EXPECT_FALSE(s.b || s.back || s.left || s.up);
     // Another layout: only its first axis is taken; too few buttons: no buttons.
     s = r.Read(/*standard=*/false);
     EXPECT_FLOAT_EQ(s.stickX, -0.6f);
@@ -112,6 +112,25 @@ TEST_F(WebPadsTest, AControllerThatGoesAwayLetsGo) {
     taps = 0;  // the held d-pad pressed the finger too
     Frame(s, 1);
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WebPadsTest, TheDpadsUpAndDownAskForAFocusMoveOnce) {
+    int moves = 0;
+    struct Sink {
+        int* n;
+        void Move(Input::FocusMove) { ++*n; }
+    } sink{&moves};
+    input().onFocusMove.AddListener<&Sink::Move>(&sink);
+    PadSample s[1];
+    s[0].connected = true;
+    s[0].down = true;
+    for (int i = 0; i < 5; ++i) Frame(s, 1);  // held: one move
+    s[0].down = false;
+    s[0].up = true;
+    Frame(s, 1);
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(taps, 0);  // up and down never touch
+    input().onFocusMove.RemoveListener<&Sink::Move>(&sink);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/automation.h"
 #include "app/challenge_selection.h"
 #include "app/options.h"
+#include "app/replay_run.h"
 #include "app/session.h"
 #include "app/stop_signals.h"
 #include "app/version.h"
@@ -96,6 +97,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // A replay plays in a folder of its own with the stored values it brings: the player's
+    // progress, analytics and log are never touched.
+    const Replay* replay = session.replay();
+    ScratchFolder scratch;
+    if (replay) {
+        if (!scratch.Make(error)) {
+            std::fprintf(stderr, "pogward: %s\n", error.c_str());
+            return 1;
+        }
+        o.dataDir = scratch.path();
+        o.display.windowWidth = replay->width, o.display.windowHeight = replay->height;
+        o.display.windowGiven = true;
+    }
     std::string dirError;
     const std::optional<std::string> dir = rt::PrepareDataDir(o.dataDir, &dirError);
     if (!dir) {
@@ -155,7 +169,7 @@ int main(int argc, char** argv) {
     const bool limited = o.seconds >= 0 || (o.run.runs > 0 && (watched || HasPlayer(o)));
     const bool endsWithScreenshot = !limited && !o.display.screenshotFile.empty();
     if (!watched && !limited && !endsWithScreenshot && o.run.autoplay == AutoplayMode::Off &&
-        o.run.inputFile.empty()) {
+        o.run.inputFile.empty() && !replay) {
         if (o.run.runs > 0)  // only left when the window fell back to headless
             std::fprintf(stderr,
                          "pogward: nothing plays, so --runs %d never ends this run; stop it with "
@@ -196,12 +210,22 @@ int main(int argc, char** argv) {
     if (o.display.dpi > 0) cfg.device.dpi = o.display.dpi;
     cfg.device.screenWidth = o.display.windowWidth;
     cfg.device.screenHeight = o.display.windowHeight;
+    if (replay) {
+        cfg = ReplayConfig(*replay, dataDir);
+        if (!lock.held()) cfg.noSaveReason = lockError;
+    }
+    if (session.recording()) session.SetRecordHeader(ReplayHeader(cfg, o.challenge));
     {
         Application app(cfg);
         session.Attach(app, cfg.seed);
         automation.Attach(app);
-        ChallengeSelection::Install(app.world(), o.challenge);
-        if (shown) visible.Attach(app);
+        ChallengeSelection::Install(app.world(), replay ? ReplayChallenge(*replay) : o.challenge);
+        if (shown) {
+            // A replay takes no input of the window's: its touches are the recorded ones.
+            visible.Attach(app, /*takeInput=*/!replay);
+            if (replay)
+                visible.SetStepSource([&session, &app] { return session.NextStep(app.step()); });
+        }
         auto next = std::chrono::steady_clock::now();
         const auto frame = std::chrono::duration<double>(app.step());
         while (!StopSignals::Received() && !app.world().quitRequested && !session.Done() &&
@@ -211,7 +235,7 @@ int main(int argc, char** argv) {
                 if (endsWithScreenshot && visible.ScreenshotTaken()) break;
                 continue;
             }
-            app.Step();
+            app.world().Step(session.NextStep(app.step()));
             if (paced) {
                 next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
                 std::this_thread::sleep_until(next);

@@ -10,7 +10,8 @@ namespace rt {
 
 bool FrameLoop::RunFrame() {
     if (!window_.PollEvents(world_)) return false;
-    const double dt = opt_.fixedStep ? opt_.fixedDelta : window_.WaitForNextFrame(world_);
+    double dt = opt_.fixedStep ? opt_.fixedDelta : window_.WaitForNextFrame(world_);
+    if (stepSource_) dt = stepSource_();  // after the wait, so a replay keeps its pace
     if (!opt_.screenshotPath.empty() && !shotTaken_ &&
         world_.clock().realTime + dt >= opt_.screenshotAt) {
         renderer_.RequestScreenshot(opt_.screenshotPath);

@@ -1,6 +1,7 @@
 #pragma once
 // One visible frame: events, pacing, the world's step (which renders), presenting, and the
 // bookkeeping of --stats and --screenshot. The application calls RunFrame until it says stop.
+#include <functional>
 #include <string>
 
 #include "platform/render/frame_stats.h"
@@ -30,6 +31,8 @@ class FrameLoop {
     bool RunFrame();
     // Switches between the fixed step and the window's own pacing.
     void SetFixedStep(bool on) { opt_.fixedStep = on; }
+    // Frames step as `next` says (a replay's recorded steps); empty puts the pacing back.
+    void SetStepSource(std::function<double()> next) { stepSource_ = std::move(next); }
     bool screenshotTaken() const { return shotTaken_; }
 
   private:
@@ -37,6 +40,7 @@ class FrameLoop {
     Window& window_;
     Renderer& renderer_;
     FrameLoopOptions opt_;
+    std::function<double()> stepSource_;
     bool shotTaken_ = false;
 };
 

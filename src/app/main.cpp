@@ -214,6 +214,8 @@ int main(int argc, char** argv) {
         cfg = ReplayConfig(*replay, dataDir);
         if (!lock.held()) cfg.noSaveReason = lockError;
     }
+    // The player's runs are kept to watch again, unless another game holds the folder.
+    if (!replay && lock.held()) session.KeepRunsIn(dataDir + "/replays");
     if (session.recording()) session.SetRecordHeader(ReplayHeader(cfg, o.challenge));
     {
         Application app(cfg);

@@ -66,6 +66,10 @@ std::string EncodeReplay(const Replay& r) {
          "\n";
     s += "challenge " + Num(r.challenge) + " " +
          kCameras[r.camera >= 0 && r.camera < 3 ? r.camera : 0] + "\n";
+    if (r.watch)
+        s += "watch " + Num(r.watch->run) + " " + Num(r.watch->start) + " " +
+             rt::EscapePrefField(r.watch->mode) + " " + Num(r.watch->level) + " " +
+             Num(r.watch->score) + "\n";
     for (auto& [name, on] : r.flags)
         s += "flag " + rt::EscapePrefField(name) + (on ? " 1\n" : " 0\n");
     for (auto& [key, value] : r.prefs) {
@@ -185,6 +189,15 @@ ReplayProblem DecodeReplay(std::string_view text, Replay& out, std::string& erro
                 return Damaged(error, lineNo, "bad '" + std::string(key) + "' line");
             ++headerAt;
             if (key == "fps") out.tape = std::make_shared<rt::InputTape>(1.0 / out.fps);
+            continue;
+        }
+        if (key == "watch") {
+            ReplayWatch w;
+            if (out.watch || f.size() != 6 || !Read(f[1], w.run) || w.run < 0 ||
+                !Read(f[2], w.start) || !std::isfinite(w.start) || w.start < 0 ||
+                !Unescape(f[3], w.mode) || !Read(f[4], w.level) || !Read(f[5], w.score))
+                return Damaged(error, lineNo, "bad 'watch' line");
+            out.watch = w;
             continue;
         }
         if (key == "flag") {

@@ -14,6 +14,7 @@
 //   lang en
 //   kit - 0 1 0                cohort ('-': none), ads, watch videos, consent
 //   challenge -1 normal
+//   watch 2 31.5 endless 3 420 one run to watch: its index, start (seconds), mode, level, score
 //   flag NAME 1                any number of these
 //   pref i KEY 42              the store, typed i, f or s, fields escaped as in the store file
 //   ...the input tape's lines...
@@ -35,6 +36,16 @@ inline constexpr int kReplayFormatVersion = 1;
 // Far more than an hour of play at 60 frames a second, window steps included.
 inline constexpr size_t kMaxReplayBytes = 32u << 20;
 
+// The run a kept replay is about; the frames before it replay the session that led there.
+struct ReplayWatch {
+    int run = 0;       // 0 is the session's first run
+    double start = 0;  // real seconds since the recording began
+    std::string mode;  // as the summary names it
+    int level = 0;
+    int score = 0;
+    bool operator==(const ReplayWatch&) const = default;
+};
+
 struct Replay {
     std::string game;  // the version that recorded it
     int fps = 60;
@@ -49,6 +60,7 @@ struct Replay {
     bool ads = false, watchVideos = true, consent = false;
     int challenge = -1;  // below 0: none chosen
     int camera = 0;      // CHALLENGE_CAMERA
+    std::optional<ReplayWatch> watch;
     std::vector<std::pair<std::string, bool>> flags;
     rt::PrefMap prefs;
     std::shared_ptr<rt::InputTape> tape = std::make_shared<rt::InputTape>();

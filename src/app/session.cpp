@@ -1,6 +1,7 @@
 #include "app/session.h"
 
 #include "app/application.h"
+#include "app/run_keeper.h"
 #include "level/road_log.h"
 #include "platform/input/input.h"
 #include "platform/input/input_tape.h"
@@ -60,6 +61,7 @@ void Session::Attach(Application& app, uint64_t seed) {
         record_->prefs = app.startPrefs();
         record_->tape = std::make_shared<rt::InputTape>(app.step());
         in.SetRecorder(record_->tape.get());
+        if (!keepFolder_.empty()) keeper_ = std::make_unique<RunKeeper>(keepFolder_, *record_);
     }
     if (options_.autoplay != AutoplayMode::Off) {
         rt::DeviceInfo fallback;
@@ -86,8 +88,9 @@ bool Session::Finish(Application& app, std::string& error) {
         error += "--road-log: " + why;
         ok = false;
     }
-    if (record_) {
-        app.world().Extension<rt::Input>().SetRecorder(nullptr);
+    keeper_.reset();
+    if (record_) app.world().Extension<rt::Input>().SetRecorder(nullptr);
+    if (record_ && !options_.recordFile.empty()) {
         if (!rt::WriteOutputFile(options_.recordFile, EncodeReplay(*record_), &why)) {
             error += (ok ? "" : "\n") + ("--record: " + why);
             ok = false;

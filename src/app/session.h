@@ -9,6 +9,7 @@
 #include "app/summary.h"
 
 class Application;
+class RunKeeper;
 namespace rt {
 class ScriptTouchSource;
 class TapePlayer;
@@ -28,7 +29,9 @@ class Session {
     // --record: what the run depends on; the stored values are taken from the application at
     // Attach and the touches from then on.
     void SetRecordHeader(Replay header) { record_ = std::make_unique<Replay>(std::move(header)); }
-    bool recording() const { return !options_.recordFile.empty(); }
+    // The player's runs are kept as replays in `folder` (see RunKeeper); call before Attach.
+    void KeepRunsIn(std::string folder) { keepFolder_ = std::move(folder); }
+    bool recording() const { return !options_.recordFile.empty() || !keepFolder_.empty(); }
     // The real step of the next frame: a replay's own, else `fixed`.
     double NextStep(double fixed);
     // Closes the road log and writes the summary; false with one line per file in `error`
@@ -43,5 +46,7 @@ class Session {
     std::unique_ptr<Replay> replay_;
     rt::TapePlayer* player_ = nullptr;  // owned by the world's input
     std::unique_ptr<Replay> record_;
+    std::string keepFolder_;
+    std::unique_ptr<RunKeeper> keeper_;
     RunSummary summary_;
 };

@@ -36,6 +36,14 @@ roundtrip challenge --seed 3 --autoplay perfect --runs 1 --challenge 4 --camera 
 roundtrip race --seed 5 --autoplay center --runs 1 --set-pref IS_RACE_MODE=int:1
 roundtrip continue --seed 9 --autoplay random --runs 1 --continue decline --ads on --video skip
 
+# The game keeps its last run and each level's best as replays; the last one, watched again,
+# ends as the session did.
+kept="$work/s7-random/data/replays"
+[ -f "$kept/best-endless-1.replay" ] || bad "no best replay kept for level 1: $(ls "$kept")"
+"$bin" --headless --replay "$kept/last.replay" --summary "$work/kept.json" 2>/dev/null ||
+  bad "the kept last run did not replay"
+cmp -s "$work/s7-random/a.json" "$work/kept.json" || bad "the kept last run replays differently"
+
 # The replay keeps out of the player's folder: no --data-dir, and the default one untouched.
 home="$work/home"
 mkdir -p "$home"

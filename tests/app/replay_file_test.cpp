@@ -33,6 +33,7 @@ Replay Sample() {
     r.cohort = "odd name\twith tab";
     r.ads = true, r.watchVideos = false, r.consent = true;
     r.challenge = 79, r.camera = 2;
+    r.watch = ReplayWatch{2, 31.25, "endless", 4, 420};
     r.flags = {{"SPLASH_SPRITE", false}};
     r.prefs = {{"_DIAMOND", 12}, {"F", 0.1f}, {"NAME", std::string("a b\n\xc3\xa9")}};
     r.tape = std::make_shared<rt::InputTape>(1.0 / 30);
@@ -62,6 +63,7 @@ TEST(ReplayFile, EverythingReadsBackTheSame) {
     EXPECT_EQ(back.cohort, r.cohort);
     EXPECT_EQ(back.prefs, r.prefs);
     EXPECT_EQ(back.camera, 2);
+    EXPECT_EQ(back.watch, r.watch);
     ASSERT_EQ(back.tape->events().size(), 5u);  // two touches, wheel, back, pause
     EXPECT_FALSE(back.tape->events()[1].touch.aimed);
     EXPECT_EQ(back.tape->events()[1].touch.y, 1e-7f);

@@ -11,11 +11,13 @@
 #include "app/challenge_selection.h"
 #include "app/options.h"
 #include "app/replay_run.h"
+#include "app/run_keeper.h"
 #include "app/session.h"
 #include "app/stop_signals.h"
 #include "app/version.h"
 #include "app/visible_run.h"
 #include "app/window_memory.h"
+#include "gameplay/ghost.h"
 #include "platform/services/controller_rumble.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/data_lock.h"
@@ -215,7 +217,18 @@ int main(int argc, char** argv) {
         if (!lock.held()) cfg.noSaveReason = lockError;
     }
     // The player's runs are kept to watch again, unless another game holds the folder.
-    if (!replay && lock.held()) session.KeepRunsIn(dataDir + "/replays");
+    if (!replay && lock.held()) {
+        session.KeepRunsIn(dataDir + "/replays");
+        // The ghost follows the level's kept best, read once per level played.
+        GhostBall::source = [folder = dataDir + "/replays", level = -1,
+                             path = std::vector<GhostSample>()](int l) mutable {
+            if (l != level) path = RunKeeper::Ghost(folder, l), level = l;
+            return path;
+        };
+    } else if (replay) {
+        // The ghost of the player who recorded it is not in this folder.
+        GhostBall::source = nullptr;
+    }
     if (session.recording()) session.SetRecordHeader(ReplayHeader(cfg, o.challenge));
     {
         Application app(cfg);

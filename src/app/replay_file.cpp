@@ -81,6 +81,8 @@ std::string EncodeReplay(const Replay& r) {
         else
             s += "pref s " + k + " " + rt::EscapePrefField(std::get<std::string>(value)) + "\n";
     }
+    for (const ReplayGhostPoint& g : r.ghost)
+        s += "ghost " + Num(g.t) + " " + Num(g.x) + " " + Num(g.y) + " " + Num(g.z) + "\n";
     s += r.tape->Encode();
     char crc[16];
     std::snprintf(crc, sizeof crc, "%08x", rt::Crc32(s));
@@ -198,6 +200,16 @@ ReplayProblem DecodeReplay(std::string_view text, Replay& out, std::string& erro
                 !Unescape(f[3], w.mode) || !Read(f[4], w.level) || !Read(f[5], w.score))
                 return Damaged(error, lineNo, "bad 'watch' line");
             out.watch = w;
+            continue;
+        }
+        if (key == "ghost") {
+            ReplayGhostPoint g;
+            if (f.size() != 5 || !Read(f[1], g.t) || !Read(f[2], g.x) || !Read(f[3], g.y) ||
+                !Read(f[4], g.z) || !std::isfinite(g.t) || !std::isfinite(g.x) ||
+                !std::isfinite(g.y) || !std::isfinite(g.z) || g.t < 0 ||
+                (!out.ghost.empty() && g.t < out.ghost.back().t))
+                return Damaged(error, lineNo, "bad 'ghost' line");
+            out.ghost.push_back(g);
             continue;
         }
         if (key == "flag") {

@@ -17,6 +17,7 @@
 //   watch 2 31.5 endless 3 420 one run to watch: its index, start (seconds), mode, level, score
 //   flag NAME 1                any number of these
 //   pref i KEY 42              the store, typed i, f or s, fields escaped as in the store file
+//   ghost 0.05 0 1.2 3.5       the watched run's ball path: game seconds, then x y z
 //   ...the input tape's lines...
 //   end <frames> <crc32 of everything above, 8 hex digits>
 //
@@ -46,6 +47,10 @@ struct ReplayWatch {
     bool operator==(const ReplayWatch&) const = default;
 };
 
+struct ReplayGhostPoint {
+    float t = 0, x = 0, y = 0, z = 0;
+};
+
 struct Replay {
     std::string game;  // the version that recorded it
     int fps = 60;
@@ -63,6 +68,7 @@ struct Replay {
     std::optional<ReplayWatch> watch;
     std::vector<std::pair<std::string, bool>> flags;
     rt::PrefMap prefs;
+    std::vector<ReplayGhostPoint> ghost;  // in time order
     std::shared_ptr<rt::InputTape> tape = std::make_shared<rt::InputTape>();
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "gameplay/ghost.h"
 #include "gameplay/run_result.h"
 #include "platform/input/input.h"
 #include "platform/runtime/world.h"
@@ -64,6 +65,20 @@ std::string RunKeeper::BestPath(const std::string& folder, const std::string& mo
     return folder + "/best-" + mode + "-" + std::to_string(level) + ".replay";
 }
 
+std::vector<GhostSample> RunKeeper::Ghost(const std::string& folder, int level) {
+    std::vector<GhostSample> path;
+    Replay r;
+    std::string error;
+    if (LoadReplay(BestPath(folder, "endless", level), r, error) != ReplayProblem::None) {
+        if (error.find("no such file") == std::string::npos)
+            rt::log::Warning("replays: no ghost: " + error);
+        return path;
+    }
+    path.reserve(r.ghost.size());
+    for (const ReplayGhostPoint& g : r.ghost) path.push_back({g.t, {g.x, g.y, g.z}});
+    return path;
+}
+
 int RunKeeper::BestScore(const std::string& mode, int level) const {
     auto it = best_.find({mode, level});
     return it == best_.end() ? -1 : it->second;
@@ -100,6 +115,9 @@ void RunKeeper::OnRunEnded(const RunResult& r) {
     w.level = r.level;
     w.score = r.score;
     kept.watch = w;
+    if (GhostRecorder::instance)
+        for (const GhostSample& g : GhostRecorder::instance->samples())
+            kept.ghost.push_back({g.t, g.p.x, g.p.y, g.p.z});
     const std::string text = EncodeReplay(kept);
     if (text.size() > kMaxReplayBytes) {
         rt::log::Warning("replays: this session is too long to keep as a replay");

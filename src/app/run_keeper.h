@@ -8,10 +8,12 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/replay_file.h"
 
 struct RunResult;
+struct GhostSample;
 
 class RunKeeper {
   public:
@@ -25,6 +27,8 @@ class RunKeeper {
 
     static std::string LastPath(const std::string& folder);
     static std::string BestPath(const std::string& folder, const std::string& mode, int level);
+    // The ball path kept with an endless level's best run (empty: none, or unreadable).
+    static std::vector<GhostSample> Ghost(const std::string& folder, int level);
     // The score a kept best replay of that level holds; -1 for none (or an unreadable one).
     int BestScore(const std::string& mode, int level) const;
     // The last error of a write, "" while they succeed.

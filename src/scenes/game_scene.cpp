@@ -110,6 +110,7 @@ void Build(rt::World& w) {
     BuildPausePanel(w);
     BuildBackRouting(w);
     TrackButtons(w);
+    BuildGhost(w);
 }
 
 void BuildRoad(rt::World& w) {

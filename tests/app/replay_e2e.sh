@@ -44,6 +44,23 @@ kept="$work/s7-random/data/replays"
   bad "the kept last run did not replay"
 cmp -s "$work/s7-random/a.json" "$work/kept.json" || bad "the kept last run replays differently"
 
+# The ghost of the best run changes nothing of the runs: the same summary and road with it on,
+# but for the stored switch. The switch in the settings row is stored at once.
+grep -q "^ghost " "$kept/best-endless-1.replay" || bad "the best replay keeps no ball path"
+for g in 0 1; do
+  cp -r "$work/s7-random/data" "$work/ghost$g"
+  "$bin" --headless --data-dir "$work/ghost$g" --seed 8 --autoplay perfect --runs 2 \
+    --set-pref ENDLESS_LEVEL=int:1 --set-pref ButtonGhost=int:$g \
+    --summary "$work/ghost$g.json" --road-log "$work/ghost$g.csv" 2>/dev/null || bad "ghost $g run failed"
+done
+cmp -s "$work/ghost0.csv" "$work/ghost1.csv" || bad "the ghost changed the road"
+diff <(grep -v ButtonGhost "$work/ghost0.json") <(grep -v ButtonGhost "$work/ghost1.json") >/dev/null ||
+  bad "the ghost changed the runs or what was stored"
+"$bin" --headless --data-dir "$work/switch" --seconds 7 --click ButtonSettings@4.5 \
+  --click ButtonGhost@5.5 >/dev/null 2>&1 || bad "the switch run failed"
+"$bin" --print-prefs --data-dir "$work/switch" | grep -q "^ButtonGhost	int	1$" ||
+  bad "pressing ButtonGhost did not store it on"
+
 # The replay keeps out of the player's folder: no --data-dir, and the default one untouched.
 home="$work/home"
 mkdir -p "$home"

@@ -34,6 +34,7 @@ Replay Sample() {
     r.ads = true, r.watchVideos = false, r.consent = true;
     r.challenge = 79, r.camera = 2;
     r.watch = ReplayWatch{2, 31.25, "endless", 4, 420};
+    r.ghost = {{0, 1, 2, 3}, {0.05f, -1.5f, 2.25f, 3.125f}};
     r.flags = {{"SPLASH_SPRITE", false}};
     r.prefs = {{"_DIAMOND", 12}, {"F", 0.1f}, {"NAME", std::string("a b\n\xc3\xa9")}};
     r.tape = std::make_shared<rt::InputTape>(1.0 / 30);
@@ -64,6 +65,8 @@ TEST(ReplayFile, EverythingReadsBackTheSame) {
     EXPECT_EQ(back.prefs, r.prefs);
     EXPECT_EQ(back.camera, 2);
     EXPECT_EQ(back.watch, r.watch);
+    ASSERT_EQ(back.ghost.size(), 2u);
+    EXPECT_EQ(back.ghost[1].x, -1.5f);
     ASSERT_EQ(back.tape->events().size(), 5u);  // two touches, wheel, back, pause
     EXPECT_FALSE(back.tape->events()[1].touch.aimed);
     EXPECT_EQ(back.tape->events()[1].touch.y, 1e-7f);

@@ -1,6 +1,7 @@
 // What recording a replay costs: one game frame of an autoplayed endless level with the input
 // tape recording (compare BM_GameFrame in game_frame_bench), the tape's memory per minute of
-// play, and writing a kept replay's text at a run's end.
+// play, and writing a kept replay's text at a run's end. And the ghost of the best run: the
+// same frame with the ghost following a ten-minute path, against the ghost off.
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
@@ -8,6 +9,7 @@
 #include "app/autoplay.h"
 #include "app/replay_file.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/ghost.h"
 #include "platform/input/input.h"
 #include "platform/input/input_tape.h"
 #include "platform/services/log.h"
@@ -68,6 +70,47 @@ void BM_EncodeTwoMinuteSession(benchmark::State& state) {
     state.counters["bytes"] = double(EncodeReplay(g.replay).size());
 }
 BENCHMARK(BM_EncodeTwoMinuteSession)->Unit(benchmark::kMicrosecond);
+
+void GhostFrame(benchmark::State& state, bool on) {
+    std::vector<GhostSample> path;
+    for (size_t i = 0; i < GhostRecorder::kCapacity; ++i)
+        path.push_back({i * GhostRecorder::kInterval, {0, 1, float(i)}});
+    GhostBall::source = [&path](int) { return path; };
+    rt::log::SetQuiet(true);
+    AppConfig cfg;
+    cfg.setPrefs.push_back({"ENDLESS_LEVEL", 8});
+    cfg.setPrefs.push_back({"ButtonGhost", on ? 1 : 0});
+    cfg.seed = 2;
+    Application app(cfg);
+    app.world().Extension<rt::Input>().AddSource(std::make_unique<Autoplayer>(
+        AutoplayMode::Perfect, ContinueChoice::Decline, cfg.seed, 540, 960));
+    app.StepUntil([] { return GameManager::instance && GameManager::instance->gameIsStarted; },
+                  1800);
+    app.StepSeconds(5);
+    const long long before = bench::allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        MeasuredFrame(app);
+        ++frames;
+    }
+    auto* ghost = app.world().FindObjectOfType<GhostBall>();
+    if (on != (ghost && ghost->look && ghost->look->activeSelf()))
+        state.SkipWithError("the ghost was not as asked while measured");
+    state.counters["allocs_per_frame"] =
+        double(bench::allocations.load() - before) / double(frames);
+    // Held whether the ghost shows or not: the recorder's samples of this run.
+    state.counters["recorder_kib"] = double(GhostRecorder::kCapacity * sizeof(GhostSample)) / 1024;
+    state.counters["ghost_path_kib"] = on ? double(path.size() * sizeof(GhostSample)) / 1024 : 0;
+    GhostBall::source = nullptr;
+}
+void BM_GameFrameGhostOff(benchmark::State& state) {
+    GhostFrame(state, false);
+}
+BENCHMARK(BM_GameFrameGhostOff)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+void BM_GameFrameGhostOn(benchmark::State& state) {
+    GhostFrame(state, true);
+}
+BENCHMARK(BM_GameFrameGhostOn)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "platform/storage/output_file.h"
 #include "platform/storage/pref_codec.h"
 #include "platform/window/screen.h"
+#include "scenes/replay_mark.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ int PrintPrefs(const std::string& dataDir, const std::vector<PrefAssignment>& se
 }
 
 // A window run without --seed plays a new road each time.
+// A watched run is shown from a moment before its first touch.
+constexpr double kWatchLeadIn = 1.5;
+
 uint64_t TimeSeed() {
     return uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) & 0x7fffffff;
 }
@@ -168,7 +172,7 @@ int main(int argc, char** argv) {
     // Without a time or run limit, a screenshot run ends once its picture is written. Runs
     // end only when someone plays them: a person at a window, or one of ours.
     const bool watched = shown && !o.display.offscreen;
-    const bool limited = o.seconds >= 0 || (o.run.runs > 0 && (watched || HasPlayer(o)));
+    const bool limited = o.seconds >= 0 || (o.run.runs > 0 && (watched || HasPlayer(o))) || replay;
     const bool endsWithScreenshot = !limited && !o.display.screenshotFile.empty();
     if (!watched && !limited && !endsWithScreenshot && o.run.autoplay == AutoplayMode::Off &&
         o.run.inputFile.empty() && !replay) {
@@ -240,6 +244,15 @@ int main(int argc, char** argv) {
             visible.Attach(app, /*takeInput=*/!replay);
             if (replay)
                 visible.SetStepSource([&session, &app] { return session.NextStep(app.step()); });
+        }
+        if (shown && replay) {
+            GameScene::BuildReplayMark(app.world());
+            // A kept replay holds the session that led to its run: that part runs unseen
+            // (drawn, never shown, so the game sees the same frames as when it is watched).
+            if (replay->watch)
+                while (!StopSignals::Received() && !session.Done() &&
+                       app.world().clock().realTime + kWatchLeadIn < replay->watch->start)
+                    if (!visible.RunUnseenFrame()) break;
         }
         auto next = std::chrono::steady_clock::now();
         const auto frame = std::chrono::duration<double>(app.step());

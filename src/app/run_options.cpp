@@ -17,6 +17,7 @@ const char* const kRunOptionsUsage =
     "  --replay FILE         play a replay back (headless, offscreen or in a window) to the same\n"
     "                        summary and road log; it brings its own seed, settings and stored\n"
     "                        values, touches nothing in the data folder and takes no input;\n"
+    "                        shown, a kept replay skips to the run it was kept for;\n"
     "                        another version's, a damaged or a foreign file exits 2\n";
 
 int ParseRunOption(int argc, const char* const* argv, int i, RunOptions& o, std::string& error) {

@@ -109,6 +109,10 @@ bool VisibleRun::RunFrame() {
     return loop_ && loop_->RunFrame();
 }
 
+bool VisibleRun::RunUnseenFrame() {
+    return loop_ && loop_->RunFrame(/*seen=*/false);
+}
+
 void VisibleRun::SetStepSource(std::function<double()> next) {
     if (loop_) loop_->SetStepSource(std::move(next));
 }

@@ -35,6 +35,8 @@ class VisibleRun {
     void SetStepSource(std::function<double()> next);
     // One shown frame; false once the window was closed or the game asked to quit.
     bool RunFrame();
+    // A frame stepped at once and not shown (a replay's fast-forward).
+    bool RunUnseenFrame();
     // Frames step the fixed clock (on) or follow the window's pacing (off).
     void SetFixedStep(bool on);
     // The --screenshot picture has been taken (written, or its failure reported).

@@ -76,6 +76,21 @@ elif ! grep -q "offscreen rendering is not available" "$work/off.err"; then
   bad "the offscreen replay failed: $(tail -1 "$work/off.err")"
 fi
 
+# A kept replay, shown, skips unseen to a moment before its run and marks itself; a picture
+# taken on the way does not cut it short.
+start=$(awk '$1 == "watch" { print $3 }' "$kept/last.replay")
+at=$(awk -v s="$start" 'BEGIN { print s + 1 }')
+if "$bin" --offscreen --replay "$kept/last.replay" --summary "$work/shown.json" \
+     --ui-tree "$work/tree.json@$at" --screenshot "$work/shown.png" --screenshot-at "$at" \
+     >/dev/null 2>"$work/shown.err"; then
+  cmp -s "$work/s7-random/a.json" "$work/shown.json" || bad "the shown kept replay ended differently"
+  grep -q '"name": "ReplayLabel", "path": "[^"]*", "text": "Replay"' "$work/tree.json" ||
+    bad "no Replay mark in the shown replay"
+  [ -s "$work/shown.png" ] || bad "no picture of the shown replay"
+elif ! grep -q "offscreen rendering is not available" "$work/shown.err"; then
+  bad "the shown kept replay failed: $(tail -1 "$work/shown.err")"
+fi
+
 # refused NAME PATTERN: the replay of $work/case exits 2 with one line matching PATTERN.
 refused() {
   "$bin" --headless --replay "$work/case" >"$work/out" 2>&1

@@ -8,8 +8,12 @@
 
 namespace rt {
 
-bool FrameLoop::RunFrame() {
+bool FrameLoop::RunFrame(bool seen) {
     if (!window_.PollEvents(world_)) return false;
+    if (!seen) {
+        world_.Step(stepSource_ ? stepSource_() : opt_.fixedDelta);
+        return !world_.quitRequested;
+    }
     double dt = opt_.fixedStep ? opt_.fixedDelta : window_.WaitForNextFrame(world_);
     if (stepSource_) dt = stepSource_();  // after the wait, so a replay keeps its pace
     if (!opt_.screenshotPath.empty() && !shotTaken_ &&

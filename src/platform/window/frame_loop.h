@@ -27,8 +27,9 @@ class FrameLoop {
     FrameLoop(World& world, Window& window, Renderer& renderer, FrameLoopOptions opt)
         : world_(world), window_(window), renderer_(renderer), opt_(std::move(opt)) {}
 
-    // False once the world asked to quit or the window was closed.
-    bool RunFrame();
+    // False once the world asked to quit or the window was closed. An unseen frame is stepped
+    // (and drawn) at once and never presented, timed or pictured: a replay's fast-forward.
+    bool RunFrame(bool seen = true);
     // Switches between the fixed step and the window's own pacing.
     void SetFixedStep(bool on) { opt_.fixedStep = on; }
     // Frames step as `next` says (a replay's recorded steps); empty puts the pacing back.

@@ -223,10 +223,13 @@ int main(int argc, char** argv) {
     // The player's runs are kept to watch again, unless another game holds the folder.
     if (!replay && lock.held()) {
         session.KeepRunsIn(dataDir + "/replays");
-        // The ghost follows the level's kept best, read once per level played.
-        GhostBall::source = [folder = dataDir + "/replays", level = -1,
+        // The ghost follows the level's kept best, read again only when a new best is kept.
+        GhostBall::source = [folder = dataDir + "/replays", level = -1, writes = -1,
                              path = std::vector<GhostSample>()](int l) mutable {
-            if (l != level) path = RunKeeper::Ghost(folder, l), level = l;
+            if (l != level || writes != RunKeeper::bestWrites()) {
+                path = RunKeeper::Ghost(folder, l);
+                level = l, writes = RunKeeper::bestWrites();
+            }
             return path;
         };
     } else if (replay) {

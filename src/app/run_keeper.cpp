@@ -133,6 +133,7 @@ void RunKeeper::OnRunEnded(const RunResult& r) {
     if (!Kept(r.mode) || r.score <= BestScore(r.mode, r.level)) return;
     if (Write(BestPath(folder_, r.mode, r.level), text)) {
         best_[{r.mode, r.level}] = r.score;
+        ++bestWrites_;
         DropOldLevels(r.mode);
     }
 }

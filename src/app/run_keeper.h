@@ -31,6 +31,8 @@ class RunKeeper {
     static std::vector<GhostSample> Ghost(const std::string& folder, int level);
     // The score a kept best replay of that level holds; -1 for none (or an unreadable one).
     int BestScore(const std::string& mode, int level) const;
+    // Counts the best replays written by any keeper: a cached ghost older than that is stale.
+    static int bestWrites() { return bestWrites_; }
     // The last error of a write, "" while they succeed.
     const std::string& error() const { return error_; }
 
@@ -47,4 +49,5 @@ class RunKeeper {
     std::map<std::pair<std::string, int>, int> best_;  // (mode, level) -> score
     std::string error_;
     static inline RunKeeper* listening_ = nullptr;
+    static inline int bestWrites_ = 0;
 };

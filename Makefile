@@ -6,7 +6,7 @@ FUZZDIR := build/fuzz
 FUZZ_SECONDS ?= 3
 FUZZ_TARGETS := store_decoder_fuzz input_script_fuzz command_line_fuzz translation_table_fuzz \
   first_start_date_fuzz saved_date_fuzz notifications_file_fuzz window_file_fuzz web_query_fuzz \
-  click_target_fuzz
+  click_target_fuzz replay_file_fuzz
 ARGS ?=
 
 .PHONY: run test bench format bootstrap bootstrap-run release build-test clean package install web serve-web \

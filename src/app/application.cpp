@@ -43,9 +43,10 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     if (config_.realWallClock) {
         FirstStartDate::now = [] { return FirstStartDate::Clock::now(); };
     } else {
-        FirstStartDate::now = [this] {
+        const int64_t epoch = config_.simulatedEpoch ? config_.simulatedEpoch : kSimulatedEpoch;
+        FirstStartDate::now = [this, epoch] {
             const double t = world_ ? world_->clock().realTime : 0.0;
-            return FirstStartDate::Clock::time_point(std::chrono::seconds(kSimulatedEpoch)) +
+            return FirstStartDate::Clock::time_point(std::chrono::seconds(epoch)) +
                    std::chrono::duration_cast<FirstStartDate::Clock::duration>(
                        std::chrono::duration<double>(t));
         };
@@ -82,6 +83,7 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
         Apply(*prefs_, config_.setPrefs);
         prefs_->Save();
     }
+    startPrefs_ = prefs_->all();
     kit_ = std::make_unique<rt::StandInPublisherKit>(config_.kit);
     rt::PublisherKit::current = kit_.get();
 

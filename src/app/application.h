@@ -11,6 +11,7 @@
 #include "platform/publisher_kit/publisher_kit.h"
 #include "platform/runtime/world.h"
 #include "platform/services/device_info.h"
+#include "platform/storage/pref_codec.h"
 #include "platform/storage/preference_store.h"
 
 namespace rt {
@@ -33,7 +34,8 @@ struct AppConfig {
     // Dates from the computer's clock (a played window); otherwise from the simulated one,
     // starting at kSimulatedEpoch, so headless runs repeat exactly.
     bool realWallClock = false;
-    std::string noSaveReason;  // not empty: play without saving, for this reason
+    int64_t simulatedEpoch = 0;  // where the simulated calendar starts; 0: kSimulatedEpoch
+    std::string noSaveReason;    // not empty: play without saving, for this reason
     // Replaces the game scene's builder (tests put their own objects in it).
     std::function<void(rt::World&)> gameScene;
 };
@@ -58,6 +60,8 @@ class Application {
     rt::DeviceInfo& device() { return *device_; }
     rt::StandInPublisherKit& kit() { return *kit_; }
     double step() const { return 1.0 / config_.fps; }
+    // Every stored value as it was before the game's first line ran (a replay starts there).
+    const rt::PrefMap& startPrefs() const { return startPrefs_; }
 
     // One frame on the fixed real step.
     void Step();
@@ -84,5 +88,6 @@ class Application {
     rt::DeviceInfo* device_ = nullptr;
     std::unique_ptr<rt::StandInPublisherKit> kit_;
     std::unique_ptr<rt::World> world_;
+    rt::PrefMap startPrefs_;
     bool quit_ = false;
 };

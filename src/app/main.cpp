@@ -10,17 +10,21 @@
 #include "app/automation.h"
 #include "app/challenge_selection.h"
 #include "app/options.h"
+#include "app/replay_run.h"
+#include "app/run_keeper.h"
 #include "app/session.h"
 #include "app/stop_signals.h"
 #include "app/version.h"
 #include "app/visible_run.h"
 #include "app/window_memory.h"
+#include "gameplay/ghost.h"
 #include "platform/services/controller_rumble.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/data_lock.h"
 #include "platform/storage/output_file.h"
 #include "platform/storage/pref_codec.h"
 #include "platform/window/screen.h"
+#include "scenes/replay_mark.h"
 
 namespace {
 
@@ -57,6 +61,9 @@ int PrintPrefs(const std::string& dataDir, const std::vector<PrefAssignment>& se
 }
 
 // A window run without --seed plays a new road each time.
+// A watched run is shown from a moment before its first touch.
+constexpr double kWatchLeadIn = 1.5;
+
 uint64_t TimeSeed() {
     return uint64_t(std::chrono::system_clock::now().time_since_epoch().count()) & 0x7fffffff;
 }
@@ -95,6 +102,19 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "pogward: %s: %s\n", opt, error.c_str());
             return 2;
         }
+    }
+    // A replay plays in a folder of its own with the stored values it brings: the player's
+    // progress, analytics and log are never touched.
+    const Replay* replay = session.replay();
+    ScratchFolder scratch;
+    if (replay) {
+        if (!scratch.Make(error)) {
+            std::fprintf(stderr, "pogward: %s\n", error.c_str());
+            return 1;
+        }
+        o.dataDir = scratch.path();
+        o.display.windowWidth = replay->width, o.display.windowHeight = replay->height;
+        o.display.windowGiven = true;
     }
     std::string dirError;
     const std::optional<std::string> dir = rt::PrepareDataDir(o.dataDir, &dirError);
@@ -152,10 +172,10 @@ int main(int argc, char** argv) {
     // Without a time or run limit, a screenshot run ends once its picture is written. Runs
     // end only when someone plays them: a person at a window, or one of ours.
     const bool watched = shown && !o.display.offscreen;
-    const bool limited = o.seconds >= 0 || (o.run.runs > 0 && (watched || HasPlayer(o)));
+    const bool limited = o.seconds >= 0 || (o.run.runs > 0 && (watched || HasPlayer(o))) || replay;
     const bool endsWithScreenshot = !limited && !o.display.screenshotFile.empty();
     if (!watched && !limited && !endsWithScreenshot && o.run.autoplay == AutoplayMode::Off &&
-        o.run.inputFile.empty()) {
+        o.run.inputFile.empty() && !replay) {
         if (o.run.runs > 0)  // only left when the window fell back to headless
             std::fprintf(stderr,
                          "pogward: nothing plays, so --runs %d never ends this run; stop it with "
@@ -196,12 +216,47 @@ int main(int argc, char** argv) {
     if (o.display.dpi > 0) cfg.device.dpi = o.display.dpi;
     cfg.device.screenWidth = o.display.windowWidth;
     cfg.device.screenHeight = o.display.windowHeight;
+    if (replay) {
+        cfg = ReplayConfig(*replay, dataDir);
+        if (!lock.held()) cfg.noSaveReason = lockError;
+    }
+    // The player's runs are kept to watch again, unless another game holds the folder.
+    if (!replay && lock.held()) {
+        session.KeepRunsIn(dataDir + "/replays");
+        // The ghost follows the level's kept best, read again only when a new best is kept.
+        GhostBall::source = [folder = dataDir + "/replays", level = -1, writes = -1,
+                             path = std::vector<GhostSample>()](int l) mutable {
+            if (l != level || writes != RunKeeper::bestWrites()) {
+                path = RunKeeper::Ghost(folder, l);
+                level = l, writes = RunKeeper::bestWrites();
+            }
+            return path;
+        };
+    } else if (replay) {
+        // The ghost of the player who recorded it is not in this folder.
+        GhostBall::source = nullptr;
+    }
+    if (session.recording()) session.SetRecordHeader(ReplayHeader(cfg, o.challenge));
     {
         Application app(cfg);
         session.Attach(app, cfg.seed);
         automation.Attach(app);
-        ChallengeSelection::Install(app.world(), o.challenge);
-        if (shown) visible.Attach(app);
+        ChallengeSelection::Install(app.world(), replay ? ReplayChallenge(*replay) : o.challenge);
+        if (shown) {
+            // A replay takes no input of the window's: its touches are the recorded ones.
+            visible.Attach(app, /*takeInput=*/!replay);
+            if (replay)
+                visible.SetStepSource([&session, &app] { return session.NextStep(app.step()); });
+        }
+        if (shown && replay) {
+            GameScene::BuildReplayMark(app.world());
+            // A kept replay holds the session that led to its run: that part runs unseen
+            // (drawn, never shown, so the game sees the same frames as when it is watched).
+            if (replay->watch)
+                while (!StopSignals::Received() && !session.Done() &&
+                       app.world().clock().realTime + kWatchLeadIn < replay->watch->start)
+                    if (!visible.RunUnseenFrame()) break;
+        }
         auto next = std::chrono::steady_clock::now();
         const auto frame = std::chrono::duration<double>(app.step());
         while (!StopSignals::Received() && !app.world().quitRequested && !session.Done() &&
@@ -211,7 +266,7 @@ int main(int argc, char** argv) {
                 if (endsWithScreenshot && visible.ScreenshotTaken()) break;
                 continue;
             }
-            app.Step();
+            app.world().Step(session.NextStep(app.step()));
             if (paced) {
                 next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame);
                 std::this_thread::sleep_until(next);

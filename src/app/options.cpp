@@ -66,6 +66,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
             return true;
         };
         std::string v;
+        o.given.push_back(opt);
         if (opt == "--headless") {
             o.headless = true;
         } else if (opt == "--print-prefs") {
@@ -160,10 +161,24 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
 
 bool HasPlayer(const Options& o) {
     return o.run.autoplay != AutoplayMode::Off || !o.run.inputFile.empty() ||
-           !o.automation.clicks.empty();
+           !o.automation.clicks.empty() || !o.run.replayFile.empty();
 }
 
 bool CheckOptionCombination(const Options& o, std::string& error) {
+    if (!o.run.replayFile.empty()) {
+        // A replay brings what its run depended on; another value would make another run.
+        static const char* const kDecidedByReplay[] = {
+            "--data-dir", "--fps",       "--seed",    "--set-pref",  "--cohort",
+            "--ads",      "--video",     "--consent", "--api-level", "--autoplay",
+            "--continue", "--input",     "--record",  "--window",    "--dpi",
+            "--lang",     "--challenge", "--camera",  "--click",     "--flag"};
+        for (const std::string& g : o.given)
+            for (const char* d : kDecidedByReplay)
+                if (g == d) {
+                    error = g + " cannot go with --replay: the replay brings its own";
+                    return false;
+                }
+    }
     if (o.headless && o.display.offscreen) {
         error = "--headless and --offscreen exclude each other";
         return false;

@@ -34,7 +34,8 @@ struct Options {
     RunOptions run;          // runs, autoplay, continue, input, summary
     DisplayOptions display;  // window, offscreen, screenshot, stats, dpi, language
     ChallengeOptions challenge;
-    AutomationOptions automation;  // clicks, interface trees, flags
+    AutomationOptions automation;    // clicks, interface trees, flags
+    std::vector<std::string> given;  // every option named, in order
 };
 
 // False with a one-line message in `error` when the command line is wrong.

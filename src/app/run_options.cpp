@@ -11,12 +11,19 @@ const char* const kRunOptionsUsage =
     "  --continue accept|decline   what the autoplayer does with a continue offer\n"
     "  --input FILE          replay touches: lines '<seconds> down|move|up <finger> <x> <y>'\n"
     "  --summary FILE        write a JSON summary of the ended runs at exit\n"
-    "  --road-log FILE       write every platform laid as a CSV line\n";
+    "  --road-log FILE       write every platform laid as a CSV line\n"
+    "  --record FILE         write this session's replay at exit: seed, version, starting state\n"
+    "                        and every touch on the frame clock\n"
+    "  --replay FILE         play a replay back (headless, offscreen or in a window) to the same\n"
+    "                        summary and road log; it brings its own seed, settings and stored\n"
+    "                        values, touches nothing in the data folder and takes no input;\n"
+    "                        shown, a kept replay skips to the run it was kept for;\n"
+    "                        another version's, a damaged or a foreign file exits 2\n";
 
 int ParseRunOption(int argc, const char* const* argv, int i, RunOptions& o, std::string& error) {
     const std::string opt = argv[i];
     if (opt != "--runs" && opt != "--autoplay" && opt != "--continue" && opt != "--input" &&
-        opt != "--summary" && opt != "--road-log")
+        opt != "--summary" && opt != "--road-log" && opt != "--record" && opt != "--replay")
         return 0;
     std::string v;
     if (!OptionValue(argc, argv, i, v, error)) return -1;
@@ -54,6 +61,10 @@ int ParseRunOption(int argc, const char* const* argv, int i, RunOptions& o, std:
         o.inputFile = v;
     } else if (opt == "--road-log") {
         o.roadLogFile = v;
+    } else if (opt == "--record") {
+        o.recordFile = v;
+    } else if (opt == "--replay") {
+        o.replayFile = v;
     } else {
         o.summaryFile = v;
     }

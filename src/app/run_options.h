@@ -15,6 +15,8 @@ struct RunOptions {
     // reports them); otherwise only a count is kept, so memory stays flat over long play.
     bool keepRuns = false;
     std::string roadLogFile;
+    std::string recordFile;  // --record: the replay written at exit
+    std::string replayFile;  // --replay: a replay played instead of a new game
 };
 
 // Parses argv[i] (and its value) when it is one of these options. Returns how many arguments

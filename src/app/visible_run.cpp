@@ -50,15 +50,7 @@ bool VisibleRun::Open(const DisplayOptions& o) {
     return true;
 }
 
-void VisibleRun::Attach(Application& app) {
-    rt::World& world = app.world();
-    AdPlaceholder::Create(world);  // what the stand-in kit shows as an advertisement
-    renderer_ = std::make_unique<rt::Renderer>(world);
-    renderer_->SetPreviews(&rt::ModelPreview::Views());
-    audio_ = std::make_unique<rt::AudioOutput>();
-    // Offscreen runs are for pictures and measurements: no sound.
-    audio_->Open(/*silent=*/options_.offscreen);
-    rt::Input& input = rt::Input::Get();
+void VisibleRun::AttachInput(rt::Input& input) {
     window_->SetTouchCallback([&input](int finger, int phase, float x, float y) {
         const rt::TouchPhase p = phase == rt::Window::kDown   ? rt::TouchPhase::Down
                                  : phase == rt::Window::kMove ? rt::TouchPhase::Move
@@ -71,6 +63,18 @@ void VisibleRun::Attach(Application& app) {
     auto controls = std::make_unique<rt::SteerControls>();
     window_->SetControls(controls.get());
     input.AddSource(std::move(controls));
+}
+
+void VisibleRun::Attach(Application& app, bool takeInput) {
+    rt::World& world = app.world();
+    AdPlaceholder::Create(world);  // what the stand-in kit shows as an advertisement
+    renderer_ = std::make_unique<rt::Renderer>(world);
+    renderer_->SetPreviews(&rt::ModelPreview::Views());
+    audio_ = std::make_unique<rt::AudioOutput>();
+    // Offscreen runs are for pictures and measurements: no sound.
+    audio_->Open(/*silent=*/options_.offscreen);
+    rt::Input& input = rt::Input::Get();
+    if (takeInput) AttachInput(input);
     stats_ = std::make_unique<rt::FrameStats>();
     rt::FrameLoopOptions lo;
     // Offscreen frames step the fixed clock, so a screenshot at S seconds shows the same
@@ -103,6 +107,14 @@ void VisibleRun::RememberWindow(const std::string& dataDir) {
 
 bool VisibleRun::RunFrame() {
     return loop_ && loop_->RunFrame();
+}
+
+bool VisibleRun::RunUnseenFrame() {
+    return loop_ && loop_->RunFrame(/*seen=*/false);
+}
+
+void VisibleRun::SetStepSource(std::function<double()> next) {
+    if (loop_) loop_->SetStepSource(std::move(next));
 }
 
 void VisibleRun::SetFixedStep(bool on) {

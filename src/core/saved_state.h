@@ -152,6 +152,8 @@ inline constexpr BoolPref ButtonFX{"ButtonFX", true};
 inline constexpr BoolPref VIBRATION{"VIBRATION", true};
 inline constexpr BoolPref ButtonHideDecor{"ButtonHideDecor", true};
 inline constexpr BoolPref NightModeEnabled{"NightModeEnabled", false};
+// Off until the player turns the ghost of the best run on.
+inline constexpr BoolPref ButtonGhost{"ButtonGhost", false};
 inline constexpr IntPref NotificationHelper{"NotificationHelper", 0};
 // Accessibility. Reduced motion has no stored value until the player sets it: until then it
 // follows the platform's wish (a browser's prefers-reduced-motion).

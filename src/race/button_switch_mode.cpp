@@ -5,6 +5,7 @@
 #include "core/accessibility.h"
 #include "core/global_variable.h"
 #include "core/listener_manager.h"
+#include "core/saved_state.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/tween/shortcuts.h"
 
@@ -34,6 +35,7 @@ rt::Routine ButtonSwitchMode::AnnounceStoredMode() {
 
 void ButtonSwitchMode::OnClicked() {
     GlobalVariable::isRaceMode(!GlobalVariable::isRaceMode());
+    Prefs::Save();  // the player's choice, kept at once
     ShowMode();
     LM::onRaceModeClicked->Invoke(GlobalVariable::isRaceMode());
 }

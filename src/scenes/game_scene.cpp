@@ -112,6 +112,7 @@ void BuildScene(rt::World& w, bool withRun) {
     BuildPausePanel(w);
     BuildBackRouting(w);
     TrackButtons(w);
+    BuildGhost(w);
 }
 
 }  // namespace

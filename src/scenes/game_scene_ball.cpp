@@ -2,6 +2,7 @@
 
 #include "economy/character_shop_manager.h"
 #include "gameplay/game_manager.h"
+#include "gameplay/ghost.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/render/particle_system.h"
@@ -18,6 +19,8 @@ constexpr rt::Color kShadowColor = rt::Color::Hex(0x000000, 0.28f);
 constexpr float kShadowRadius = 7;
 constexpr float kShadowRestY = -GameManager::kShadowDepth;
 constexpr float kShadowRestScale = 0.08f;
+// The ghost: the ball's size, pale and see-through, so the real ball always reads first.
+constexpr rt::Color kGhostColor = rt::Color::Hex(0xcfe8ff, 0.38f);
 // The race boost lasts 2.3 s (0.3 s at full speed, 2 s easing back): so does its effect.
 constexpr float kSpeedUpSeconds = 2.3f;
 
@@ -108,6 +111,16 @@ BallParts BuildBall(rt::World& w) {
     b.speedUpNormal = SpeedUpEffect(w, b.body, "SpeedUpParticleNORMAL", kSpeedUpDay);
     b.speedUpNight = SpeedUpEffect(w, b.body, "SpeedUpParticleNIGHT", kSpeedUpNight);
     return b;
+}
+
+void BuildGhost(rt::World& w) {
+    rt::SceneObject* o = w.CreateObject("GhostOfBestRun");
+    o->AddComponent<GhostRecorder>();
+    auto* ghost = o->AddComponent<GhostBall>();
+    ghost->look = w.CreateObject("GhostBall", o);
+    auto mat = rt::Material::Make(kGhostColor, true, rt::BlendMode::Transparent);
+    ghost->look->AddComponent<rt::MeshRenderer>(rt::shapes::Sphere(kBallRadius, 16, 24), mat);
+    ghost->look->SetActive(false);
 }
 
 }  // namespace GameScene

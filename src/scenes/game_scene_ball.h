@@ -18,4 +18,6 @@ struct BallParts {
 
 namespace GameScene {
 BallParts BuildBall(rt::World& w);
-}
+// The path recorder of every run and the ghost of the level's best (off unless switched on).
+void BuildGhost(rt::World& w);
+}  // namespace GameScene

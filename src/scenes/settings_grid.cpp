@@ -10,6 +10,7 @@
 #include "scenes/palettes.h"
 #include "shell/accessibility_buttons.h"
 #include "shell/button_animation.h"
+#include "shell/button_ghost.h"
 #include "shell/button_sound_effect.h"
 #include "shell/button_vibrate.h"
 #include "shell/close_on_back.h"
@@ -155,6 +156,19 @@ void ConsentButton(rt::World& w, rt::SceneObject* grid) {
     o->GetComponent<rt::Button>()->onClick.AddListener<&ButtonGDPR::OnClicked>(gdpr);
 }
 
+// The ghost of the best run; its own block, so more switches can join the row around it.
+constexpr uint32_t kHistory = 0xf1da;
+void GhostToggle(rt::World& w, rt::SceneObject* grid) {
+    rt::SceneObject* o = RoundButton(w, "ButtonGhost", grid, true);
+    ButtonIcon(w, "Ghost", o, {}, kIconSize, kHistory);
+    rt::Image* off =
+        Icon(w, "imageNO", o, {kCell * 0.22f, -kCell * 0.22f}, kIconSize * 0.6f, kCross, kOffMark);
+    off->gameObject()->AddComponent<ForceUiImageColor>()->color = kOffMark;
+    auto* g = o->AddComponent<ButtonGhost>();
+    g->imageNO = off->gameObject();
+    o->GetComponent<rt::Button>()->onClick.AddListener<&ButtonGhost::OnClicked>(g);
+}
+
 }  // namespace
 
 namespace GameScene {
@@ -195,6 +209,7 @@ void BuildSettingsGrid(rt::World& w, rt::SceneObject* parent, int sortingOrder) 
     AccessibilityToggle(w, o, "ButtonSensitivity", K::Sensitivity, kSliders, hint);
     AccessibilityToggle(w, o, "ButtonLargeText", K::LargeText, kFont, hint);
     ConsentButton(w, o);
+    GhostToggle(w, o);
 }
 
 }  // namespace GameScene

@@ -29,21 +29,24 @@ cx=$(awk -v a="$x" -v b="$w" 'BEGIN { printf "%d", a + b / 2 }')
 cy=$(awk -v a="$y" -v b="$h" 'BEGIN { printf "%d", a + b / 2 }')
 
 DISPLAY=$disp SDL_AUDIODRIVER=dummy "$bin" --data-dir "$work/data" --seed 3 --window 1080x1920 --dpi 320 \
-    --seconds 60 --ui-tree "$work/live5.json@5" --ui-tree "$work/live8.json@8" --ui-tree "$work/live12.json@12" >"$work/log" 2>&1 &
+    --seconds 60 --ui-tree "$work/live5.json@5" --ui-tree "$work/live8.json@8" \
+    --ui-tree "$work/live12.json@12" >"$work/log" 2>&1 &
 gpid=$!
-# By 5 s the title has scaled in and the first start's cover has faded, later on a loaded
-# machine (the window's clock is real time): the window run writes its own trees on the way,
-# and the click waits for the first one in which the button is pressable. (A file may be
-# read while it is being written: only a whole line counts.)
+# The title is up by 5 s on an idle machine; a loaded one takes more of the clock to load
+# (the pools are built a piece a frame, and slow frames step the clock further). The window
+# run writes its own trees at 5, 8 and 12 s, and the click goes in once one of them, read
+# whole (it ends with its closing brace), shows the button pressable with the cover gone.
+whole() { [ "$(tail -c 2 "$1" 2>/dev/null | tr -d '\n')" = "}" ]; }
 pressable() {
   local f
-  for f in "$work"/live*.json; do
-    grep '"name": "ButtonSwitchMode"' "$f" 2>/dev/null | grep -q '"interactable": true' &&
+  for f in "$work"/live5.json "$work"/live8.json "$work"/live12.json; do
+    whole "$f" || continue
+    grep '"name": "ButtonSwitchMode"' "$f" | grep -q '"interactable": true' &&
       grep '"name": "CoverImage"' "$f" | grep -q '"active": false' && return 0
   done
   return 1
 }
-for _ in $(seq 600); do pressable && break; sleep 0.1; done
+for _ in $(seq 900); do pressable && break; whole "$work/live12.json" && break; sleep 0.1; done
 pressable || { echo "the mode button is not pressable by 12 s"; tail -20 "$work/log"; exit 1; }
 win=$(DISPLAY=$disp xdotool search --name Pogward 2>/dev/null | head -n1)
 [ -n "$win" ] || { echo "the window never appeared"; exit 1; }
@@ -51,6 +54,8 @@ DISPLAY=$disp xdotool mousemove --window "$win" "$cx" "$cy" click 1
 # The mode is stored at once; the game is stopped once it is.
 mode() { "$bin" --print-prefs --data-dir "$work/data" 2>/dev/null | awk -F'\t' '$1 == "IS_RACE_MODE" { print $3 }'; }
 for _ in $(seq 100); do [ "$(mode)" = 1 ] && break; sleep 0.1; done
+# Every tree asked for is written before the stop (a missing one would fail the run).
+for _ in $(seq 900); do whole "$work/live12.json" && break; sleep 0.1; done
 kill -TERM $gpid  # the game saves and ends on a termination request
 wait $gpid
 status=$?

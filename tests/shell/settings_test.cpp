@@ -57,8 +57,9 @@ TEST_F(SettingsTest, TheGearFoldsTheSettingsOutAndBackAndAQuickSecondPressStopsT
     GridTopLeftSetCanvasOrder* grid = Grid();
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(Find("ButtonSettings"), nullptr);
-    for (const char* name : {"ButtonFX", "ButtonVibrate", "ButtonNightMode", "ButtonColourSafe",
-                             "ButtonReducedMotion", "ButtonSensitivity", "ButtonLargeText"})
+    for (const char* name :
+         {"ButtonFX", "ButtonVibrate", "ButtonNightMode", "ButtonColourSafe", "ButtonReducedMotion",
+          "ButtonSensitivity", "ButtonLargeText", "ButtonGhost"})
         EXPECT_NE(Find(name), nullptr) << name;
     EXPECT_TRUE(grid->alongX);
     // Closed: tucked under the gear, which draws on top.
@@ -66,7 +67,7 @@ TEST_F(SettingsTest, TheGearFoldsTheSettingsOutAndBackAndAQuickSecondPressStopsT
     EXPECT_FALSE(grid->isOpen);
     std::vector<rt::Canvas*> canvases;
     grid->gameObject()->GetComponentsInChildren(canvases, true);
-    ASSERT_EQ(canvases.size(), 8u);
+    ASSERT_EQ(canvases.size(), 9u);
     EXPECT_GT(canvases[0]->sortingOrder, canvases[1]->sortingOrder);
     for (rt::CanvasGroup* g : Groups()) {
         EXPECT_EQ(g->alpha, 0);

@@ -58,6 +58,11 @@ void Input::RemoveSource(TouchSource* s) {
         owned_.end());
 }
 
+void Input::SetRecorder(InputRecorder* r) {
+    recorder_ = r;
+    recorderSince_ = world_.clock().realTime;
+}
+
 void Input::SetInterface(std::function<bool(float, float)> hitTest,
                          std::function<void(const RawTouch&)> sink) {
     hitTest_ = std::move(hitTest);
@@ -91,6 +96,16 @@ void Input::Tick(FramePhase phase) {
         sources_[i].source->Poll(now - sources_[i].addedAt, *this);
     // Touches pushed by listeners while this frame's run wait for the next frame.
     std::swap(pending_, processing_);
+    if (recorder_) {
+        InputFrame f;
+        f.time = now - recorderSince_;
+        f.delta = world_.clock().realDelta;
+        f.touches = processing_.data();
+        f.touchCount = processing_.size();
+        f.wheelX = wheel_.x, f.wheelY = wheel_.y, f.wheelSteps = wheel_.steps;
+        f.back = backPending_, f.pause = pausePending_;
+        recorder_->OnInputFrame(f);
+    }
     for (const RawTouch& t : processing_) Handle(t);
     processing_.clear();
     for (int i = 0; i < kMaxFingers; ++i)

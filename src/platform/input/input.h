@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/input/gesture.h"
+#include "platform/input/input_recorder.h"
 #include "platform/input/touch.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/world.h"
@@ -71,6 +72,8 @@ class Input : public WorldExtension, public System {
     void AddSource(TouchSource* s);
     void AddSource(std::unique_ptr<TouchSource> s);
     void RemoveSource(TouchSource* s);
+    // Sees every frame's input from now on (null stops it); not owned.
+    void SetRecorder(InputRecorder* r);
 
     // The interface layer: hitTest says whether a pixel lies on an element that takes
     // touches; every touch that goes down where it says yes is sent to sink instead, with
@@ -124,6 +127,8 @@ class Input : public WorldExtension, public System {
     std::vector<RawTouch> pending_, processing_;
     std::vector<Source> sources_;
     std::vector<std::unique_ptr<TouchSource>> owned_;
+    InputRecorder* recorder_ = nullptr;
+    double recorderSince_ = 0;
     std::function<bool(float, float)> hitTest_;
     std::function<void(const RawTouch&)> sink_;
     std::function<void(float, float, float)> wheelSink_;

@@ -8,9 +8,14 @@
 
 namespace rt {
 
-bool FrameLoop::RunFrame() {
+bool FrameLoop::RunFrame(bool seen) {
     if (!window_.PollEvents(world_)) return false;
-    const double dt = opt_.fixedStep ? opt_.fixedDelta : window_.WaitForNextFrame(world_);
+    if (!seen) {
+        world_.Step(stepSource_ ? stepSource_() : opt_.fixedDelta);
+        return !world_.quitRequested;
+    }
+    double dt = opt_.fixedStep ? opt_.fixedDelta : window_.WaitForNextFrame(world_);
+    if (stepSource_) dt = stepSource_();  // after the wait, so a replay keeps its pace
     if (!opt_.screenshotPath.empty() && !shotTaken_ &&
         world_.clock().realTime + dt >= opt_.screenshotAt) {
         renderer_.RequestScreenshot(opt_.screenshotPath);

@@ -1,6 +1,7 @@
 #pragma once
 // One visible frame: events, pacing, the world's step (which renders), presenting, and the
 // bookkeeping of --stats and --screenshot. The application calls RunFrame until it says stop.
+#include <functional>
 #include <string>
 
 #include "platform/render/frame_stats.h"
@@ -26,10 +27,13 @@ class FrameLoop {
     FrameLoop(World& world, Window& window, Renderer& renderer, FrameLoopOptions opt)
         : world_(world), window_(window), renderer_(renderer), opt_(std::move(opt)) {}
 
-    // False once the world asked to quit or the window was closed.
-    bool RunFrame();
+    // False once the world asked to quit or the window was closed. An unseen frame is stepped
+    // (and drawn) at once and never presented, timed or pictured: a replay's fast-forward.
+    bool RunFrame(bool seen = true);
     // Switches between the fixed step and the window's own pacing.
     void SetFixedStep(bool on) { opt_.fixedStep = on; }
+    // Frames step as `next` says (a replay's recorded steps); empty puts the pacing back.
+    void SetStepSource(std::function<double()> next) { stepSource_ = std::move(next); }
     bool screenshotTaken() const { return shotTaken_; }
 
   private:
@@ -37,6 +41,7 @@ class FrameLoop {
     Window& window_;
     Renderer& renderer_;
     FrameLoopOptions opt_;
+    std::function<double()> stepSource_;
     bool shotTaken_ = false;
 };
 

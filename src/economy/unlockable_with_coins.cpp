@@ -9,7 +9,8 @@
 namespace Tobrelle::Shop {
 
 std::string UnlockableWithCoins::GetDescription() {
-    return "Unlock it with " + std::to_string(target) + " diamonds";
+    return Translated("UNLOCK_WITH_X_DIAMONDS",
+                      "Unlock it with " + std::to_string(target) + " diamonds");
 }
 
 std::optional<int> UnlockableWithCoins::Counter() {

@@ -7,6 +7,7 @@
 
 #include "app/game_fixture.h"
 #include "core/saved_state.h"
+#include "economy/unlockable_with_coins.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/world.h"
 #include "platform/services/translation.h"
@@ -148,6 +149,12 @@ TEST_F(LocalisationTest, TheShopsTabsAndUnlockHintsReadInTheChosenLanguage) {
     EXPECT_EQ(text("ScrollView/Characters/06 - Halo" + hint), "1 jour");
     EXPECT_EQ(text("ScrollView/Characters/11 - Snowman" + hint), "3 jours");
     EXPECT_EQ(text("ScrollView/Characters/04 - Visor" + hint), "50 pts");
+    // What an item bought with diamonds says in its popup.
+    rt::SceneObject* planet =
+        rt::FindUiElement(world(), "CanvasShop/Store/ScrollView/Characters/03 - Planet");
+    auto* coins = planet ? planet->GetComponent<Tobrelle::Shop::UnlockableWithCoins>() : nullptr;
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins->GetDescription(), "Débloque-le avec 200 diamants");
 }
 
 TEST(TranslationTablesTest, EveryLanguageCoversEveryTermWithItsPlaceholders) {

@@ -114,7 +114,7 @@ namespace GameScene {
 void BuildSettingsGrid(rt::World& w, rt::SceneObject* parent, int sortingOrder) {
     rt::RectTransform* r = Element(w, "GridTopLeft", parent, {}, {kCell, kCell});
     r->SetAnchor({0, 1});
-    r->pivot = {0, 1};
+    r->SetPivot({0, 1});
     rt::SceneObject* o = r->gameObject();
     auto* grid = o->AddComponent<rt::GridLayoutGroup>();
     grid->cellSize = {kCell, kCell};

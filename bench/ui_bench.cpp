@@ -21,12 +21,12 @@ void BM_UiLayoutAndHitTest(benchmark::State& state) {
     int elements = 0;
     for (int p = 0; p < 36; ++p) {
         rt::RectTransform* panel = rt::CreateUiObject(w, "panel", canvas, {150, 80});
-        panel->anchoredPosition = {float(p % 6) * 160 - 400, float(p / 6) * 90 - 250};
+        panel->SetAnchoredPosition({float(p % 6) * 160 - 400, float(p / 6) * 90 - 250});
         panel->gameObject()->AddComponent<rt::Image>();
         ++elements;
         for (int i = 0; i < 9; ++i) {
             rt::RectTransform* item = rt::CreateUiObject(w, "item", panel, {14, 14});
-            item->anchoredPosition = {float(i) * 15 - 60, 0};
+            item->SetAnchoredPosition({float(i) * 15 - 60, 0});
             item->gameObject()->AddComponent<rt::Image>();
             ++elements;
         }

@@ -38,7 +38,7 @@ struct Tree {
     rt::SceneObject* Add(const char* name, rt::SceneObject* parent, rt::Vec2 pos = {},
                          const char* label = nullptr, bool button = false) {
         rt::RectTransform* r = rt::CreateUiObject(world, name, parent, {120, 60});
-        r->anchoredPosition = pos;
+        r->SetAnchoredPosition(pos);
         rt::SceneObject* o = r->gameObject();
         if (label)
             o->AddComponent<rt::Text>()->text = label;

@@ -196,6 +196,7 @@ void Challenge::DOActivate(bool activate) {
         canvasGroup->blocksTouches = activate;
     }
     open_ = activate;
+    if (activate && screen) screen->Prepare();
     if (container) container->SetActive(activate);
     if (activate)
         LM::onOpenShop->Invoke();

@@ -20,6 +20,15 @@ void ChallengePanel::RefreshGrid() {
     if (grid) grid->DOAction();
 }
 
+void ChallengePanel::Prepare() {
+    if (!buildCards) return;
+    auto build = std::move(buildCards);
+    buildCards = nullptr;
+    build();
+    if (grid) grid->SettleTurn();
+    RefreshGrid();
+}
+
 void ChallengePanel::Start() {
     // The grid shows the levels from the first frame, before any scene load or camera choice.
     RefreshGrid();

@@ -14,4 +14,6 @@ class ChallengeScreen {
     virtual void ForceHideDescription() {}
     // Rebuild the grid buttons from the model's levels (CreateChallengeGrid.DOAction).
     virtual void RefreshGrid() {}
+    // Called before the screen opens: builds, on the first open, what only it shows.
+    virtual void Prepare() {}
 };

@@ -66,3 +66,12 @@ void CreateChallengeGrid::OnChangeChallengeCamera(CHALLENGE_CAMERA challengeCame
     m_CHALLENGE_CAMERA = challengeCamera;
     DOAction();
 }
+
+void CreateChallengeGrid::SettleTurn() {
+    const rt::Vec3 turn = TurnFor(m_CHALLENGE_CAMERA);
+    const float scale = m_CHALLENGE_CAMERA == CHALLENGE_CAMERA::CAMERA_ORTHO ? orthoScale : 1.0f;
+    for (rt::SceneObject* child : gameObject()->children()) {
+        child->transform().SetLocalEulerAngles(turn);
+        child->transform().SetLocalScale({scale, scale, scale});
+    }
+}

@@ -32,6 +32,8 @@ class CreateChallengeGrid : public rt::Component {
 
     void DOAction();
     void OnChangeChallengeCamera(CHALLENGE_CAMERA challengeCamera);
+    // Puts every card at the current camera kind's turn at once (cards made after the choice).
+    void SettleTurn();
 
   protected:
     void Awake() override;

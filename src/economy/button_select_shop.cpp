@@ -32,7 +32,7 @@ void ButtonSelectShop::OnClicked(int buttonNumber) {
     if (rt::ScrollView* s = scrollRect.get()) {
         s->content = page->gameObject()->GetComponent<rt::RectTransform>();
         s->StopMovement();
-        if (s->content) s->content->anchoredPosition = {0, 0};
+        if (s->content) s->content->SetAnchoredPosition({0, 0});
         s->StopMovement();
     }
     if (StoreManager* m = storeManager ? storeManager.get() : StoreManager::instance)

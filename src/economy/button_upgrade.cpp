@@ -56,10 +56,16 @@ void ButtonUpgrade::Refresh() {
     if (level_TM) level_TM->text = std::to_string(u->level());
     if (!affordable || !notifArrow) return;
     rt::RectTransform* arrow = notifArrow.get();
-    rt::DOKill(&arrow->anchoredPosition.y);
-    arrow->anchoredPosition = {0, kArrowY};
-    rt::DOFloat(arrow, &arrow->anchoredPosition.y, kArrowY + kArrowBob, kArrowBobDuration)
-        .SetLoops(-1, rt::LoopType::Yoyo);
+    rt::DOKill(&arrowY_);
+    arrow->SetAnchoredPosition({0, kArrowY});
+    arrowY_ = kArrowY;
+    // Through the setter, so the interface lays the arrow out again.
+    rt::DOFloat(this, &arrowY_, kArrowY + kArrowBob, kArrowBobDuration)
+        .SetLoops(-1, rt::LoopType::Yoyo)
+        .OnUpdate([this] {
+            if (rt::RectTransform* a = notifArrow.get())
+                a->SetAnchoredPosition({a->anchoredPosition().x, arrowY_});
+        });
 }
 
 void ButtonUpgrade::OnTapped() {

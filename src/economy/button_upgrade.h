@@ -45,4 +45,5 @@ class ButtonUpgrade : public rt::Component {
     rt::Routine SubscribeNextFrame();
     void OnTapped();
     bool subscribed_ = false;
+    float arrowY_ = kArrowY;  // the bobbing arrow's height
 };

@@ -8,7 +8,7 @@ namespace Tobrelle::Shop {
 
 void ForcePositionButtonSelectShop::Pin() {
     if (auto* r = gameObject()->GetComponent<rt::RectTransform>())
-        r->anchoredPosition = {0, 0};
+        r->SetAnchoredPosition({0, 0});
     else
         transform()->SetLocalPosition({0, 0, 0});
 }

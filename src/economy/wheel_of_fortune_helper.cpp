@@ -42,7 +42,7 @@ void WheelOfFortuneHelper::Init(float level) {
                 t->text = std::to_string(prizes[j]);
                 // An interface label is placed by its rectangle, anything else by its transform.
                 if (auto* r = t->gameObject()->GetComponent<rt::RectTransform>())
-                    r->anchoredPosition = {labelPosition.x, labelPosition.y};
+                    r->SetAnchoredPosition({labelPosition.x, labelPosition.y});
                 else
                     t->transform()->SetLocalPosition(labelPosition);
             }

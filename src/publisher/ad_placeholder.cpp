@@ -30,7 +30,7 @@ rt::Text* AddText(rt::World& w, const char* name, rt::Component* parent, rt::Vec
                   rt::Vec2 pos, rt::Vec2 size, const char* font, float fontSize, rt::Color color) {
     rt::RectTransform* r = rt::CreateUiObject(w, name, parent, size);
     r->SetAnchor(anchor);
-    r->anchoredPosition = pos;
+    r->SetAnchoredPosition(pos);
     auto* t = r->gameObject()->AddComponent<rt::Text>();
     t->font = font;
     t->fontSize = fontSize;
@@ -63,8 +63,8 @@ AdPlaceholder* AdPlaceholder::Create(rt::World& w) {
 
     rt::RectTransform* x = rt::CreateUiObject(w, "ButtonClose", panel, {kCloseSize, kCloseSize});
     x->SetAnchor({1, 1});
-    x->pivot = {1, 1};
-    x->anchoredPosition = {-kMargin, -kMargin};
+    x->SetPivot({1, 1});
+    x->SetAnchoredPosition({-kMargin, -kMargin});
     auto* xBack = x->gameObject()->AddComponent<rt::Image>();
     xBack->shape = rt::ImageShape::Circle;
     xBack->color = kCloseBack;

@@ -19,7 +19,7 @@ rt::Routine ProgressionRace::StartUp() {
     LM::onPlayerMove->AddListener<&ProgressionRace::DOUpdate>(this);
     if (auto* r = gameObject()->GetComponent<rt::RectTransform>()) {
         r->ForceUpdate();
-        width = r->rect().w > 0 ? r->rect().w : r->sizeDelta.x;
+        width = r->rect().w > 0 ? r->rect().w : r->sizeDelta().x;
     }
 }
 
@@ -35,13 +35,15 @@ void ProgressionRace::Unsubscribe() {
 // Not clamped: past the finish the marker runs on past the bar's end, as the ball does.
 void ProgressionRace::DOUpdate(rt::Vec3 ballPosition) {
     progressionPourcent = ballPosition.z / GlobalVariable::distZEnd();
-    if (playerImage) playerImage->anchoredPosition.x = progressionPourcent * width;
+    if (playerImage)
+        playerImage->SetAnchoredPosition(
+            {progressionPourcent * width, playerImage->anchoredPosition().y});
 }
 
 void ProgressionRace::OnSceneLoaded() {
     progressionPourcent = 0;
     lastDistZ = 0;
-    if (playerImage) playerImage->anchoredPosition.x = 0;
+    if (playerImage) playerImage->SetAnchoredPosition({0, playerImage->anchoredPosition().y});
 }
 
 }  // namespace Tobrelle::Pogward::Race

@@ -178,7 +178,6 @@ CreateChallengeGrid* BuildGrid(rt::World& w, rt::SceneObject* container) {
     scroll->content = content;
     scroll->viewport = view;
 
-    for (int i = 0; i < Challenge::kLevelCount; ++i) BuildGridButton(w, content->gameObject(), i);
     auto* grid = content->gameObject()->AddComponent<CreateChallengeGrid>();
     grid->orthoScale = L::kFlatCardScale;
     return grid;
@@ -413,6 +412,13 @@ ChallengeScreens BuildChallengeScreens(rt::World& w, rt::SceneObject* menuCanvas
     auto* panel = screen->gameObject()->AddComponent<ChallengePanel>();
     panel->description = s.description;
     panel->grid = s.grid;
+    panel->buildCards = [&w, ref = rt::Ref<CreateChallengeGrid>(s.grid)] {
+        CreateChallengeGrid* grid = ref.get();
+        if (!grid) return;
+        w.BeginBuild();
+        for (int i = 0; i < Challenge::kLevelCount; ++i) BuildGridButton(w, grid->gameObject(), i);
+        w.EndBuild();
+    };
     s.challenge->screen = panel;
     // Closed until opened: its buttons wake, and the camera buttons press themselves, only
     // once the player opens the screen, not during the run's start-up.

@@ -50,11 +50,11 @@ rt::RectTransform* Corner(rt::World& w, const char* name, rt::SceneObject* paren
                           rt::Vec2 size) {
     rt::RectTransform* r = Element(w, name, parent, {}, size);
     r->SetAnchor(anchor);
-    r->pivot = anchor;
-    r->anchoredPosition = {anchor.x == 0   ? L::kMargin
-                           : anchor.x == 1 ? -L::kMargin
-                                           : 0,
-                           -L::kMargin};
+    r->SetPivot(anchor);
+    r->SetAnchoredPosition({anchor.x == 0   ? L::kMargin
+                            : anchor.x == 1 ? -L::kMargin
+                                            : 0,
+                            -L::kMargin});
     return r;
 }
 

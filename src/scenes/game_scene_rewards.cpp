@@ -162,7 +162,7 @@ void WheelDisc(rt::World& w, rt::SceneObject* root, WheelOfFortuneHelper& h) {
         // The line between this segment and the one before it.
         rt::RectTransform* line =
             Element(w, "Divider", s->gameObject(), {}, {8, kWheelSize * 0.5f});
-        line->pivot = {0.5f, 0};
+        line->SetPivot({0.5f, 0});
         rt::Image* li = line->gameObject()->AddComponent<rt::Image>();
         li->color = kDivider;
         li->raycastTarget = false;

@@ -20,7 +20,7 @@ std::string Term(const std::string& term, const std::string& english) {
 rt::RectTransform* Element(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
                            rt::Vec2 size) {
     rt::RectTransform* r = rt::CreateUiObject(w, name, parent, size);
-    r->anchoredPosition = pos;
+    r->SetAnchoredPosition(pos);
     return r;
 }
 
@@ -82,9 +82,9 @@ rt::Image* Panel(rt::World& w, const char* name, rt::SceneObject* parent, rt::Ve
 rt::RectTransform* TopGrid(rt::World& w, const char* name, rt::SceneObject* view, rt::Vec2 cell,
                            rt::Vec2 spacing, int columns, float padding) {
     rt::RectTransform* content = Element(w, name, view, {}, {0, 0});
-    content->anchorMin = {0, 1};
-    content->anchorMax = {1, 1};
-    content->pivot = {0.5f, 1};
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
     auto* layout = content->gameObject()->AddComponent<rt::GridLayoutGroup>();
     layout->cellSize = cell;
     layout->spacing = spacing;

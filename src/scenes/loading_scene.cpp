@@ -59,7 +59,7 @@ void BuildCoverPicture(rt::World& w, rt::SceneObject* canvas, DoHideWhenLoadDone
     hider->image = image;
     // Where the title screen shows the name, so the one on the cover hands over to it.
     rt::RectTransform* name = rt::CreateUiObject(w, "CoverTitle", canvas, MenuLayout::kTitleSize);
-    name->anchoredPosition = MenuLayout::kTitlePos;
+    name->SetAnchoredPosition(MenuLayout::kTitlePos);
     auto* title = name->gameObject()->AddComponent<rt::Text>();
     title->text = "Pogward";
     title->font = MenuLayout::kDisplayFont;

@@ -182,8 +182,8 @@ RaceScreens BuildRaceScreens(rt::World& w, rt::SceneObject* root, rt::SceneObjec
     rt::RectTransform* corner = Element(w, "TextRaceModeLevelCorner", root, {}, kCornerSize);
     // Top right under the diamond counter: the bottom row holds the title's buttons.
     corner->SetAnchor({1, 1});
-    corner->pivot = {1, 1};
-    corner->anchoredPosition = {-L::kMargin, -200};
+    corner->SetPivot({1, 1});
+    corner->SetAnchoredPosition({-L::kMargin, -200});
     auto* c = corner->gameObject()->AddComponent<TextRaceModeLevelCorner>();
     c->textCorner =
         Label(w, "Text", corner->gameObject(), {}, kCornerSize, "", kCornerFontSize, L::kTextFont);
@@ -202,11 +202,11 @@ void BuildChallengesLockedHint(rt::World& w, rt::SceneObject* title) {
     // One holder always on, on the button's own rectangle and right after it: the title's
     // scale-in switches its children on (and must not switch the catcher on outside race
     // mode), and grows this one with the button, in step and about the same centre.
-    const rt::Vec2 at = openRect->anchoredPosition;
-    rt::RectTransform* holder = Element(w, "ChallengesLocked", title, at, openRect->sizeDelta);
+    const rt::Vec2 at = openRect->anchoredPosition();
+    rt::RectTransform* holder = Element(w, "ChallengesLocked", title, at, openRect->sizeDelta());
     holder->gameObject()->SetSiblingIndex(open->GetSiblingIndex() + 1);
     rt::SceneObject* h = holder->gameObject();
-    rt::Image* catcher = Panel(w, "ButtonChallengesLocked", h, {}, openRect->sizeDelta,
+    rt::Image* catcher = Panel(w, "ButtonChallengesLocked", h, {}, openRect->sizeDelta(),
                                rt::Color::Hex(0xffffff, 0.0f), 0);
     auto* button = catcher->gameObject()->AddComponent<rt::Button>();
 

@@ -32,8 +32,8 @@ void BuildReplayMark(rt::World& w) {
         GameSceneUi::Panel(w, "ReplayMark", canvas->gameObject(), {}, kPillSize, kPill, 48);
     auto* r = pill->gameObject()->GetComponent<rt::RectTransform>();
     r->SetAnchor({0.5f, 1});
-    r->pivot = {0.5f, 1};
-    r->anchoredPosition = {0, -kTop};
+    r->SetPivot({0.5f, 1});
+    r->SetAnchoredPosition({0, -kTop});
     GameSceneUi::Icon(w, "Dot", pill->gameObject(), {-96, 0}, 30, kCircle, kDot);
     rt::Text* label =
         GameSceneUi::Label(w, "ReplayLabel", pill->gameObject(), {24, 0}, {200, 80},

@@ -140,7 +140,7 @@ rt::CanvasGroup* HintLine(rt::World& w, rt::SceneObject* parent) {
     t->bestFitMinSize = kHintFontSize * 0.6f;
     auto* r = t->gameObject()->GetComponent<rt::RectTransform>();
     r->SetAnchor({0, 1});
-    r->pivot = {0, 1};
+    r->SetPivot({0, 1});
     auto* g = t->gameObject()->AddComponent<rt::CanvasGroup>();
     g->alpha = 0;
     g->blocksTouches = false;
@@ -176,7 +176,7 @@ namespace GameScene {
 void BuildSettingsGrid(rt::World& w, rt::SceneObject* parent, int sortingOrder) {
     rt::RectTransform* r = Element(w, "GridTopLeft", parent, {}, {kCell, kCell});
     r->SetAnchor({0, 1});
-    r->pivot = {0, 1};
+    r->SetPivot({0, 1});
     rt::SceneObject* o = r->gameObject();
     auto* grid = o->AddComponent<rt::GridLayoutGroup>();
     grid->cellSize = {kCell, kCell};

@@ -184,7 +184,7 @@ FillImageShop* BuildGauge(rt::World& w, rt::SceneObject* parent, rt::Vec2 pos, r
     rt::Image* bar =
         Panel(w, "Bar", g->gameObject(), {-size.x / 2, 0}, size, MenuLayout::kGauge, size.y / 2);
     bar->raycastTarget = false;
-    RectOf(bar)->pivot = {0, 0.5f};
+    RectOf(bar)->SetPivot({0, 0.5f});
     fill->ImageToScale = RectOf(bar);
     // Inside the track, with room from its ends.
     fill->textRatio = Label(w, "TextRatio", g->gameObject(), {0, 0}, {size.x - fontSize, size.y},

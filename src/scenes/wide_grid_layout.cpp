@@ -9,9 +9,9 @@ void WideGridLayout::ReadBase() {
     base_.columns = g->constraintCount;
     base_.cell = g->cellSize.x;
     base_.spacing = g->spacing.x;
-    base_.viewWidth = view ? view->sizeDelta.x : 0;
+    base_.viewWidth = view ? view->sizeDelta().x : 0;
     base_.edgeX.clear();
-    for (auto& e : edges) base_.edgeX.push_back(e ? e->anchoredPosition.x : 0);
+    for (auto& e : edges) base_.edgeX.push_back(e ? e->anchoredPosition().x : 0);
     base_.read = true;
 }
 
@@ -44,8 +44,10 @@ void WideGridLayout::Update() {
     laidOutFor_ = width;
     for (auto& g : grids)
         if (rt::GridLayoutGroup* grid = g.get()) grid->constraintCount = columns;
-    if (rt::RectTransform* v = view.get()) v->sizeDelta.x = base_.viewWidth - 2 * inset;
+    if (rt::RectTransform* v = view.get())
+        v->SetSizeDelta({base_.viewWidth - 2 * inset, v->sizeDelta().y});
     for (size_t i = 0; i < edges.size(); ++i)
         if (rt::RectTransform* e = edges[i].get())
-            e->anchoredPosition.x = base_.edgeX[i] + (e->anchorMin.x < 0.5f ? inset : -inset);
+            e->SetAnchoredPosition({base_.edgeX[i] + (e->anchorMin().x < 0.5f ? inset : -inset),
+                                    e->anchoredPosition().y});
 }

@@ -164,7 +164,7 @@ void BonusManager::SetLetterScale(rt::Text* letter, float s) {
 
 void BonusManager::SetAnchor() {
     if (!rect) return;
-    rect->anchoredPosition = position;
+    rect->SetAnchoredPosition(position);
     rect->transform()->SetLocalScale(rt::Vec3::One());
 }
 
@@ -245,7 +245,7 @@ rt::Routine BonusManager::FeverCountdown() {
     timeFeverMode = kFeverSeconds;
     if (rect) {
         rect->transform()->SetLocalScale({2, 2, 0});
-        rect->anchoredPosition = feverPosition;
+        rect->SetAnchoredPosition(feverPosition);
     }
     const auto letters = Letters();
     for (rt::Text* t : letters) {

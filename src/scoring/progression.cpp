@@ -108,14 +108,15 @@ void Progression::UpdateProgression() {
 
     // The marker and the segments share the bar's frame, so positions compare directly.
     if (!avatar || !fillImageFirst || !fillImageLast) return;
-    const rt::Vec2 a = fillImageFirst->anchoredPosition, b = fillImageLast->anchoredPosition;
-    avatar->anchoredPosition = a + (b - a) * progression;
+    const rt::Vec2 a = fillImageFirst->anchoredPosition(), b = fillImageLast->anchoredPosition();
+    avatar->SetAnchoredPosition(a + (b - a) * progression);
     if (!fillImagesParent) return;
     for (rt::SceneObject* child : fillImagesParent->gameObject()->children()) {
         rt::RectTransform* r = RectOf(child);
         rt::Graphic* g = child->GetComponent<rt::Graphic>();
         if (!r || !g) continue;
-        g->color = isFull || r->anchoredPosition.x < avatar->anchoredPosition.x ? colored : normal;
+        g->color =
+            isFull || r->anchoredPosition().x < avatar->anchoredPosition().x ? colored : normal;
     }
 }
 

@@ -12,7 +12,7 @@ void AnimeDashShake::OnEnable() {
     // Its own generator: a decoration must not move the seeded draws that lay the road.
     static std::minstd_rand random(12345);
     randomStart = std::uniform_real_distribution<float>(-1000.0f, 1000.0f)(random);
-    if (auto* r = Target->GetComponentExact<rt::RectTransform>()) rectBase_ = r->anchoredPosition;
+    if (auto* r = Target->GetComponentExact<rt::RectTransform>()) rectBase_ = r->anchoredPosition();
 }
 
 void AnimeDashShake::Sample(float time, float& a, float& b) const {
@@ -29,7 +29,7 @@ void AnimeDashShake::Update() {
     rt::Transform& t = target->transform();
     // An interface element is placed by its rectangle: the wobble moves it about its place.
     if (auto* r = target->GetComponentExact<rt::RectTransform>())
-        r->anchoredPosition = rectBase_ + rt::Vec2{pX ? a : 0, pY ? b : 0};
+        r->SetAnchoredPosition(rectBase_ + rt::Vec2{pX ? a : 0, pY ? b : 0});
     else
         t.SetLocalPosition({pX ? a : 0, pY ? b : 0, pZ ? b : 0});
     t.SetLocalEulerAngles({rX ? a : 0, rY ? b : 0, rZ ? b : 0});
@@ -39,5 +39,5 @@ void AnimeDashShake::Update() {
 void AnimeDashShake::OnDisable() {
     if (rt::SceneObject* target = Target.get())
         if (auto* r = target->GetComponentExact<rt::RectTransform>())
-            r->anchoredPosition = rectBase_;
+            r->SetAnchoredPosition(rectBase_);
 }

@@ -146,10 +146,10 @@ void FocusNavigator::BuildRing() {
     };
     for (const Bar& bar : bars) {
         rt::RectTransform* r = rt::CreateUiObject(world(), bar.name, ring->gameObject(), bar.size);
-        r->anchorMin = bar.min;
-        r->anchorMax = bar.max;
-        r->pivot = bar.pivot;
-        r->anchoredPosition = {};
+        r->SetAnchorMin(bar.min);
+        r->SetAnchorMax(bar.max);
+        r->SetPivot(bar.pivot);
+        r->SetAnchoredPosition({});
         auto* img = r->gameObject()->AddComponent<rt::Image>();
         img->color = kRingColor;
         img->raycastTarget = false;

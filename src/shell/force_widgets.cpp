@@ -8,13 +8,13 @@ void ActivateMask::Start() {
 }
 
 void ForceRectransformPosition::Awake() {
-    if (auto* r = gameObject()->GetComponent<rt::RectTransform>()) r->anchoredPosition = {x, y};
+    if (auto* r = gameObject()->GetComponent<rt::RectTransform>()) r->SetAnchoredPosition({x, y});
 }
 
 void ForceRectransformPosition::SaveCurrentPosition() {
     if (auto* r = gameObject()->GetComponent<rt::RectTransform>()) {
-        x = r->anchoredPosition.x;
-        y = r->anchoredPosition.y;
+        x = r->anchoredPosition().x;
+        y = r->anchoredPosition().y;
         z = transform()->localPosition().z;
     }
 }

@@ -101,7 +101,7 @@ void GridTopLeftSetCanvasOrder::PlaceHint(int rows) {
     auto* r = hint->gameObject()->GetComponent<rt::RectTransform>();
     if (!r) return;
     const float below = rows * grid->cellSize.y + (rows - 1) * openValue + openValue * 2;
-    r->anchoredPosition = {r->anchoredPosition.x, -below};
+    r->SetAnchoredPosition({r->anchoredPosition().x, -below});
 }
 
 void GridTopLeftSetCanvasOrder::FadeStepAside(float alpha, float duration) {

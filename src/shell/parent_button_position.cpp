@@ -9,11 +9,11 @@ rt::RectTransform* ParentButtonPosition::Reference() const {
 void ParentButtonPosition::Awake() {
     if (!myRect) myRect = gameObject()->GetComponent<rt::RectTransform>();
     if (rt::RectTransform* ref = Reference(); ref && myRect)
-        yDecal = myRect->anchoredPosition.y - ref->anchoredPosition.y;
+        yDecal = myRect->anchoredPosition().y - ref->anchoredPosition().y;
 }
 
 void ParentButtonPosition::Update() {
     rt::RectTransform* ref = Reference();
     if (!ref || !myRect) return;
-    myRect->anchoredPosition = {myRect->anchoredPosition.x, ref->anchoredPosition.y + yDecal};
+    myRect->SetAnchoredPosition({myRect->anchoredPosition().x, ref->anchoredPosition().y + yDecal});
 }

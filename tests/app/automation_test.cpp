@@ -46,7 +46,7 @@ struct Panel {
         rt::RectTransform* back = rt::CreateUiObject(w, "Backdrop", canvas, {1080, 1920});
         back->gameObject()->AddComponent<rt::Image>()->raycastTarget = false;
         rt::RectTransform* b = rt::CreateUiObject(w, "ButtonA", canvas, {400, 200});
-        b->anchoredPosition = {0, 300};
+        b->SetAnchoredPosition({0, 300});
         b->gameObject()->AddComponent<rt::Image>();
         b->gameObject()->AddComponent<rt::Button>()->onClick.AddListener(&Clicked);
         rt::RectTransform* label = rt::CreateUiObject(w, "Label", b, {400, 200});
@@ -54,7 +54,7 @@ struct Panel {
         t->text = "Press me";
         t->raycastTarget = false;
         rt::RectTransform* c = rt::CreateUiObject(w, "Cover", canvas, {600, 600});
-        c->anchoredPosition = {0, 300};
+        c->SetAnchoredPosition({0, 300});
         c->gameObject()->AddComponent<rt::Image>();
         cover = c->gameObject();
         cover->SetActive(false);

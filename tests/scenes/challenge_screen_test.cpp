@@ -47,7 +47,8 @@ class ChallengeScreenTest : public GameTest {
             screens = GameScene::BuildChallengeScreens(w, menu->gameObject(), title->gameObject());
         };
         StartToGameScene(std::move(cfg));
-        // The grid is filled on the scene load.
+        // The cards are made before the first open; the cases read them closed as well.
+        challenge().screen->Prepare();
         ASSERT_TRUE(StepUntil([] { return grid().m_ButtonChallenge.size() == 80; }));
         Step(2);
     }
@@ -422,6 +423,35 @@ TEST_F(GameSceneChallengeTest, TitleButtonOpensTheScreenOverTheFadedMenu) {
     EXPECT_TRUE(card->groupInteractable());
     const rt::Vec2 c = card->windowRect().center();
     EXPECT_TRUE(rt::UiSystem::Get().HitTest(c.x, c.y));
+}
+
+// A run that never opens the screen never makes its 80 cards; the first open makes them
+// once, filled in, and later opens keep the same ones.
+TEST_F(GameSceneChallengeTest, CardsAreMadeOnTheFirstOpenOnly) {
+    StartToGameScene();
+    for (int i = 0; i < 60; ++i) world().Step(1.0 / 60);
+    rt::SceneObject* menu = world().FindObject("CanvasMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->FindDeep("ButtonChallenge_1"), nullptr);
+    auto* open = menu->FindDeep("ButtonOpenChallenge")->GetComponent<rt::Button>();
+    auto openAndClose = [&](bool close) {
+        open->Click();
+        for (int i = 0; i < 30; ++i) world().Step(1.0 / 60);
+        ASSERT_TRUE(Challenge::instance->IsOpen());
+        if (close) Challenge::instance->DOActivate(false);
+        for (int i = 0; i < 30; ++i) world().Step(1.0 / 60);
+    };
+    openAndClose(true);
+    rt::SceneObject* last = menu->FindDeep("ButtonChallenge_80");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(menu->FindDeep("ButtonChallenge_81"), nullptr);
+    auto* cell = last->GetComponent<ButtonChallenge>();
+    EXPECT_FALSE(cell->textTarget->text.empty()) << "filled in from the levels";
+    rt::Ref<ButtonChallenge> kept(cell);
+    openAndClose(false);
+    EXPECT_EQ(menu->FindDeep("ButtonChallenge_80"), last);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(last->parent()->children().size(), size_t(Challenge::kLevelCount));
 }
 
 }  // namespace

@@ -335,7 +335,7 @@ TEST_P(RunTopBandTest, TheScoreAndTheBonusRowStayAboveTheRoad) {
     EXPECT_GE(Room(row->windowRect(), score), 0) << "the letters lie over the score";
     auto* bonus = BonusManager::instance;
     ASSERT_TRUE(bonus);
-    row->anchoredPosition = bonus->feverPosition;
+    row->SetAnchoredPosition(bonus->feverPosition);
     row->transform()->SetLocalScale({2, 2, 0});
     w.Extension<rt::UiSystem>().Layout();
     const rt::UiRect fever = row->windowRect();

@@ -49,9 +49,9 @@ TEST_F(RaceScreensTest, TheMarkerStandsHalfwayWhenTheBallIsHalfwayAndBackAtTheSt
     ASSERT_GT(bar->width, 0.0f);
     EXPECT_FLOAT_EQ(GlobalVariable::distZEnd(), 250.0f);
     ListenerManager::onPlayerMove->Invoke({0, 0, 125});
-    EXPECT_FLOAT_EQ(bar->playerImage->anchoredPosition.x, bar->width / 2);
+    EXPECT_FLOAT_EQ(bar->playerImage->anchoredPosition().x, bar->width / 2);
     ListenerManager::onSceneLoaded->Invoke();
-    EXPECT_FLOAT_EQ(bar->playerImage->anchoredPosition.x, 0.0f);
+    EXPECT_FLOAT_EQ(bar->playerImage->anchoredPosition().x, 0.0f);
 }
 
 TEST_F(RaceScreensTest, TheButtonWigglesEveryTwoSecondsAndAHiddenButtonIsOff) {

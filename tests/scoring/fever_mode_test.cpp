@@ -75,7 +75,7 @@ TEST_F(FeverTest, TheFifthLetterStartsSixSecondsOfWideDiscsAndTheEndGrowsThemBac
     EXPECT_EQ(grownBack, 1);
     EXPECT_FALSE(sky->enabled() || sky->applied());
     EXPECT_NEAR(bm()->rect->transform()->localScale().x, 1.0f, 1e-4f);
-    EXPECT_EQ(bm()->rect->anchoredPosition, bm()->position);
+    EXPECT_EQ(bm()->rect->anchoredPosition(), bm()->position);
     app->StepSeconds(0.5);
     EXPECT_NEAR(disc->GetCurrentScalePlatform(), LevelValues::defaultScale.x, 0.01f);
 }

@@ -62,9 +62,9 @@ TEST_F(ProgressionTest, TheTargetGrowsWithTheLevelAndLevelsBelowOneReadAsOne) {
 
 TEST_F(ProgressionTest, TheMarkerFillsTheBarAndNeverLeavesIt) {
     ReadyBar({{"_Cumulated_Score", 250}});
-    const rt::Vec2 first = bar->fillImageFirst->anchoredPosition;
-    const rt::Vec2 last = bar->fillImageLast->anchoredPosition;
-    EXPECT_NEAR(bar->avatar->anchoredPosition.x, (first.x + last.x) / 2, 1e-3f);
+    const rt::Vec2 first = bar->fillImageFirst->anchoredPosition();
+    const rt::Vec2 last = bar->fillImageLast->anchoredPosition();
+    EXPECT_NEAR(bar->avatar->anchoredPosition().x, (first.x + last.x) / 2, 1e-3f);
     const int segments = int(bar->fillImagesParent->gameObject()->children().size());
     EXPECT_EQ(Coloured(), segments / 2);  // the ones left of the marker
     EXPECT_TRUE(bar->canvasGroup->alpha > 0.99f && bar->gameObject()->activeSelf());
@@ -72,7 +72,7 @@ TEST_F(ProgressionTest, TheMarkerFillsTheBarAndNeverLeavesIt) {
     Util::ForceCumulatedScore(9000);
     app->Step();
     EXPECT_FLOAT_EQ(bar->progression, 1);
-    EXPECT_NEAR(bar->avatar->anchoredPosition.x, last.x, 1e-3f);
+    EXPECT_NEAR(bar->avatar->anchoredPosition().x, last.x, 1e-3f);
     EXPECT_TRUE(bar->full());
     EXPECT_TRUE(bar->imageRayonFade->activeSelf());
     EXPECT_EQ(Coloured(), segments);

@@ -59,10 +59,10 @@ TEST_F(WidgetsTest, ARowOfThreeIsSpreadOnceTheMenuHasSettled) {
 TEST_F(WidgetsTest, AnElementFollowsTheFirstActiveReference) {
     rt::RectTransform* a = Ui("A");
     rt::RectTransform* b = Ui("B");
-    a->anchoredPosition = {0, 100};
-    b->anchoredPosition = {0, -200};
+    a->SetAnchoredPosition({0, 100});
+    b->SetAnchoredPosition({0, -200});
     rt::RectTransform* me = Ui("Me");
-    me->anchoredPosition = {40, 130};
+    me->SetAnchoredPosition({40, 130});
     me->gameObject()->SetActive(false);
     auto* follow = me->gameObject()->AddComponent<ParentButtonPosition>();
     follow->otherRects = {a, b};
@@ -70,10 +70,10 @@ TEST_F(WidgetsTest, AnElementFollowsTheFirstActiveReference) {
     EXPECT_FLOAT_EQ(follow->yDecal, 30);
     a->gameObject()->SetActive(false);
     Steps(1);
-    EXPECT_EQ(me->anchoredPosition, (rt::Vec2{40, -170}));
-    b->anchoredPosition.y = -250;
+    EXPECT_EQ(me->anchoredPosition(), (rt::Vec2{40, -170}));
+    b->SetAnchoredPosition({b->anchoredPosition().x, -250});
     Steps(1);
-    EXPECT_FLOAT_EQ(me->anchoredPosition.y, -220);
+    EXPECT_FLOAT_EQ(me->anchoredPosition().y, -220);
 }
 
 TEST_F(WidgetsTest, RotationsLoopAndStopWhenDisabled) {
@@ -122,15 +122,15 @@ TEST_F(WidgetsTest, TheWobbleStaysWithinItsMagnitudeOnItsAxesOnly) {
     EXPECT_GT(maxA, 0.05f);
     // An interface element wobbles about its place.
     rt::RectTransform* r = Ui("Gem");
-    r->anchoredPosition = {300, 400};
+    r->SetAnchoredPosition({300, 400});
     r->gameObject()->AddComponent<AnimeDashShake>()->Magnitude = 5;
     for (int i = 0; i < 60; ++i) {
         app->Step();
-        EXPECT_LE(std::fabs(r->anchoredPosition.x - 300), 5.0f);
-        EXPECT_LE(std::fabs(r->anchoredPosition.y - 400), 5.0f);
+        EXPECT_LE(std::fabs(r->anchoredPosition().x - 300), 5.0f);
+        EXPECT_LE(std::fabs(r->anchoredPosition().y - 400), 5.0f);
     }
     r->gameObject()->SetActive(false);
-    EXPECT_EQ(r->anchoredPosition, (rt::Vec2{300, 400}));
+    EXPECT_EQ(r->anchoredPosition(), (rt::Vec2{300, 400}));
 }
 
 TEST_F(WidgetsTest, ElementsThatActOnCreationEnablingOrSceneLoad) {
@@ -186,8 +186,8 @@ TEST_F(WidgetsTest, ElementsThatActOnCreationEnablingOrSceneLoad) {
     auto* force = placed->gameObject()->AddComponent<ForceRectransformPosition>();
     force->x = 12, force->y = -34;
     placed->gameObject()->SetActive(true);
-    EXPECT_EQ(placed->anchoredPosition, (rt::Vec2{12, -34}));
-    placed->anchoredPosition = {5, 6};
+    EXPECT_EQ(placed->anchoredPosition(), (rt::Vec2{12, -34}));
+    placed->SetAnchoredPosition({5, 6});
     force->SaveCurrentPosition();
     EXPECT_EQ(force->x, 5);
     EXPECT_EQ(force->y, 6);

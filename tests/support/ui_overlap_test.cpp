@@ -17,7 +17,7 @@ namespace {
 rt::Text* AddLabel(rt::World& w, const char* name, rt::SceneObject* parent, rt::Vec2 pos,
                    const char* text, rt::draw2d::HAlign align = rt::draw2d::HAlign::Center) {
     rt::RectTransform* r = rt::CreateUiObject(w, name, parent, {400, 100});
-    r->anchoredPosition = pos;
+    r->SetAnchoredPosition(pos);
     auto* t = r->gameObject()->AddComponent<rt::Text>();
     t->text = text;
     t->fontSize = 60;
@@ -38,7 +38,7 @@ TEST_F(UiOverlapTest, FindsInkOverlapsAndOverhangsAndSkipsWhatIsNotSeen) {
         AddLabel(w, "BesideA", root, {300, 0}, "Hi", rt::draw2d::HAlign::Right);
         AddLabel(w, "Faded", root, {0, 0}, "Gone")->color.a = 0;
         rt::RectTransform* window = rt::CreateUiObject(w, "Window", root, {100, 100});
-        window->anchoredPosition = {0, 600};
+        window->SetAnchoredPosition({0, 600});
         window->gameObject()->AddComponent<rt::Mask>();
         AddLabel(w, "Masked", window->gameObject(), {0, -600}, "Hidden");  // on A, cut away
         AddLabel(w, "Off", root, {0, 5000}, "Up there");
@@ -70,7 +70,7 @@ TEST_F(UiOverlapTest, FindsTextsTouchingTheirPanelsAndSkipsWhatACardCovers) {
         rt::SceneObject* root = rt::CreateCanvas(w, "Canvas")->gameObject();
         auto panel = [&](const char* name, rt::Vec2 pos, rt::Vec2 size) {
             rt::RectTransform* r = rt::CreateUiObject(w, name, root, size);
-            r->anchoredPosition = pos;
+            r->SetAnchoredPosition(pos);
             r->gameObject()->AddComponent<rt::Image>()->color = rt::Color::Hex(0x334455);
             return r->gameObject();
         };

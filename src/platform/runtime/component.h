@@ -25,7 +25,8 @@ class Component : public Object {
   public:
     Component() = default;
     // Copies keep the values of a template's component but none of its runtime state.
-    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component(const Component& o)
+        : Object(o), placesInterface_(o.placesInterface_), enabled_(o.enabled_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
@@ -52,6 +53,10 @@ class Component : public Object {
     virtual unsigned UpdatePhases() const { return kUpdates | kLateUpdates; }
 
   protected:
+    // Set by interface elements: their object and those above it take part in the
+    // interface pass (SceneObject::hasInterface).
+    bool placesInterface_ = false;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -24,6 +24,7 @@ void SceneObject::SetActive(bool on) {
     if (activeSelf_ == on || destroyed_) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    if (hasInterface_) ++interfaceChanges;
     bool now = activeInHierarchy();
     if (was != now) PropagateActivation(now);
 }
@@ -72,6 +73,7 @@ void SceneObject::SetParent(SceneObject* p, bool worldPositionStays) {
         world_->RemoveRoot(this);
     }
     LinkParent(p);
+    if (hasInterface_) ++interfaceChanges;
     transform_.Touch();
     if (p)
         p->children_.push_back(this);
@@ -101,6 +103,7 @@ void SceneObject::SetSiblingIndex(int i) {
     list.erase(it);
     size_t at = std::min(size_t(std::max(i, 0)), list.size());
     list.insert(list.begin() + long(at), this);
+    if (hasInterface_) ++interfaceChanges;
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -133,6 +136,8 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    if (raw->placesInterface_) MarkInterface();
+    if (hasInterface_) ++interfaceChanges;
     world_->RegisterComponent(raw);
     if (activeInHierarchy()) {
         world_->Awaken(raw);

@@ -32,6 +32,9 @@ class SceneObject : public Object {
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
+    // It or an object below it holds an interface element (never taken back): only changes
+    // to such objects can change what the interface pass lays out.
+    bool hasInterface() const { return hasInterface_; }
     bool activeInHierarchy() const;
     void SetActive(bool on);
 
@@ -121,6 +124,11 @@ class SceneObject : public Object {
     void LinkParent(SceneObject* p) {
         parent_ = p;
         transform_.parent_ = p ? &p->transform_ : nullptr;
+        if (hasInterface_ && p) p->MarkInterface();
+    }
+    // Marked with every object above it; a marked object's ancestors are all marked.
+    void MarkInterface() {
+        for (SceneObject* o = this; o && !o->hasInterface_; o = o->parent_) o->hasInterface_ = true;
     }
 
     World* world_;
@@ -133,6 +141,7 @@ class SceneObject : public Object {
     bool template_ = false;
     bool destroyQueued_ = false;
     bool destroyed_ = false;
+    bool hasInterface_ = false;
     int scene_ = -1;
     size_t worldIndex_ = 0;  // slot in the world's object list
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/scene_object.h"
+#include "platform/runtime/world.h"
 
 namespace rt {
 
@@ -46,6 +47,10 @@ Transform::~Transform() {
 Transform::WorldCache& Transform::cache() const {
     if (!cache_) cache_ = Pool<WorldCache>().Take();
     return *cache_;
+}
+
+void Transform::NoteInterfaceMove() {
+    owner_->world().NoteInterfaceMove(this);
 }
 
 void Transform::Invalidate() {

@@ -11,6 +11,12 @@ namespace rt {
 class SceneObject;
 class Transform;
 
+// Goes up whenever something the interface pass reads may have changed: the object tree
+// (activation, parenting, order, components added, enabled or removed, objects made or
+// destroyed). The pass lays out again only when it moved; an element's own placement
+// (its rectangle's fields, its transform) is noted with World::NoteInterfaceMove instead.
+inline uint64_t interfaceChanges = 0;
+
 // Told when a transform's world placement may have changed (its own or a parent's). It is told
 // once until something reads the transform's matrix or rotation again.
 class TransformListener {
@@ -99,6 +105,8 @@ class Transform {
     // Goes up each time the world placement may have changed (this one's or a parent's), so a
     // cache of something derived from it can tell when to work it out again.
     uint32_t changeCount() const { return changes_; }
+    // The interface pass marks the transforms it places, so that their changes count.
+    void MarkInterface() { interface_ = true; }
     // A listener must be removed before it goes away.
     void AddListener(TransformListener* l);
     void RemoveListener(TransformListener* l);
@@ -112,9 +120,11 @@ class Transform {
     // A dropped cache means every cache below is dropped too, so a change stops walking down
     // at a transform that has none left.
     void Touch() {
+        if (interface_) NoteInterfaceMove();
         if (hasMatrix_ || hasRotation_) Invalidate();
     }
     void Invalidate();
+    void NoteInterfaceMove();
     // The local rotation that puts this one at world rotation q under its parent.
     Quat UnderParent(Quat q) const;
 
@@ -128,6 +138,7 @@ class Transform {
     mutable bool hasMatrix_ = false;
     mutable bool hasRotation_ = false;
     mutable bool hasInverse_ = false;  // only with hasMatrix_: both go in Invalidate
+    bool interface_ = false;           // laid out by an interface pass: see interfaceChanges
     TransformListener* listeners_ = nullptr;
     // Taken from a shared pool on the first world query: most interface and pooled objects
     // never make one.

@@ -96,10 +96,12 @@ void World::Destroy(Component* c) {
     if (!c || c->destroyQueued_ || c->destroyed_) return;
     c->destroyQueued_ = true;
     componentDestroyQueue_.emplace_back(c);
+    if (c->object_ && c->object_->hasInterface_) ++interfaceChanges;
 }
 
 void World::DestroyImmediate(SceneObject* o) {
     if (!o || o->destroyed_) return;
+    if (o->hasInterface_) ++interfaceChanges;
     const bool wasActive = o->activeInHierarchy();
     if (o->parent_) {
         auto& sib = o->parent_->children_;
@@ -153,8 +155,10 @@ void World::FreeObject(SceneObject* o) {
 
 void World::AddRoot(SceneObject* o) {
     roots_.push_back(o);
+    if (o->hasInterface_) ++interfaceChanges;
 }
 void World::RemoveRoot(SceneObject* o) {
+    if (o->hasInterface_) ++interfaceChanges;
     auto it = std::find(roots_.begin(), roots_.end(), o);
     if (it != roots_.end()) roots_.erase(it);
 }
@@ -213,6 +217,7 @@ void World::Awaken(Component* c) {
 void World::EnableComponent(Component* c) {
     if (buildDepth_ > 0) return;  // EndBuild wakes it
     c->live_ = true;
+    if (c->object_->hasInterface_) ++interfaceChanges;
     List(c);
     c->OnEnable();
     if (!c->started_ && !c->startQueued_ && c->live_) {
@@ -223,6 +228,7 @@ void World::EnableComponent(Component* c) {
 
 void World::DisableComponent(Component* c) {
     c->live_ = false;
+    if (c->object_->hasInterface_) ++interfaceChanges;
     Unlist(c);
     c->OnDisable();
 }
@@ -387,6 +393,7 @@ void World::FlushDestroys() {
         auto& list = o->components_;
         list.erase(std::find_if(list.begin(), list.end(),
                                 [&](const std::unique_ptr<Component>& p) { return p.get() == c; }));
+        if (o->hasInterface_) ++interfaceChanges;
     }
     componentDestroyQueue_.clear();
     for (size_t i = 0; i < destroyQueue_.size(); ++i) {

@@ -113,9 +113,26 @@ class World {
     bool quitRequested = false;
     void Quit() { quitRequested = true; }
 
+    // Interface transforms whose placement alone changed since the interface pass last took
+    // them (a wobbling icon): it places just those again. Past the cap it counts as a change
+    // of everything (interfaceChanges).
+    static constexpr int kMaxInterfaceMoves = 32;
+    void NoteInterfaceMove(Transform* t) {
+        if (interfaceMoveCount_ > 0 && interfaceMoves_[interfaceMoveCount_ - 1] == t) return;
+        if (interfaceMoveCount_ < kMaxInterfaceMoves)
+            interfaceMoves_[interfaceMoveCount_++] = t;
+        else
+            ++interfaceChanges;
+    }
+    Transform* const* interfaceMoves() const { return interfaceMoves_; }
+    int interfaceMoveCount() const { return interfaceMoveCount_; }
+    void ClearInterfaceMoves() { interfaceMoveCount_ = 0; }
+
   private:
     friend class SceneObject;
     friend class Component;
+    Transform* interfaceMoves_[kMaxInterfaceMoves] = {};
+    int interfaceMoveCount_ = 0;
     friend class SceneManager;
 
     struct Task {

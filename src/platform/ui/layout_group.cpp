@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/bits.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/rect_transform.h"
 
@@ -26,12 +27,42 @@ int ForEachChild(RectTransform& self, F&& f) {
 
 // Puts a child's top-left corner at (left, top) measured from the group's top-left corner.
 void Place(RectTransform& child, float left, float top, Vec2 size) {
-    child.anchorMin = child.anchorMax = {0, 1};
-    child.sizeDelta = size;
-    child.anchoredPosition = {left + child.pivot.x * size.x, -top - (1 - child.pivot.y) * size.y};
+    child.KeepTransformMoveOut();
+    child.SetAnchor({0, 1});
+    child.SetSizeDelta(size);
+    child.SetAnchoredPosition(
+        {left + child.pivot().x * size.x, -top - (1 - child.pivot().y) * size.y});
 }
 
 }  // namespace
+
+LayoutGroup::Settings LayoutGroup::settings() const {
+    return {padding.left,   padding.right,         padding.top,
+            padding.bottom, float(childAlignment), float(fitContent ? 1 : 0)};
+}
+
+HorizontalLayoutGroup::Settings HorizontalLayoutGroup::settings() const {
+    Settings s = LayoutGroup::settings();
+    s[6] = spacing;
+    return s;
+}
+
+VerticalLayoutGroup::Settings VerticalLayoutGroup::settings() const {
+    Settings s = LayoutGroup::settings();
+    s[6] = spacing;
+    return s;
+}
+
+GridLayoutGroup::Settings GridLayoutGroup::settings() const {
+    Settings s = LayoutGroup::settings();
+    s[6] = cellSize.x;
+    s[7] = cellSize.y;
+    s[8] = spacing.x;
+    s[9] = spacing.y;
+    s[10] = float(constraint);
+    s[11] = BitCast<float>(constraintCount);
+    return s;
+}
 
 float LayoutGroup::AlignX() const {
     return float(int(childAlignment) % 3) * 0.5f;
@@ -44,15 +75,15 @@ Vec2 HorizontalLayoutGroup::Arrange(RectTransform& self) {
     const UiRect& r = self.rect();
     float total = 0, tallest = 0;
     int n = ForEachChild(self, [&](RectTransform& c) {
-        total += c.sizeDelta.x;
-        tallest = std::max(tallest, c.sizeDelta.y);
+        total += c.sizeDelta().x;
+        tallest = std::max(tallest, c.sizeDelta().y);
     });
     if (n > 1) total += spacing * float(n - 1);
     float innerW = r.w - padding.left - padding.right;
     float innerH = r.h - padding.top - padding.bottom;
     float x = padding.left + std::max(0.0f, innerW - total) * AlignX();
     ForEachChild(self, [&](RectTransform& c) {
-        Vec2 size = c.sizeDelta;
+        Vec2 size = c.sizeDelta();
         float top = padding.top + (innerH - size.y) * AlignY();
         Place(c, x, top, size);
         x += size.x + spacing;
@@ -64,15 +95,15 @@ Vec2 VerticalLayoutGroup::Arrange(RectTransform& self) {
     const UiRect& r = self.rect();
     float total = 0, widest = 0;
     int n = ForEachChild(self, [&](RectTransform& c) {
-        total += c.sizeDelta.y;
-        widest = std::max(widest, c.sizeDelta.x);
+        total += c.sizeDelta().y;
+        widest = std::max(widest, c.sizeDelta().x);
     });
     if (n > 1) total += spacing * float(n - 1);
     float innerW = r.w - padding.left - padding.right;
     float innerH = r.h - padding.top - padding.bottom;
     float y = padding.top + std::max(0.0f, innerH - total) * AlignY();
     ForEachChild(self, [&](RectTransform& c) {
-        Vec2 size = c.sizeDelta;
+        Vec2 size = c.sizeDelta();
         float left = padding.left + (innerW - size.x) * AlignX();
         Place(c, left, y, size);
         y += size.y + spacing;

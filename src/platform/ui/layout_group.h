@@ -2,6 +2,8 @@
 // Layout groups place their active children (anchored at the group's top-left) one after
 // another: in a row, in a column, or in a grid of fixed cells. Children keep their sizes
 // except in a grid, where each takes the cell size.
+#include <array>
+
 #include "platform/runtime/component.h"
 #include "platform/ui/ui_geometry.h"
 
@@ -40,6 +42,10 @@ class LayoutGroup : public Component {
     virtual bool FitsWidth() const { return true; }
     virtual bool FitsHeight() const { return true; }
 
+    // Every setting Arrange reads, so the interface pass can tell when one changed.
+    using Settings = std::array<float, 12>;
+    virtual Settings settings() const;
+
   protected:
     // Fraction of the free space put before the block (0 start, 0.5 middle, 1 end).
     float AlignX() const;
@@ -52,6 +58,7 @@ class HorizontalLayoutGroup : public LayoutGroup {
     float spacing = 0;
     Vec2 Arrange(RectTransform& self) override;
     bool FitsHeight() const override { return false; }
+    Settings settings() const override;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
@@ -60,6 +67,7 @@ class VerticalLayoutGroup : public LayoutGroup {
     float spacing = 0;
     Vec2 Arrange(RectTransform& self) override;
     bool FitsWidth() const override { return false; }
+    Settings settings() const override;
 };
 
 class GridLayoutGroup : public LayoutGroup {
@@ -77,6 +85,7 @@ class GridLayoutGroup : public LayoutGroup {
     Vec2 Arrange(RectTransform& self) override;
     // A flexible grid takes its width as given and grows downwards.
     bool FitsWidth() const override { return constraint != Constraint::Flexible; }
+    Settings settings() const override;
 };
 
 }  // namespace rt

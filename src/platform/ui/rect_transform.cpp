@@ -15,11 +15,11 @@
 namespace rt {
 
 void RectTransform::Stretch(float left, float right, float bottom, float top) {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
-    sizeDelta = {-(left + right), -(bottom + top)};
-    pivot = {0.5f, 0.5f};
+    SetAnchorMin({0, 0});
+    SetAnchorMax({1, 1});
+    SetAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
+    SetSizeDelta({-(left + right), -(bottom + top)});
+    SetPivot({0.5f, 0.5f});
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -49,7 +49,7 @@ void RectTransform::ReadTransform(Vec2& scale, float& rotDeg) {
     if (wrotePosition_) {
         Vec3 lp = t.localPosition();
         Vec2 moved{lp.x - writtenPosition_.x, lp.y - writtenPosition_.y};
-        if (moved.x != 0 || moved.y != 0) anchoredPosition = anchoredPosition + moved;
+        if (moved.x != 0 || moved.y != 0) anchoredPosition_ = anchoredPosition_ + moved;
     }
 }
 
@@ -78,8 +78,8 @@ void RectTransform::ComputeAsRoot(Vec2 windowSize, float scale, Vec2 origin) {
 
 RectTransform::Inputs RectTransform::CurrentInputs() const {
     const Transform& t = gameObject()->transform();
-    return {anchorMin, anchorMax,         anchoredPosition, sizeDelta,
-            pivot,     t.localPosition(), t.localScale(),   t.localRotation()};
+    return {anchorMin_, anchorMax_,        anchoredPosition_, sizeDelta_,
+            pivot_,     t.localPosition(), t.localScale(),    t.localRotation()};
 }
 
 void RectTransform::Recompute(const RectTransform& parent) {
@@ -89,12 +89,12 @@ void RectTransform::Recompute(const RectTransform& parent) {
     float rot;
     ReadTransform(scale, rot);
     const UiRect& pr = parent.rect_;
-    Vec2 aMin{pr.x + anchorMin.x * pr.w, pr.y + anchorMin.y * pr.h};
-    Vec2 aMax{pr.x + anchorMax.x * pr.w, pr.y + anchorMax.y * pr.h};
-    Vec2 size = (aMax - aMin) + sizeDelta;
-    Vec2 ref{aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
-    pivotInParent_ = ref + anchoredPosition;
-    rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    Vec2 aMin{pr.x + anchorMin_.x * pr.w, pr.y + anchorMin_.y * pr.h};
+    Vec2 aMax{pr.x + anchorMax_.x * pr.w, pr.y + anchorMax_.y * pr.h};
+    Vec2 size = (aMax - aMin) + sizeDelta_;
+    Vec2 ref{aMin.x + (aMax.x - aMin.x) * pivot_.x, aMin.y + (aMax.y - aMin.y) * pivot_.y};
+    pivotInParent_ = ref + anchoredPosition_;
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     toWindow_ = parent.toWindow_ * UiAffine::TRS(pivotInParent_, rot, scale);
     Computed();
     WriteTransform();

@@ -13,6 +13,7 @@
 #include "platform/math/quat.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/runtime/world.h"
 #include "platform/ui/ui_geometry.h"
 
 namespace rt {
@@ -28,17 +29,27 @@ class LayoutGroup;
 class RectTransform final : public Component {
   public:
     RT_COMPONENT(RectTransform)
+    RectTransform() { placesInterface_ = true; }
 
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{};
-    Vec2 sizeDelta{100, 100};
+    // Set through the setters only: they tell the interface pass that it must lay out again.
+    const Vec2& anchorMin() const { return anchorMin_; }
+    const Vec2& anchorMax() const { return anchorMax_; }
+    const Vec2& pivot() const { return pivot_; }
+    const Vec2& anchoredPosition() const { return anchoredPosition_; }
+    const Vec2& sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vec2 v) { Set(anchorMin_, v); }
+    void SetAnchorMax(Vec2 v) { Set(anchorMax_, v); }
+    void SetPivot(Vec2 v) { Set(pivot_, v); }
+    void SetAnchoredPosition(Vec2 v) { Set(anchoredPosition_, v); }
+    void SetSizeDelta(Vec2 v) { Set(sizeDelta_, v); }
 
     // Fill the parent (anchors at its corners), with insets.
     void Stretch(float left = 0, float right = 0, float bottom = 0, float top = 0);
     // Fixed anchors at one point of the parent (both anchors = a).
-    void SetAnchor(Vec2 a) { anchorMin = anchorMax = a; }
+    void SetAnchor(Vec2 a) {
+        SetAnchorMin(a);
+        SetAnchorMax(a);
+    }
     RectTransform* parentRect() const;
 
     // ---- Computed by the interface pass (or ForceUpdate) ----
@@ -62,6 +73,14 @@ class RectTransform final : public Component {
     // The clip of the masks above this element, in window pixels.
     bool clipped() const { return clipped_; }
     const UiRect& clipRect() const { return clip_; }
+
+    // A layout group places this element: a move of its transform is not followed (the
+    // group would put it back on the next layout anyway).
+    void KeepTransformMoveOut() {
+        if (!wrotePosition_) return;
+        const Vec3 lp = gameObject()->transform().localPosition();
+        writtenPosition_ = {lp.x, lp.y};
+    }
 
     // Recomputes this element and its parents now, without waiting for the pass.
     void ForceUpdate();
@@ -113,6 +132,10 @@ class RectTransform final : public Component {
 
   private:
     friend class UiSystem;
+    void Set(Vec2& field, Vec2 v) {
+        field = v;
+        gameObject()->world().NoteInterfaceMove(&gameObject()->transform());
+    }
     const Parts& FindParts();
     static void ApplyGroupOf(const CanvasGroup& g, Inherited& out);
     void Computed();
@@ -135,9 +158,9 @@ class RectTransform final : public Component {
         const Vec3 lp = t.localPosition(), ls = t.localScale();
         const Quat q = t.localRotation();
         const Inputs& o = lastInputs_;
-        return (Diff2(anchorMin, o.anchorMin) | Diff2(anchorMax, o.anchorMax) |
-                Diff2(anchoredPosition, o.anchoredPosition) | Diff2(sizeDelta, o.sizeDelta) |
-                Diff2(pivot, o.pivot) | Diff3(lp, o.localPosition) | Diff3(ls, o.localScale) |
+        return (Diff2(anchorMin_, o.anchorMin) | Diff2(anchorMax_, o.anchorMax) |
+                Diff2(anchoredPosition_, o.anchoredPosition) | Diff2(sizeDelta_, o.sizeDelta) |
+                Diff2(pivot_, o.pivot) | Diff3(lp, o.localPosition) | Diff3(ls, o.localScale) |
                 Diff4(q, o.localRotation)) == 0;
     }
     static uint64_t Bits8(const void* p) {
@@ -160,6 +183,11 @@ class RectTransform final : public Component {
     }
     void Recompute(const RectTransform& parent);
 
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{};
+    Vec2 sizeDelta_{100, 100};
     // Read by every pass, settled or not: kept together.
     const void* partsKey_ = nullptr;
     size_t partsCount_ = 0;
@@ -173,6 +201,7 @@ class RectTransform final : public Component {
     bool groupBlocks_ = true;
     bool clipped_ = false;
     bool wrotePosition_ = false;
+    uint64_t laidOutIn_ = 0;  // the interface pass that last visited it
     float groupAlpha_ = 1;
     UiRect clip_{};
     // What a touch test reads, side by side.

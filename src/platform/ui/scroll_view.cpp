@@ -59,7 +59,7 @@ bool ScrollView::GetBounds(Bounds& b) {
         float& size = i == 0 ? b.content.w : b.content.h;
         float excess = viewSize - size;
         if (excess > 0) {
-            float pivot = i == 0 ? c->pivot.x : c->pivot.y;
+            float pivot = i == 0 ? c->pivot().x : c->pivot().y;
             float center = pos + size * 0.5f - excess * (pivot - 0.5f);
             size = viewSize;
             pos = center - size * 0.5f;
@@ -97,7 +97,7 @@ void ScrollView::SetNormalizedPosition(Vec2 n) {
     Bounds b;
     if (!GetBounds(b)) return;
     RectTransform* c = content.get();
-    Vec2 pos = c->anchoredPosition;
+    Vec2 pos = c->anchoredPosition();
     if (b.content.w > b.view.w) pos.x += (b.view.x - n.x * (b.content.w - b.view.w)) - b.content.x;
     if (b.content.h > b.view.h) pos.y += (b.view.y - n.y * (b.content.h - b.view.h)) - b.content.y;
     SetContentPosition(pos);
@@ -106,9 +106,9 @@ void ScrollView::SetNormalizedPosition(Vec2 n) {
 
 void ScrollView::SetContentPosition(Vec2 p) {
     RectTransform* c = content.get();
-    if (!horizontal) p.x = c->anchoredPosition.x;
-    if (!vertical) p.y = c->anchoredPosition.y;
-    c->anchoredPosition = p;
+    if (!horizontal) p.x = c->anchoredPosition().x;
+    if (!vertical) p.y = c->anchoredPosition().y;
+    c->SetAnchoredPosition(p);
 }
 
 void ScrollView::BeginDrag(Vec2 windowPos) {
@@ -118,18 +118,18 @@ void ScrollView::BeginDrag(Vec2 windowPos) {
     dragging_ = true;
     velocity = {};
     dragStartPointer_ = v->WindowToLocal(windowPos);
-    dragStartContent_ = content->anchoredPosition;
+    dragStartContent_ = content->anchoredPosition();
 }
 
 void ScrollView::Drag(Vec2 windowPos) {
     RectTransform* v = View();
     if (!dragging_ || !content || !v) return;
     Vec2 pos = dragStartContent_ + (v->WindowToLocal(windowPos) - dragStartPointer_);
-    if (!horizontal) pos.x = content->anchoredPosition.x;
-    if (!vertical) pos.y = content->anchoredPosition.y;
+    if (!horizontal) pos.x = content->anchoredPosition().x;
+    if (!vertical) pos.y = content->anchoredPosition().y;
     Bounds b;
     if (movementType != Movement::Unrestricted && GetBounds(b)) {
-        Vec2 off = Offset(b, pos - content->anchoredPosition, horizontal, vertical);
+        Vec2 off = Offset(b, pos - content->anchoredPosition(), horizontal, vertical);
         pos = pos + off;
         if (movementType == Movement::Elastic) {
             if (off.x != 0) pos.x -= RubberDelta(off.x, b.view.w);
@@ -147,13 +147,13 @@ void ScrollView::Wheel(float steps) {
     if (!isActiveAndEnabled() || !content || dragging_) return;
     const float d = steps * kWheelStep;
     // Vertical views move their content down to show what is above; a row scrolls sideways.
-    Vec2 pos = content->anchoredPosition + (vertical ? Vec2{0, -d} : Vec2{d, 0});
+    Vec2 pos = content->anchoredPosition() + (vertical ? Vec2{0, -d} : Vec2{d, 0});
     Bounds b;
     if (movementType != Movement::Unrestricted && GetBounds(b))
-        pos = pos + Offset(b, pos - content->anchoredPosition, horizontal, vertical);
+        pos = pos + Offset(b, pos - content->anchoredPosition(), horizontal, vertical);
     velocity = {};
     SetContentPosition(pos);
-    prevPosition_ = content->anchoredPosition;
+    prevPosition_ = content->anchoredPosition();
 }
 
 void ScrollView::OnDisable() {
@@ -170,7 +170,7 @@ void ScrollView::LateUpdate() {
     Vec2 offset = Offset(b, {}, horizontal, vertical);
     bool moving = offset.x != 0 || offset.y != 0 || velocity.x != 0 || velocity.y != 0;
     if (!dragging_ && moving) {
-        Vec2 pos = c->anchoredPosition;
+        Vec2 pos = c->anchoredPosition();
         for (int i = 0; i < 2; ++i) {
             float& v = Axis(velocity, i);
             bool on = i == 0 ? horizontal : vertical;
@@ -192,7 +192,7 @@ void ScrollView::LateUpdate() {
             }
         }
         if (movementType == Movement::Clamped) {
-            Vec2 off = Offset(b, pos - c->anchoredPosition, horizontal, vertical);
+            Vec2 off = Offset(b, pos - c->anchoredPosition(), horizontal, vertical);
             pos = pos + off;
             if (off.x != 0) velocity.x = 0;
             if (off.y != 0) velocity.y = 0;
@@ -200,11 +200,11 @@ void ScrollView::LateUpdate() {
         SetContentPosition(pos);
     }
     if (dragging_ && inertia) {
-        Vec2 now = (c->anchoredPosition - prevPosition_) / dt;
+        Vec2 now = (c->anchoredPosition() - prevPosition_) / dt;
         float k = std::min(1.0f, dt * 10);
         velocity = velocity + (now - velocity) * k;
     }
-    prevPosition_ = c->anchoredPosition;
+    prevPosition_ = c->anchoredPosition();
 }
 
 }  // namespace rt

@@ -13,7 +13,7 @@ Canvas* CreateCanvas(World& w, std::string name, int sortingOrder) {
 RectTransform* CreateUiObject(World& w, std::string name, SceneObject* parent, Vec2 size) {
     SceneObject* o = w.CreateObject(std::move(name), parent);
     auto* r = o->AddComponent<RectTransform>();
-    r->sizeDelta = size;
+    r->SetSizeDelta(size);
     return r;
 }
 

@@ -1,11 +1,13 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/input/input.h"
 #include "platform/services/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
@@ -45,6 +47,10 @@ T* NearestUp(SceneObject* o) {
 UiSystem::UiSystem(World& w) : world_(w), drawer_(std::make_unique<UiRenderer>(*this)) {
     batches_.reserve(16);
     rootKeys_.reserve(16);
+    canvases_.reserve(16);
+    groups_.reserve(32);
+    layouts_.reserve(16);
+    buttons_.reserve(64);
     items_.reserve(256);
     world_.AddSystem(this);
     drawer_->Install();
@@ -81,7 +87,83 @@ Vec2 UiSystem::screenSize() const {
 }
 
 void UiSystem::Tick(FramePhase phase) {
-    if (phase == FramePhase::LateUpdate) Layout();
+    if (phase != FramePhase::LateUpdate) return;
+    if (!Settled() || !PlaceMoved()) {
+        Layout();
+        return;
+    }
+    // Pressed and interactable are plain fields too; tinting is cheap.
+    for (const WatchedButton& b : buttons_) b.button->ApplyTint(b.groupsLetIt, b.graphic);
+}
+
+bool UiSystem::Settled() const {
+    // A destroyed component or object moves the count, so the pointers below are only
+    // read while they still stand for what the last layout saw.
+    if (stale_ || seenChanges_ != interfaceChanges || screen_ != screenSize() ||
+        !(insets_ == Screen::insets()))
+        return false;
+    for (const WatchedCanvas& w : canvases_) {
+        const Canvas& c = *w.canvas;
+        if (c.sortingOrder != w.sortingOrder || c.overrideSorting != w.overrideSorting ||
+            int(c.match) != w.match ||
+            std::memcmp(&c.referenceResolution, &w.referenceResolution, sizeof(Vec2)) != 0)
+            return false;
+    }
+    for (const WatchedGroup& w : groups_) {
+        const CanvasGroup& g = *w.group;
+        if (std::memcmp(&g.alpha, &w.alpha, sizeof(float)) != 0 ||
+            g.interactable != w.interactable || g.blocksTouches != w.blocks ||
+            g.ignoreParentGroups != w.ignoreParents)
+            return false;
+    }
+    for (const WatchedLayout& w : layouts_) {
+        const LayoutGroup::Settings s = w.layout->settings();
+        if (std::memcmp(s.data(), w.settings.data(), sizeof s) != 0) return false;
+    }
+    return true;
+}
+
+bool UiSystem::PlaceMoved() {
+    Transform* const* moved = world_.interfaceMoves();
+    const int n = world_.interfaceMoveCount();
+    for (int i = 0; i < n; ++i) {
+        RectTransform* r = moved[i]->owner()->GetComponentExact<RectTransform>();
+        // Not laid out by the last layout: only a change of the tree can show it.
+        if (!r || r->laidOutIn_ != pass_) continue;
+        RectTransform* parent = r->parentRect();
+        if (!parent) continue;  // a root canvas is placed by the window alone
+        const RectTransform::Parts& pp = parent->parts();
+        if (pp.layout && pp.layout->isActiveAndEnabled()) return false;
+        if (!Replace(*r, *parent)) return false;
+    }
+    // Placing writes the transforms back, which notes them again.
+    world_.ClearInterfaceMoves();
+    seenChanges_ = interfaceChanges;
+    return true;
+}
+
+bool UiSystem::Replace(RectTransform& r, const RectTransform& parent) {
+    const RectTransform::Parts& p = r.parts();
+    // What the elements below draw and clip to, and how they are arranged, stay as they were
+    // only without these.
+    if (p.mask || p.layout || p.canvas) return false;
+    r.ComputeInParent(parent);
+    for (SceneObject* kid : r.gameObject()->children())
+        if (kid->activeSelf())
+            if (auto* cr = kid->GetComponentExact<RectTransform>())
+                if (!Replace(*cr, r)) return false;
+    return true;
+}
+
+void UiSystem::Watch(const RectTransform::Parts& p, bool groupsLetIt) {
+    if (p.canvas)
+        canvases_.push_back({p.canvas, p.canvas->sortingOrder, p.canvas->overrideSorting,
+                             int(p.canvas->match), p.canvas->referenceResolution});
+    if (p.group)
+        groups_.push_back({p.group, p.group->alpha, p.group->interactable, p.group->blocksTouches,
+                           p.group->ignoreParentGroups});
+    if (p.layout) layouts_.push_back({p.layout, p.layout->settings()});
+    if (p.button) buttons_.push_back({p.button, p.graphic, groupsLetIt});
 }
 
 int UiSystem::NewBatch(Canvas* c, float scale) {
@@ -96,6 +178,8 @@ int UiSystem::NewBatch(Canvas* c, float scale) {
 }
 
 void UiSystem::Layout() {
+    static uint64_t lastPass = 0;
+    pass_ = ++lastPass;
     stale_ = false;
     screen_ = screenSize();
     insets_ = Screen::insets();
@@ -105,6 +189,10 @@ void UiSystem::Layout() {
     const Vec2 origin{insets_.left, insets_.bottom};
     batchCount_ = 0;
     rootKeys_.clear();
+    canvases_.clear();
+    groups_.clear();
+    layouts_.clear();
+    buttons_.clear();
     for (Canvas* c : Canvas::All())
         if (&c->world() == &world_ && c->isActiveAndEnabled() && c->isRootCanvas()) {
             RootKey k;
@@ -148,11 +236,16 @@ void UiSystem::Layout() {
         const auto& b = batches_[size_t(bi)].items;
         items_.insert(items_.end(), b.begin(), b.end());
     }
+    // Last: the pass's own writes (positions, layout groups' children) count as seen.
+    world_.ClearInterfaceMoves();
+    seenChanges_ = interfaceChanges;
 }
 
 void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
                      const RectTransform::Inherited& in, int batch) {
     const RectTransform::Parts& p = r.parts();
+    r.gameObject()->transform().MarkInterface();
+    r.laidOutIn_ = pass_;
     if (parent) r.ComputeInParent(*parent);
 
     bool ownBatch =
@@ -176,7 +269,7 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
             Vec2 grow{p.layout->FitsWidth() ? need.x - r.rect().w : 0,
                       p.layout->FitsHeight() ? need.y - r.rect().h : 0};
             if (grow.x != 0 || grow.y != 0) {
-                r.sizeDelta = r.sizeDelta + grow;
+                r.SetSizeDelta(r.sizeDelta() + grow);
                 r.ComputeInParent(*parent);
                 p.layout->Arrange(r);
             }
@@ -191,6 +284,7 @@ void UiSystem::Visit(RectTransform& r, const RectTransform* parent,
     r.clipped_ = in.clipped;
     r.clip_ = in.clip;
     if (p.button) p.button->ApplyTint(mine.interactable, p.graphic);
+    Watch(p, mine.interactable);
     if (p.graphic && p.graphic->isActiveAndEnabled()) {
         UiDrawItem it;
         it.graphic = p.graphic;

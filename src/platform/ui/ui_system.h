@@ -7,6 +7,7 @@
 // Each world has one, made on first use (UiSystem::Get(), or when a canvas is enabled). It
 // reads the window size from Screen, installs its drawing as the renderer's interface hook
 // and takes the touches of the world's Input that begin on the interface.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -61,8 +62,11 @@ class UiSystem : public WorldExtension, public System {
     void SetScreenSize(int w, int h);
     Vec2 screenSize() const;
 
-    // Lays everything out now (the pass runs this in LateUpdate).
+    // Lays everything out now. The pass runs this in LateUpdate when anything it reads may
+    // have changed since the last layout (else it only tints the buttons again).
     void Layout();
+    // Nothing the pass reads has changed since the last layout.
+    bool Settled() const;
     // Lays out only when something changed since the last pass (or the window size did).
     void EnsureLayout();
     const std::vector<UiDrawItem>& drawList() const { return items_; }
@@ -84,7 +88,9 @@ class UiSystem : public WorldExtension, public System {
     void OnWheel(float x, float y, float steps);
 
     void Tick(FramePhase phase) override;
-    void OnObjectDestroyed(SceneObject*) override { stale_ = true; }
+    void OnObjectDestroyed(SceneObject* o) override {
+        if (o->hasInterface()) stale_ = true;
+    }
 
   private:
     struct Batch {
@@ -115,6 +121,42 @@ class UiSystem : public WorldExtension, public System {
     bool Hittable(const UiDrawItem& it, Vec2 p) const;
     Graphic* RaycastAt(Vec2 p);  // y from the bottom
     void EndTouch(Finger& f, Vec2 p, bool released);
+
+    void Watch(const RectTransform::Parts& p, bool groupsLetIt);
+    // Places again the elements whose placement alone changed since the last layout; false
+    // when one of them needs a whole layout (a layout group or a mask is involved).
+    bool PlaceMoved();
+    bool Replace(RectTransform& r, const RectTransform& parent);
+
+    // What the last layout read beyond the rects and the object tree (both counted by
+    // interfaceChanges): these are plain fields, compared instead.
+    struct WatchedCanvas {
+        Canvas* canvas;
+        int sortingOrder;
+        bool overrideSorting;
+        int match;
+        Vec2 referenceResolution;
+    };
+    struct WatchedGroup {
+        CanvasGroup* group;
+        float alpha;
+        bool interactable, blocks, ignoreParents;
+    };
+    struct WatchedLayout {
+        LayoutGroup* layout;
+        std::array<float, 12> settings;
+    };
+    struct WatchedButton {
+        Button* button;
+        Graphic* graphic;
+        bool groupsLetIt;
+    };
+    std::vector<WatchedCanvas> canvases_;
+    std::vector<WatchedGroup> groups_;
+    std::vector<WatchedLayout> layouts_;
+    std::vector<WatchedButton> buttons_;
+    uint64_t seenChanges_ = 0;
+    uint64_t pass_ = 0;  // the last layout's number, unique over every world
 
     World& world_;
     std::unique_ptr<UiRenderer> drawer_;

@@ -15,11 +15,11 @@ class LayoutTest : public UiFixture {
         ui.SetScreenSize(1080, 1920);  // one unit is one pixel
         group = Element("group", canvas, {500, 400});
         group->SetAnchor({0, 1});
-        group->pivot = {0, 1};
-        group->anchoredPosition = {100, -100};  // top-left corner at (100, 1820)
+        group->SetPivot({0, 1});
+        group->SetAnchoredPosition({100, -100});  // top-left corner at (100, 1820)
         for (int i = 0; i < 5; ++i) {
             kids[i] = Element("kid", group, {60.0f + 10 * i, 50});
-            kids[i]->pivot = {0.5f, 0.5f};
+            kids[i]->SetPivot({0.5f, 0.5f});
         }
     }
     // Top-left corner of a child relative to the group's top-left, y down.

@@ -28,16 +28,16 @@ TEST_P(RectAtWindow, AnchorsPivotAndSizeFollowTheWindow) {
     const float s = wc.scale, cw = wc.w / s, ch = wc.h / s;  // canvas size in units
 
     RectTransform* bar = Element("bar", canvas, {});
-    bar->anchorMin = {0, 1};
-    bar->anchorMax = {1, 1};
-    bar->pivot = {0.5f, 1};
-    bar->sizeDelta = {-40, 200};  // 20 in from each side, 200 tall, hanging from the top
-    bar->anchoredPosition = {0, -10};
+    bar->SetAnchorMin({0, 1});
+    bar->SetAnchorMax({1, 1});
+    bar->SetPivot({0.5f, 1});
+    bar->SetSizeDelta({-40, 200});  // 20 in from each side, 200 tall, hanging from the top
+    bar->SetAnchoredPosition({0, -10});
 
     RectTransform* badge = Element("badge", canvas, {120, 80});
     badge->SetAnchor({1, 0});
-    badge->pivot = {1, 0};
-    badge->anchoredPosition = {-30, 40};
+    badge->SetPivot({1, 0});
+    badge->SetAnchoredPosition({-30, 40});
 
     RectTransform* dot = Element("dot", badge, {20, 20});
     RectTransform* fill = Element("fill", badge, {});
@@ -90,13 +90,13 @@ TEST_F(UiFixture, PositionTweensOnTheTransformMoveTheElement) {
     EXPECT_FLOAT_EQ(lp.x, 1080 / 2 + 5);
     r->gameObject()->transform().SetLocalPosition({lp.x + 20, lp.y, 0});
     Frame();
-    EXPECT_FLOAT_EQ(r->anchoredPosition.x, 25);
+    EXPECT_FLOAT_EQ(r->anchoredPosition().x, 25);
 }
 
 TEST_F(UiFixture, ForceUpdateComputesBeforeThePass) {
     RectTransform* r = Element("r", canvas, {10, 10});
     Frame();
-    r->anchoredPosition = {100, 0};
+    r->SetAnchoredPosition({100, 0});
     r->ForceUpdate();
     EXPECT_NEAR(r->windowRect().center().x, 270 + 50, 0.01f);
 }
@@ -115,22 +115,22 @@ TEST_F(UiFixture, ChangesAfterSettledFramesLandLikeAFreshLayout) {
     using Change = void (*)(Pair);
     const Change changes[] = {
         [](Pair p) {
-            p.child->anchoredPosition = {-30, 7};
+            p.child->SetAnchoredPosition({-30, 7});
         },
         [](Pair p) {
-            p.child->sizeDelta = {40, 5};
+            p.child->SetSizeDelta({40, 5});
         },
         [](Pair p) {
-            p.child->pivot = {0, 1};
+            p.child->SetPivot({0, 1});
         },
         [](Pair p) {
-            p.child->anchorMin = {0, 0};
+            p.child->SetAnchorMin({0, 0});
         },
         [](Pair p) {
-            p.panel->sizeDelta = {300, 50};
+            p.panel->SetSizeDelta({300, 50});
         },
         [](Pair p) {
-            p.panel->anchoredPosition = {-80, 0};
+            p.panel->SetAnchoredPosition({-80, 0});
         },
         [](Pair p) {
             p.panel->gameObject()->transform().SetLocalScale({1.5f, 0.5f, 1});

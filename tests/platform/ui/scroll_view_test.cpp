@@ -22,9 +22,9 @@ class ScrollTest : public UiFixture {
         view->gameObject()->AddComponent<Image>();
         view->gameObject()->AddComponent<Mask>();
         content = Element("content", view, {0, 1000});
-        content->anchorMin = {0, 1};
-        content->anchorMax = {1, 1};
-        content->pivot = {0.5f, 1};  // top at the view's top
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({1, 1});
+        content->SetPivot({0.5f, 1});  // top at the view's top
         scroll = view->gameObject()->AddComponent<ScrollView>();
         scroll->content = content;
         scroll->horizontal = false;
@@ -49,9 +49,9 @@ TEST_F(ScrollTest, StartsAtTheTopAndFollowsTheFinger) {
     ui.OnTouch(0, UiTouchPhase::Began, 540, 900);
     ui.OnTouch(0, UiTouchPhase::Moved, 540, 1100);  // drag up 200: the content goes up
     EXPECT_TRUE(scroll->dragging());
-    EXPECT_NEAR(content->anchoredPosition.y, 200, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 200, 1e-3f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 200.0f / 600, 1e-4f);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.x, 0);  // horizontal scrolling is off
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0);  // horizontal scrolling is off
     ui.OnTouch(0, UiTouchPhase::Ended, 540, 1100);
     EXPECT_FALSE(scroll->dragging());
 }
@@ -59,45 +59,45 @@ TEST_F(ScrollTest, StartsAtTheTopAndFollowsTheFinger) {
 TEST_F(ScrollTest, InertiaDeceleratesAndStopMovementHalts) {
     DragBy(900, 1100, 10);  // 20 px a frame: 1200 units/s
     EXPECT_GT(scroll->velocity.y, 500);
-    float y0 = content->anchoredPosition.y;
+    float y0 = content->anchoredPosition().y;
     Frame();
-    float v1 = scroll->velocity.y, y1 = content->anchoredPosition.y;
+    float v1 = scroll->velocity.y, y1 = content->anchoredPosition().y;
     EXPECT_GT(y1, y0);
     Frame();
     EXPECT_LT(scroll->velocity.y, v1);  // slowing down
     scroll->StopMovement();
-    float y2 = content->anchoredPosition.y;
+    float y2 = content->anchoredPosition().y;
     Frames(5);
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, y2);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, y2);
 }
 
 TEST_F(ScrollTest, ElasticEndsSpringBackAndClampedEndsHold) {
     // Pulled 300 px past the top end: the content lags behind the finger, then springs back.
     DragBy(1100, 800, 5);
-    float over = content->anchoredPosition.y;
+    float over = content->anchoredPosition().y;
     EXPECT_LT(over, 0);
     EXPECT_GT(over, -300);
     Frames(60);
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3f);
 
     scroll->movementType = ScrollView::Movement::Clamped;
     DragBy(800, 2000, 4);  // far past the bottom end
-    EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3f);
     Frames(30);
-    EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-4f);
 }
 
 TEST_F(ScrollTest, NormalizedPositionRoundTrips) {
     scroll->SetNormalizedPosition({0, 0.25f});
-    EXPECT_NEAR(content->anchoredPosition.y, 450, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 450, 1e-3f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.25f, 1e-4f);
     // Content shorter than the view: pinned at the top by its pivot, position 0.
-    content->sizeDelta = {0, 300};
-    content->anchoredPosition = {0, 0};
+    content->SetSizeDelta({0, 300});
+    content->SetAnchoredPosition({0, 0});
     Frames(30);
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
 }
 
@@ -116,7 +116,7 @@ TEST_F(ScrollTest, ButtonsInTheListClickOnTapAndScrollOnDrag) {
     EXPECT_EQ(clicks, 1);
     DragBy(c.y, c.y + 150, 5);
     EXPECT_EQ(clicks, 1);
-    EXPECT_GT(content->anchoredPosition.y, 140);
+    EXPECT_GT(content->anchoredPosition().y, 140);
     // Parts of the list scrolled out of the view cannot be touched through the mask.
     Frame();
     Vec2 out = item->windowRect().center();
@@ -130,21 +130,21 @@ TEST_F(ScrollTest, TheWheelScrollsTheViewUnderThePointerWithinItsEnds) {
     Input& in = world.Extension<Input>();
     in.PushWheel(540, 960, -1);  // towards the player: further down the list
     Frame();
-    EXPECT_NEAR(content->anchoredPosition.y, ScrollView::kWheelStep, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, ScrollView::kWheelStep, 1e-3f);
     in.PushWheel(540, 960, 0.5f);  // a smooth wheel's half step back
     Frame();
-    EXPECT_NEAR(content->anchoredPosition.y, ScrollView::kWheelStep / 2, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, ScrollView::kWheelStep / 2, 1e-3f);
     in.PushWheel(540, 960, 3);
     Frame();
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f) << "held at the top";
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f) << "held at the top";
     for (int i = 0; i < 3; ++i) in.PushWheel(540, 960, -3);  // one frame's turns add up
     Frame();
-    EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f) << "held at the bottom";
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3f) << "held at the bottom";
     Frames(30);
-    EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3f);
     in.PushWheel(100, 960, 2);  // beside the view
     Frame();
-    EXPECT_NEAR(content->anchoredPosition.y, 600, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3f);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class UiFixture : public ::testing::Test {
     }
     RectTransform* Element(const char* name, Component* parent, Vec2 size, Vec2 pos = {}) {
         RectTransform* r = CreateUiObject(world, name, parent, size);
-        r->anchoredPosition = pos;
+        r->SetAnchoredPosition(pos);
         return r;
     }
     void Frame() { world.Step(1.0 / 60); }

@@ -26,7 +26,7 @@ class UiRenderTest : public rt::testing::GlFixture {
     }
     Image* Img(Component* parent, Vec2 size, Color c, Vec2 pos = {}) {
         RectTransform* r = CreateUiObject(world_, "img", parent, size);
-        r->anchoredPosition = pos;
+        r->SetAnchoredPosition(pos);
         Image* im = r->gameObject()->AddComponent<Image>();
         im->color = c;
         return im;
@@ -83,7 +83,7 @@ TEST_F(UiRenderTest, FillsShowOnlyTheirShare) {
     ExpectColor(Pixel(60, 48), kBlack, "unfilled part");
 
     // Half a turn clockwise from the top: the right half.
-    bar->gameObject()->GetComponent<RectTransform>()->sizeDelta = {600, 600};
+    bar->gameObject()->GetComponent<RectTransform>()->SetSizeDelta({600, 600});
     bar->fillMethod = ImageFill::Radial360;
     bar->fillOrigin = 2;
     bar->fillAmount = 0.5f;
@@ -96,7 +96,7 @@ TEST_F(UiRenderTest, FillsShowOnlyTheirShare) {
 
 TEST_F(UiRenderTest, TextAndIconGlyphsLeaveInkInTheirRectangles) {
     RectTransform* label = CreateUiObject(world_, "label", canvas, {1280, 600});
-    label->anchoredPosition = {0, 450};  // y 55..86 px
+    label->SetAnchoredPosition({0, 450});  // y 55..86 px
     Text* text = label->gameObject()->AddComponent<Text>();
     text->text = "MW";
     text->fontSize = 500;

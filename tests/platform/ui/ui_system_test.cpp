@@ -1,12 +1,14 @@
 #include "platform/ui/ui_system.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/input/input.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/window/screen.h"
@@ -179,7 +181,7 @@ TEST_F(UiSystemTest, TouchesFollowAnElementRecomputedBetweenPasses) {
     Frame();
     EXPECT_EQ(HitName(270, 480), "moving");
     RectTransform* r = moving->gameObject()->GetComponent<RectTransform>();
-    r->anchoredPosition = {200, 0};
+    r->SetAnchoredPosition({200, 0});
     r->ForceUpdate();
     EXPECT_EQ(HitName(270, 480), "-");
     EXPECT_EQ(HitName(370, 480), "moving");
@@ -260,6 +262,220 @@ TEST_F(UiSystemTest, CornersStayInsideTheScreenInsets) {
     EXPECT_TRUE(ui.HitTest(5, 40 + 5));
     Frame();
     EXPECT_NEAR(canvas->scaleFactor(), full * (960.0f - 100) / 960, 1e-4f);  // height-bound now
+}
+
+// The pass lays out only when something it reads changed since the last layout: after each
+// kind of change, the frame's settled-or-not result must be what a fresh layout gives.
+class UiSettledTest : public UiSystemTest {
+  public:
+    // For the table of changes below.
+    using UiFixture::canvas;
+    using UiFixture::Frame;
+    using UiFixture::ui;
+    using UiFixture::world;
+    using UiSystemTest::Img;
+
+    struct Tree {
+        RectTransform* panel;  // a faded group with a button
+        Button* button;
+        RectTransform* list;  // a vertical layout growing to hold its rows
+        VerticalLayoutGroup* layout;
+        RectTransform* rows[3];
+        RectTransform* masked;  // a mask with a nested canvas inside
+        Canvas* nested;
+        Image* inner;
+        RectTransform* plain;  // no graphic
+    };
+    Tree Build() {
+        Tree t{};
+        Image* panel = Img("panel", canvas, {400, 300}, {-50, 200});
+        t.panel = panel->gameObject()->GetComponent<RectTransform>();
+        panel->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.8f;
+        t.button =
+            Img("button", t.panel, {120, 60}, {10, -40})->gameObject()->AddComponent<Button>();
+        t.list = Element("list", canvas, {300, 10}, {0, -200});
+        t.layout = t.list->gameObject()->AddComponent<VerticalLayoutGroup>();
+        t.layout->spacing = 8;
+        t.layout->fitContent = true;
+        for (int i = 0; i < 3; ++i)
+            t.rows[i] = Img(("row" + std::to_string(i)).c_str(), t.list, {200, 40 + 10.0f * i})
+                            ->gameObject()
+                            ->GetComponent<RectTransform>();
+        Image* masked = Img("masked", canvas, {200, 200}, {150, 0});
+        t.masked = masked->gameObject()->GetComponent<RectTransform>();
+        masked->gameObject()->AddComponent<Mask>();
+        RectTransform* n = Element("nested", t.masked, {300, 300}, {40, 40});
+        t.nested = n->gameObject()->AddComponent<Canvas>();
+        t.inner = Img("inner", n, {100, 100}, {60, 0});
+        t.plain = Element("plain", t.panel, {50, 50}, {-100, 0});
+        return t;
+    }
+    // Everything the pass works out: each element's placement and inherited state, the
+    // tints, and the draw list.
+    std::vector<float> Result() {
+        std::vector<float> v;
+        auto walk = [&](auto&& self, SceneObject* o) -> void {
+            if (auto* r = o->GetComponentExact<RectTransform>()) {
+                const UiRect w = r->windowRect();
+                v.insert(v.end(), {w.x, w.y, w.w, w.h, r->groupAlpha(),
+                                   float(r->groupInteractable()), float(r->clipped())});
+                if (r->clipped())
+                    v.insert(v.end(),
+                             {r->clipRect().x, r->clipRect().y, r->clipRect().w, r->clipRect().h});
+            }
+            if (auto* g = o->GetComponent<Graphic>()) v.insert(v.end(), {g->tint.r, g->tint.a});
+            for (SceneObject* c : o->children()) self(self, c);
+        };
+        walk(walk, canvas->gameObject());
+        for (const UiDrawItem& it : ui.drawList()) {
+            v.insert(v.end(), {float(it.kind), it.alpha, it.scale, float(it.touchable), it.clip.x,
+                               it.clip.y, it.clip.w, it.clip.h});
+            v.push_back(it.graphic ? float(it.graphic->gameObject()->name.size()) : -1);
+        }
+        return v;
+    }
+};
+
+TEST_F(UiSettledTest, EachKindOfChangeLaysOutLikeAFreshPass) {
+    struct Case {
+        const char* what;
+        void (*change)(UiSettledTest&, Tree&);
+    };
+    const Case cases[] = {
+        {"nothing", [](UiSettledTest&, Tree&) {}},
+        {"rect field",
+         [](UiSettledTest&, Tree& t) {
+             t.rows[1]->SetSizeDelta({220, 90});
+         }},
+        {"anchor",
+         [](UiSettledTest&, Tree& t) {
+             t.panel->SetAnchor({0, 1});
+         }},
+        {"pivot",
+         [](UiSettledTest&, Tree& t) {
+             t.inner->gameObject()->GetComponent<RectTransform>()->SetPivot({0, 0});
+         }},
+        {"stretch", [](UiSettledTest&, Tree& t) { t.plain->Stretch(5, 5, 5, 5); }},
+        {"transform scale",
+         [](UiSettledTest&, Tree& t) {
+             t.panel->gameObject()->transform().SetLocalScale({2, 2, 1});
+         }},
+        {"transform turn",
+         [](UiSettledTest&, Tree& t) {
+             t.masked->gameObject()->transform().SetLocalEulerAngles({0, 0, 20});
+         }},
+        {"transform moved",
+         [](UiSettledTest&, Tree& t) {
+             t.button->gameObject()->transform().SetLocalPosition({3, 4, 0});
+         }},
+        {"group alpha",
+         [](UiSettledTest&, Tree& t) {
+             t.panel->gameObject()->GetComponent<CanvasGroup>()->alpha = 0.25f;
+         }},
+        {"group interactable",
+         [](UiSettledTest&, Tree& t) {
+             t.panel->gameObject()->GetComponent<CanvasGroup>()->interactable = false;
+         }},
+        {"group blocks",
+         [](UiSettledTest&, Tree& t) {
+             t.panel->gameObject()->GetComponent<CanvasGroup>()->blocksTouches = false;
+         }},
+        {"button interactable", [](UiSettledTest&, Tree& t) { t.button->interactable = false; }},
+        {"nested canvas sorting",
+         [](UiSettledTest&, Tree& t) {
+             t.nested->overrideSorting = true;
+             t.nested->sortingOrder = 3;
+         }},
+        {"canvas match", [](UiSettledTest& f, Tree&) { f.canvas->match = ScreenMatch::Height; }},
+        {"reference size",
+         [](UiSettledTest& f, Tree&) {
+             f.canvas->referenceResolution = {720, 1280};
+         }},
+        {"screen size", [](UiSettledTest& f, Tree&) { f.ui.SetScreenSize(1080, 1920); }},
+        {"screen insets",
+         [](UiSettledTest&, Tree&) {
+             Screen::SetInsets({0, 50, 0, 30});
+         }},
+        {"mask off",
+         [](UiSettledTest&, Tree& t) {
+             t.masked->gameObject()->GetComponent<Mask>()->SetEnabled(false);
+         }},
+        {"layout spacing", [](UiSettledTest&, Tree& t) { t.layout->spacing = 30; }},
+        {"layout padding", [](UiSettledTest&, Tree& t) { t.layout->padding.top = 25; }},
+        {"layout alignment",
+         [](UiSettledTest&, Tree& t) { t.layout->childAlignment = ChildAlignment::LowerRight; }},
+        {"layout off", [](UiSettledTest&, Tree& t) { t.layout->SetEnabled(false); }},
+        {"row hidden", [](UiSettledTest&, Tree& t) { t.rows[0]->gameObject()->SetActive(false); }},
+        {"graphic off",
+         [](UiSettledTest&, Tree& t) {
+             t.rows[2]->gameObject()->GetComponent<Image>()->SetEnabled(false);
+         }},
+        {"reparented",
+         [](UiSettledTest&, Tree& t) {
+             t.rows[2]->gameObject()->SetParent(t.masked->gameObject(), false);
+         }},
+        {"reordered",
+         [](UiSettledTest&, Tree& t) { t.rows[2]->gameObject()->SetAsFirstSibling(); }},
+        {"root reordered",
+         [](UiSettledTest& f, Tree&) {
+             CreateCanvas(f.world, "Second", 0);
+             f.canvas->gameObject()->SetAsLastSibling();
+         }},
+        {"row moved in its layout",
+         [](UiSettledTest&, Tree& t) {
+             t.rows[1]->gameObject()->transform().SetLocalPosition({7, 7, 0});
+         }},
+        {"component added",
+         [](UiSettledTest&, Tree& t) { t.plain->gameObject()->AddComponent<Image>(); }},
+        {"component removed",
+         [](UiSettledTest& f, Tree& t) {
+             f.world.Destroy(t.inner);
+             f.Frame();  // gone at the end of this frame
+         }},
+        {"element added",
+         [](UiSettledTest& f, Tree& t) {
+             f.Img("extra", t.list, {100, 100});
+         }},
+        {"element destroyed",
+         [](UiSettledTest& f, Tree& t) { f.world.DestroyImmediate(t.rows[1]->gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree t = Build();
+        for (int i = 0; i < 3; ++i) Frame();
+        c.change(*this, t);
+        Frame();
+        const std::vector<float> settled = Result();
+        ui.Layout();
+        EXPECT_EQ(settled, Result());
+        Screen::SetInsets({});
+        ui.SetScreenSize(540, 960);
+        canvas->match = kDefaultScreenMatch;
+        canvas->referenceResolution = kReferenceResolution;
+        for (SceneObject* o : std::vector<SceneObject*>(canvas->gameObject()->children()))
+            world.DestroyImmediate(o);
+        if (SceneObject* second = world.FindObject("Second")) world.DestroyImmediate(second);
+        canvas->gameObject()->SetAsFirstSibling();
+    }
+}
+
+// Play changes the world every frame; only changes to the interface make the pass lay out
+// again, and an element that only moved is placed alone.
+TEST_F(UiSettledTest, ChangesOutsideTheInterfaceLeaveItSettled) {
+    Tree t = Build();
+    SceneObject* prop = world.CreateObject("prop");
+    world.CreateObject("child", prop);
+    Frame();
+    ASSERT_TRUE(ui.Settled());
+    prop->SetActive(false);
+    prop->transform().SetLocalPosition({1, 2, 3});
+    world.CreateObject("another");
+    EXPECT_TRUE(ui.Settled());
+    t.button->gameObject()->transform().SetLocalEulerAngles({0, 0, 10});
+    Frame();
+    EXPECT_TRUE(ui.Settled());
+    t.plain->gameObject()->SetActive(false);
+    EXPECT_FALSE(ui.Settled());
 }
 
 }  // namespace

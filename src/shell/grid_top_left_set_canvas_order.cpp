@@ -83,8 +83,11 @@ int GridTopLeftSetCanvasOrder::WrapColumns() {
     return n > fit ? fit : 0;
 }
 
-void GridTopLeftSetCanvasOrder::FadeWrapped(float alpha, float duration) {
-    for (auto& ref : stepAsideWhenWrapped) {
+namespace {
+
+// Fades each group to `alpha` (at once when duration <= 0), cutting short any fade under way.
+void FadeEach(std::vector<rt::Ref<rt::CanvasGroup>>& groups, float alpha, float duration) {
+    for (auto& ref : groups) {
         rt::CanvasGroup* g = ref.get();
         if (!g) continue;
         rt::DOKill(&g->alpha);
@@ -93,6 +96,12 @@ void GridTopLeftSetCanvasOrder::FadeWrapped(float alpha, float duration) {
         else
             rt::DOFloat(g, &g->alpha, alpha, duration).SetTarget(&g->alpha);
     }
+}
+
+}  // namespace
+
+void GridTopLeftSetCanvasOrder::FadeWrapped(float alpha, float duration) {
+    FadeEach(stepAsideWhenWrapped, alpha, duration);
 }
 
 // Just under the last row of open buttons.
@@ -105,15 +114,7 @@ void GridTopLeftSetCanvasOrder::PlaceHint(int rows) {
 }
 
 void GridTopLeftSetCanvasOrder::FadeStepAside(float alpha, float duration) {
-    for (auto& ref : stepAside) {
-        rt::CanvasGroup* g = ref.get();
-        if (!g) continue;
-        rt::DOKill(&g->alpha);
-        if (duration <= 0)
-            g->alpha = alpha;
-        else
-            rt::DOFloat(g, &g->alpha, alpha, duration).SetTarget(&g->alpha);
-    }
+    FadeEach(stepAside, alpha, duration);
 }
 
 void GridTopLeftSetCanvasOrder::FadeGroups(float alpha, bool interactable) {

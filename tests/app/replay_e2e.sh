@@ -9,32 +9,40 @@ trap 'rm -rf "$work"' EXIT
 fail=0
 bad() { echo "FAILED: $*"; fail=1; }
 
-# roundtrip NAME ARGS...: records a headless run, replays it, compares the outputs.
+# roundtrip NAME ARGS...: records a headless run, replays it, compares the outputs. The
+# cases run side by side; each writes what failed to its own file.
 roundtrip() {
   local name=$1; shift
   local d="$work/$name"
   mkdir -p "$d"
+  nope() { echo "FAILED: $*" >> "$d/failed"; }
   if ! "$bin" --headless --data-dir "$d/data" "$@" --record "$d/run.replay" \
        --summary "$d/a.json" --road-log "$d/a.csv" 2>"$d/rec.err"; then
-    bad "$name: the recorded run failed: $(tail -1 "$d/rec.err")"; return
+    nope "$name: the recorded run failed: $(tail -1 "$d/rec.err")"; return
   fi
   if ! "$bin" --headless --replay "$d/run.replay" --summary "$d/b.json" --road-log "$d/b.csv" \
        2>"$d/play.err"; then
-    bad "$name: the replay failed: $(tail -1 "$d/play.err")"; return
+    nope "$name: the replay failed: $(tail -1 "$d/play.err")"; return
   fi
-  cmp -s "$d/a.json" "$d/b.json" || { bad "$name: summaries differ"; diff "$d/a.json" "$d/b.json" | head -8; }
-  cmp -s "$d/a.csv" "$d/b.csv" || bad "$name: road logs differ"
-  grep -q '"runs": \[$' "$d/a.json" || bad "$name: no run ended, nothing was compared"
+  cmp -s "$d/a.json" "$d/b.json" || nope "$name: summaries differ: $(diff "$d/a.json" "$d/b.json" | head -8)"
+  cmp -s "$d/a.csv" "$d/b.csv" || nope "$name: road logs differ"
+  grep -q '"runs": \[$' "$d/a.json" || nope "$name: no run ended, nothing was compared"
 }
 
 for seed in 1 7 42; do
   for mode in center perfect random; do
-    roundtrip "s$seed-$mode" --seed "$seed" --autoplay "$mode" --runs 2
+    roundtrip "s$seed-$mode" --seed "$seed" --autoplay "$mode" --runs 2 &
   done
 done
-roundtrip challenge --seed 3 --autoplay perfect --runs 1 --challenge 4 --camera invert
-roundtrip race --seed 5 --autoplay center --runs 1 --set-pref IS_RACE_MODE=int:1
-roundtrip continue --seed 9 --autoplay random --runs 1 --continue decline --ads on --video skip
+roundtrip challenge --seed 3 --autoplay perfect --runs 1 --challenge 4 --camera invert &
+roundtrip race --seed 5 --autoplay center --runs 1 --set-pref IS_RACE_MODE=int:1 &
+roundtrip continue --seed 9 --autoplay random --runs 1 --continue decline --ads on --video skip &
+wait
+for f in "$work"/*/failed; do
+  [ -f "$f" ] || continue
+  cat "$f"
+  fail=1
+done
 
 # The game keeps its last run and each level's best as replays; the last one, watched again,
 # ends as the session did.

@@ -352,6 +352,9 @@ const seeded = (desktop ? seededRun() : Promise.resolve())
   .catch((e) => check(false, 'the seeded run: ' + e.message));
 const stored = (desktop ? storeRun() : Promise.resolve())
   .catch((e) => check(false, 'the store checks: ' + e.message));
+// The page's own screens and the deploys have pages (and a host) of their own too.
+const screens = pageRun().catch((e) => check(false, 'the page\'s own screens: ' + e.message));
+const deploys = deployRun().catch((e) => check(false, 'the deploys: ' + e.message));
 
 try {
   const context = await browser.newContext(phone);
@@ -476,9 +479,8 @@ try {
 
   await seeded;
   await stored;
-  // Once the pages that play are done: on two cores more pages at once would slow them.
-  await pageRun().catch((e) => check(false, 'the page\'s own screens: ' + e.message));
-  await deployRun().catch((e) => check(false, 'the deploys: ' + e.message));
+  await screens;
+  await deploys;
 } finally {
   await browser.close();
   await server.close();

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The release check: a minimal Debian 12 made from nothing, the committed tree cloned into it,
+# The release check: a minimal Debian 12 made from nothing, the committed tree copied into it,
 # then `make run` (which must install nothing but what playing needs) and `make test` there.
 # Packages already on this machine cannot hide a missing install step that way.
 #
@@ -66,8 +66,10 @@ bind sysfs /sys -t sysfs
 bind /dev /dev --rbind --make-rslave   # with /dev/pts and /dev/shm (Chromium needs it)
 chroot "$dir" update-ca-certificates >> "$log" 2>&1
 
-say "cloning the committed tree ($(git -C "$root" rev-parse --short HEAD))"
-git clone -q --no-hardlinks "$root" "$dir/root/pogward"
+# The committed tree of this checkout, copied from its own repository (nothing fetched).
+say "copying the committed tree ($(git -C "$root" rev-parse --short HEAD))"
+mkdir -p "$dir/root/pogward"
+git -C "$root" archive --format=tar HEAD | tar -x -C "$dir/root/pogward"
 
 inside() {
   chroot "$dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
